@@ -1,0 +1,42 @@
+#include "AssetGenerator.h"
+
+#include "BrushKindList.h"
+#include "BrushShapeGenerator.h"
+#include "BrushSoundGenerator.h"
+#include "UiSoundGenerator.h"
+#include "WavWriter.h"
+
+void AssetGenerator::WriteBrushShapes(OutputFolder& out) const {
+    const BrushShapeGenerator shapes;
+    for (const BrushKind& kind : BrushKindList::All()) {
+        out.WriteImage(QStringLiteral("Brushes/Shapes/%1.png").arg(kind.name), shapes.Render(kind.name));
+    }
+}
+
+void AssetGenerator::WriteBrushIcons(OutputFolder&) const {}
+void AssetGenerator::WriteSounds(OutputFolder& out) const {
+    const BrushSoundGenerator brushSounds;
+    for (const BrushKind& kind : BrushKindList::All()) {
+        const BrushSoundGenerator::Sound sound = brushSounds.Render(kind.name);
+        if (sound.samples.empty()) {
+            out.AddError(QStringLiteral("no sound recipe for %1").arg(kind.name));
+            continue;
+        }
+        out.WriteBytes(QStringLiteral("Sounds/Brushes/%1.wav").arg(kind.name), WavWriter::EncodeMono16(sound.samples));
+    }
+    const UiSoundGenerator uiSounds;
+    for (const QString& name : UiSoundGenerator::Names()) {
+        out.WriteBytes(QStringLiteral("Sounds/UI/%1.wav").arg(name), WavWriter::EncodeMono16(uiSounds.Render(name)));
+    }
+}
+void AssetGenerator::WriteSwatches(OutputFolder&) const {}
+void AssetGenerator::WriteUiIcons(OutputFolder&) const {}
+
+bool AssetGenerator::WriteAll(OutputFolder& out) const {
+    WriteBrushShapes(out);
+    WriteBrushIcons(out);
+    WriteSounds(out);
+    WriteSwatches(out);
+    WriteUiIcons(out);
+    return out.Errors().isEmpty();
+}

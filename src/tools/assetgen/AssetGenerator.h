@@ -1,0 +1,33 @@
+#pragma once
+
+#include "OutputFolder.h"
+
+#include <QString>
+
+// Runs every asset generator into one output folder:
+//   Brushes/Shapes/<Type>.png, Brushes/Icons/<Type>_{big,small}[_tint|_shade].png,
+//   Sounds/Brushes/<Type>.wav, Sounds/UI/<name>.wav, Textures/Swatches/<name>.png,
+//   UI/Icons/<name>.svg and UI/Icons/CREDITS.txt.
+// Output depends only on the code and the icon inputs, never on time or machine. Main thread.
+class AssetGenerator {
+public:
+    struct Options {
+        QString iconListPath;   // curated "ourname<TAB>iconname" list; empty skips the UI icons
+        QString iconSourceDir;  // folder of the icon set's SVG files
+        QString iconLicencePath; // licence text the credits file points to
+    };
+
+    explicit AssetGenerator(Options options) : options(std::move(options)) {}
+
+    void WriteBrushShapes(OutputFolder& out) const;
+    void WriteBrushIcons(OutputFolder& out) const;
+    void WriteSounds(OutputFolder& out) const;
+    void WriteSwatches(OutputFolder& out) const;
+    void WriteUiIcons(OutputFolder& out) const;
+
+    // All of the above; true when every file was written.
+    bool WriteAll(OutputFolder& out) const;
+
+private:
+    Options options;
+};

@@ -1,0 +1,60 @@
+#include "OutputFolder.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+OutputFolder::OutputFolder(QString root) : root(std::move(root)) {}
+
+QString OutputFolder::PrepareTarget(const QString& relativePath) {
+    const QString clean = QDir::cleanPath(relativePath);
+    if (clean.isEmpty() || QDir::isAbsolutePath(clean) || clean.startsWith(QStringLiteral(".."))) {
+        errors.append(QStringLiteral("refused path outside the output folder: %1").arg(relativePath));
+        return {};
+    }
+    const QString target = QDir(root).filePath(clean);
+    if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
+        errors.append(QStringLiteral("cannot create folder for %1").arg(target));
+        return {};
+    }
+    return target;
+}
+
+QByteArray OutputFolder::EncodePng(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+bool OutputFolder::WriteImage(const QString& relativePath, const QImage& image) {
+    if (image.isNull()) {
+        errors.append(QStringLiteral("empty image for %1").arg(relativePath));
+        return false;
+    }
+    return WriteBytes(relativePath, EncodePng(image));
+}
+
+bool OutputFolder::WriteBytes(const QString& relativePath, const QByteArray& bytes) {
+    const QString target = PrepareTarget(relativePath);
+    if (target.isEmpty()) {
+        return false;
+    }
+    // Unchanged files keep their time stamp, so an install or copy step after us stays cheap.
+    QFile existing(target);
+    if (existing.open(QIODevice::ReadOnly) && existing.size() == bytes.size() && existing.readAll() == bytes) {
+        ++filesWritten;
+        return true;
+    }
+    existing.close();
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        errors.append(QStringLiteral("cannot write %1").arg(target));
+        return false;
+    }
+    ++filesWritten;
+    return true;
+}
