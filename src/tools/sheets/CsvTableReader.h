@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ReadGoogleSheet.h"
+
+// Reads ordinary CSV text (RFC 4180 as spreadsheets and editors write it) into the table the
+// sheet filler takes: a comma inside quotes stays in its cell, a doubled quote inside quotes is
+// one quote, a line feed or carriage return inside quotes stays in the cell (a list separator),
+// and a line ends at a line feed, a carriage return or both. A line end after the last line
+// adds no row. Rows are padded to the widest with absent cells. Pure function.
+class CsvTableReader {
+public:
+    static ReadGoogleSheet::Table Read(const QString& csvText);
+};

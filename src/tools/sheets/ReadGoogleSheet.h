@@ -1,0 +1,119 @@
+#pragma once
+
+#include "FieldTable.h"
+#include "IUrlOpener.h"
+#include "SheetLog.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// Turns a table kept in an online spreadsheet, or CSV text at hand, into typed records.
+//
+// Sheet layout: row 0 names the fields (an empty header cell skips its column), row 1 is free
+// for notes, rows 2 on are one record each until the first row whose first cell is empty.
+// Records are filled through a FieldTable<T>; header cells that name no field are ignored.
+//
+// The CSV reading is the one the sheet export has always been read with, and it has its
+// quirks: a line ends at a carriage return only, so a line feed stays in the next line's first
+// cell; quotes are dropped before cells are split, so a comma inside quotes still splits the
+// cell; a trailing comma yields no trailing empty cell. CsvTableReader reads ordinary CSV files
+// into the same kind of table without these quirks.
+//
+// The download blocks the calling thread in a local event loop until the answer is in (a
+// QCoreApplication must exist). A failed download (no connection, an HTTP error status) is
+// logged and reported by returning false; the callback then is not called. Everything runs on
+// the calling thread.
+class ReadGoogleSheet {
+public:
+    using Cell = std::optional<QString>; // nullopt: a cell beyond the end of its line
+    using Row = QList<Cell>;
+    using Table = QList<Row>;
+    using Grid = QList<QList<Cell>>; // indexed [column][line]
+
+    static constexpr const char* kDefaultBaseUrl = "https://docs.google.com";
+    static constexpr const char* kBaseUrlVariable = "TINTORA_SHEETS_BASE_URL";
+
+    // The spreadsheet service's base address: TINTORA_SHEETS_BASE_URL when set, else the default.
+    static QString BaseUrlFromEnvironment();
+
+    // `opener` defaults to the desktop's URL handler.
+    explicit ReadGoogleSheet(QString baseUrl = BaseUrlFromEnvironment(), SheetLog log = {},
+                             std::unique_ptr<IUrlOpener> opener = nullptr);
+
+    // A download that receives nothing for this long fails; 0 (the default) waits for ever.
+    void SetTransferTimeout(int milliseconds) { transferTimeoutMs = milliseconds; }
+
+    QUrl ExportUrl(const QString& id, const QString& gridId) const;
+    QUrl EditUrl(const QString& sheetId, const QString& gridId) const;
+
+    // Downloads sheet `gridId` of spreadsheet `id` as CSV and passes its table to `callBack`.
+    bool GetTable(const QString& id, const QString& gridId, const std::function<void(Table)>& callBack) const;
+    static void GetTableCvs(const QString& csvString, const std::function<void(Table)>& callBack);
+
+    // Download and fill; throws SheetError when a list, enumeration or vector cell does not parse.
+    template <typename T>
+    bool FillData(const QString& id, const QString& gridId, const FieldTable<T>& fields,
+                  const std::function<void(QList<T>)>& calBack) const {
+        return GetTable(id, gridId, [&](Table table) { calBack(FillTable(table, fields)); });
+    }
+    template <typename T>
+    void FillDataCvs(const QString& csvString, const FieldTable<T>& fields,
+                     const std::function<void(QList<T>)>& calBack) const {
+        GetTableCvs(csvString, [&](Table table) { calBack(FillTable(table, fields)); });
+    }
+
+    // The records of a table; absent cells of record rows are stored back as empty.
+    template <typename T> QList<T> FillTable(Table& table, const FieldTable<T>& fields) const {
+        QList<T> records(CountRecords(table));
+        if (records.isEmpty()) {
+            return records;
+        }
+        const Row header = table[0];
+        for (qsizetype column = 0; column < header.size(); ++column) {
+            const QString name = HeaderName(header[column]);
+            const auto* apply = name.isEmpty() ? nullptr : fields.Find(name);
+            if (apply == nullptr) {
+                continue;
+            }
+            for (qsizetype i = 0; i < records.size(); ++i) {
+                const QString cell = TakeCell(table[i + 2], column);
+                if (!cell.isEmpty()) {
+                    (*apply)(records[i], cell, log);
+                }
+            }
+        }
+        return records;
+    }
+
+    // Lines split into cells, (widest line's cell count + 1) columns by (line count + 1) lines;
+    // the extra column and line stay absent. Doubled quotes in a cell become one.
+    static Grid SplitCsvGrid(const QString& csvText);
+    static QStringList SmartSplit(const QString& csvString);
+    static QStringList SplitCsvLine(const QString& line);
+    // Every row of the grid but its extra line, each with every column but the extra one.
+    static Table TableFromGrid(const Grid& grid);
+
+    bool LoadWebClient(const QString& id, const QString& gridId,
+                       const std::function<void(const QString&)>& callBack) const;
+    // Logs the text received, then passes it to `callBack`.
+    bool LoadWebClient3(const QUrl& url, const std::function<void(const QString&)>& callBack) const;
+
+    // Opens the sheet's editing page; false when nothing could open it.
+    bool OpenUrl(const QString& sheetId, const QString& gridId) const;
+
+private:
+    static qsizetype CountRecords(const Table& table);
+    static QString HeaderName(const Cell& cell);
+    static QString TakeCell(Row& row, qsizetype column);
+
+    QString baseUrl;
+    SheetLog log;
+    std::unique_ptr<IUrlOpener> opener;
+    int transferTimeoutMs = 0;
+};
