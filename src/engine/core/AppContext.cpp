@@ -1,0 +1,84 @@
+#include "engine/core/AppContext.h"
+
+#include "engine/core/AppLifecycle.h"
+#include "engine/core/Clock.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/PlatformProfile.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TimeState.h"
+#include "engine/core/Tween.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace tintora {
+
+namespace {
+AppContext* current = nullptr;
+}
+
+AppContext::AppContext(AppContextOptions opts) : options(std::move(opts)) {
+    previous = current;
+    current = this;
+    logger = std::make_unique<Logger>();
+    logger->SetStderrLevel(options.logToStderr ? LogLevel::Info : LogLevel::Warning);
+    if (!options.dataFolder.empty())
+        logger->OpenFile(FileUtil::Join(options.dataFolder, "logs/tintora.log"));
+    profile = std::make_unique<PlatformProfile>();
+#ifndef NDEBUG
+    profile->isDebugBuild = true;
+#endif
+    clock = std::make_shared<SystemClock>();
+    time = std::make_unique<TimeState>();
+    input = std::make_unique<Input>();
+    resources = std::make_unique<Resources>(options.resourceRoots);
+    routines = std::make_unique<RoutineScheduler>();
+    tweens = std::make_unique<TweenManager>();
+    scene = std::make_unique<Scene>();
+    lifecycle = std::make_unique<AppLifecycle>(*scene);
+    loop = std::make_unique<FrameLoop>(*this);
+}
+
+AppContext::~AppContext() {
+    for (auto it = shutdownHooks.rbegin(); it != shutdownHooks.rend(); ++it)
+        (*it)();
+    shutdownHooks.clear();
+    routines->Clear();
+    tweens->Clear();
+    scene->Clear();
+    // Slots last: scene objects may still have referred to them while being destroyed.
+    slotTable.clear();
+    while (!slotOrder.empty())
+        slotOrder.pop_back();
+    routines->Clear();
+    current = previous;
+}
+
+AppContext& AppContext::Current() {
+    if (!current) {
+        std::fputs("tintora: no AppContext is current\n", stderr);
+        std::abort();
+    }
+    return *current;
+}
+
+bool AppContext::HasCurrent() { return current != nullptr; }
+
+Preferences& AppContext::Prefs() {
+    if (!prefs) {
+        const std::string path =
+            options.dataFolder.empty() ? std::string() : FileUtil::Join(options.dataFolder, "Preferences.json");
+        prefs = std::make_unique<Preferences>(path);
+    }
+    return *prefs;
+}
+
+void AppContext::SetClock(std::shared_ptr<IClock> value) { clock = std::move(value); }
+
+} // namespace tintora

@@ -1,0 +1,77 @@
+#pragma once
+// Per-frame input state: the pointer, mouse buttons, the wheel, keys and touches.
+// Positions are screen pixels with the origin at the bottom left and y up. The platform
+// boundary queues raw events (Queue*); BeginFrame, called by the frame loop, turns them
+// into this frame's state. A press and release inside one frame still shows the press in
+// that frame and the release in the next, so no click is lost. Main thread only.
+
+#include "engine/core/Math.h"
+
+#include <map>
+#include <set>
+#include <vector>
+
+namespace tintora {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;
+    Vec2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+public:
+    // Raw events from the platform (screen pixels, bottom-left origin).
+    void QueuePointerMove(Vec2 position);
+    void QueueMouseButton(int button, bool down, Vec2 position);
+    void QueueWheel(Vec2 delta);
+    void QueueKey(int key, bool down);
+    void QueueTouch(int fingerId, TouchPhase phase, Vec2 position);
+    void SetScreenSize(int width, int height);
+
+    void BeginFrame();
+
+    Vec2 MousePosition() const { return mousePosition; }
+    bool GetMouseButton(int button) const { return held.count(button) != 0; }
+    bool GetMouseButtonDown(int button) const { return pressed.count(button) != 0; }
+    bool GetMouseButtonUp(int button) const { return released.count(button) != 0; }
+    Vec2 MouseScrollDelta() const { return scroll; }
+    bool GetKey(int key) const { return keysHeld.count(key) != 0; }
+    bool GetKeyDown(int key) const { return keysPressed.count(key) != 0; }
+    bool GetKeyUp(int key) const { return keysReleased.count(key) != 0; }
+    int TouchCount() const { return static_cast<int>(touches.size()); }
+    const Touch& GetTouch(int index) const { return touches.at(static_cast<size_t>(index)); }
+    const std::vector<Touch>& Touches() const { return touches; }
+    bool TouchSupported() const { return true; }
+    int ScreenWidth() const { return screenWidth; }
+    int ScreenHeight() const { return screenHeight; }
+
+    // Mouse buttons as the app's input code numbers them.
+    static constexpr int LeftButton = 0;
+    static constexpr int RightButton = 1;
+    static constexpr int MiddleButton = 2;
+
+private:
+    struct RawEvent {
+        enum class Kind { Move, Button, Wheel, Key, Touch } kind;
+        int code = 0;
+        bool down = false;
+        TouchPhase phase = TouchPhase::Began;
+        Vec2 position;
+    };
+    std::vector<RawEvent> queue;
+
+    Vec2 mousePosition;
+    std::set<int> held, pressed, released, pendingRelease;
+    std::set<int> keysHeld, keysPressed, keysReleased, pendingKeyRelease;
+    Vec2 scroll;
+    std::vector<Touch> touches;
+    std::map<int, TouchPhase> pendingTouchEnd;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+};
+
+} // namespace tintora

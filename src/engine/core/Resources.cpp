@@ -1,0 +1,79 @@
+#include "engine/core/Resources.h"
+
+#include "engine/core/FileUtil.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+#include <cstdlib>
+
+#ifndef TINTORA_SOURCE_ASSETS
+#define TINTORA_SOURCE_ASSETS ""
+#endif
+#ifndef TINTORA_GENERATED_ASSETS
+#define TINTORA_GENERATED_ASSETS ""
+#endif
+
+namespace tintora {
+
+Resources::Resources(std::vector<std::string> extraRoots) : roots(std::move(extraRoots)) {
+    if (const char* env = std::getenv("TINTORA_ASSETS")) {
+        for (const QString& part : QString::fromUtf8(env).split(':', Qt::SkipEmptyParts))
+            roots.push_back(part.toStdString());
+    }
+    if (QCoreApplication::instance()) {
+        const QString installed = QCoreApplication::applicationDirPath() + "/../share/tintora/assets";
+        if (QFileInfo(installed).isDir())
+            roots.push_back(QDir(installed).canonicalPath().toStdString());
+    }
+    // Build-tree roots; an installed build that finds its own assets above uses them first.
+    for (const char* r : {TINTORA_SOURCE_ASSETS, TINTORA_GENERATED_ASSETS}) {
+        if (*r)
+            roots.emplace_back(r);
+    }
+}
+
+void Resources::AddRoot(const std::string& root, bool first) {
+    if (first)
+        roots.insert(roots.begin(), root);
+    else
+        roots.push_back(root);
+}
+
+bool Resources::IsSafeResourcePath(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos)
+        return false;
+    const QStringList parts = QString::fromStdString(path).split('/');
+    for (const QString& p : parts) {
+        if (p == ".." || p == ".")
+            return false;
+    }
+    return true;
+}
+
+std::string Resources::Find(const std::string& path, const std::vector<std::string>& extensions) const {
+    if (!IsSafeResourcePath(path))
+        return {};
+    for (const auto& root : roots) {
+        for (const auto& ext : extensions) {
+            const std::string full = FileUtil::Join(root, path + ext);
+            if (QFileInfo(QString::fromStdString(full)).isFile())
+                return full;
+        }
+    }
+    return {};
+}
+
+bool Resources::Exists(const std::string& path, const std::vector<std::string>& extensions) const {
+    return !Find(path, extensions).empty();
+}
+
+bool Resources::LoadBytes(const std::string& path, const std::vector<std::string>& extensions, QByteArray& out) const {
+    const std::string full = Find(path, extensions);
+    if (full.empty())
+        return false;
+    return FileUtil::ReadFile(full, out);
+}
+
+} // namespace tintora
