@@ -3,6 +3,7 @@
 #include "BrushKindList.h"
 #include "BrushShapeGenerator.h"
 #include "BrushSoundGenerator.h"
+#include "SwatchGenerator.h"
 #include "UiSoundGenerator.h"
 #include "WavWriter.h"
 
@@ -29,7 +30,12 @@ void AssetGenerator::WriteSounds(OutputFolder& out) const {
         out.WriteBytes(QStringLiteral("Sounds/UI/%1.wav").arg(name), WavWriter::EncodeMono16(uiSounds.Render(name)));
     }
 }
-void AssetGenerator::WriteSwatches(OutputFolder&) const {}
+void AssetGenerator::WriteSwatches(OutputFolder& out) const {
+    const SwatchGenerator swatches;
+    for (const QString& name : swatches.Names()) {
+        out.WriteImage(QStringLiteral("Textures/Swatches/%1.png").arg(name), swatches.Render(name));
+    }
+}
 void AssetGenerator::WriteUiIcons(OutputFolder&) const {}
 
 bool AssetGenerator::WriteAll(OutputFolder& out) const {

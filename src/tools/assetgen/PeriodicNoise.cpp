@@ -29,9 +29,9 @@ double PeriodicNoise::HashUnit(int ix, int iy, std::uint64_t salt) const {
     return static_cast<double>(Hash(ix, iy, salt) >> 11) * (1.0 / 9007199254740992.0);
 }
 
-double PeriodicNoise::Gradient(double u, double v, int period, std::uint64_t salt) const {
-    const double x = u * period;
-    const double y = v * period;
+double PeriodicNoise::Gradient(double u, double v, int periodX, int periodY, std::uint64_t salt) const {
+    const double x = u * periodX;
+    const double y = v * periodY;
     const double fx = std::floor(x);
     const double fy = std::floor(y);
     const int ix = static_cast<int>(fx);
@@ -40,7 +40,7 @@ double PeriodicNoise::Gradient(double u, double v, int period, std::uint64_t sal
     const double dy = y - fy;
 
     auto corner = [&](int cx, int cy, double ox, double oy) {
-        const double angle = 2.0 * std::numbers::pi * HashUnit(Wrap(cx, period), Wrap(cy, period), salt);
+        const double angle = 2.0 * std::numbers::pi * HashUnit(Wrap(cx, periodX), Wrap(cy, periodY), salt);
         return std::cos(angle) * ox + std::sin(angle) * oy;
     };
     const double n00 = corner(ix, iy, dx, dy);
@@ -55,32 +55,28 @@ double PeriodicNoise::Gradient(double u, double v, int period, std::uint64_t sal
     return (top + (bottom - top) * sy) * 1.41;
 }
 
-double PeriodicNoise::Fractal(double u, double v, int basePeriod, int octaves, double gain) const {
+template <typename Layer>
+double PeriodicNoise::SumOctaves(int basePeriodX, int basePeriodY, int octaves, double gain, Layer layer) const {
     double sum = 0;
     double weight = 1;
     double total = 0;
-    int period = basePeriod;
     for (int o = 0; o < octaves; ++o) {
-        sum += weight * Gradient(u, v, period, static_cast<std::uint64_t>(o + 1));
+        sum += weight * layer(basePeriodX << o, basePeriodY << o, static_cast<std::uint64_t>(o + 1));
         total += weight;
         weight *= gain;
-        period *= 2;
     }
     return sum / total;
 }
 
+double PeriodicNoise::Fractal(double u, double v, int basePeriodX, int basePeriodY, int octaves, double gain) const {
+    return SumOctaves(basePeriodX, basePeriodY, octaves, gain,
+                      [&](int px, int py, std::uint64_t salt) { return Gradient(u, v, px, py, salt); });
+}
+
 double PeriodicNoise::Turbulence(double u, double v, int basePeriod, int octaves, double gain) const {
-    double sum = 0;
-    double weight = 1;
-    double total = 0;
-    int period = basePeriod;
-    for (int o = 0; o < octaves; ++o) {
-        sum += weight * std::fabs(Gradient(u, v, period, static_cast<std::uint64_t>(o + 101)));
-        total += weight;
-        weight *= gain;
-        period *= 2;
-    }
-    return sum / total;
+    return SumOctaves(basePeriod, basePeriod, octaves, gain, [&](int px, int py, std::uint64_t salt) {
+        return std::fabs(Gradient(u, v, px, py, salt + 100));
+    });
 }
 
 PeriodicNoise::CellSample PeriodicNoise::Cellular(double u, double v, int cells, double jitter) const {

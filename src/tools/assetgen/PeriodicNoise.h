@@ -10,11 +10,18 @@ public:
     explicit PeriodicNoise(std::uint64_t seed) : seed(seed) {}
 
     // Gradient noise in about [-1, 1] with `period` lattice cells across the tile.
-    double Gradient(double u, double v, int period, std::uint64_t salt = 0) const;
+    double Gradient(double u, double v, int period, std::uint64_t salt = 0) const {
+        return Gradient(u, v, period, period, salt);
+    }
+    // The same with different cell counts across (periodX) and down (periodY): stretched noise.
+    double Gradient(double u, double v, int periodX, int periodY, std::uint64_t salt) const;
 
     // Sum of `octaves` gradient-noise layers, the first with `basePeriod` cells, each next one with
     // twice as many cells and `gain` times the weight. Normalised to about [-1, 1].
-    double Fractal(double u, double v, int basePeriod, int octaves, double gain = 0.5) const;
+    double Fractal(double u, double v, int basePeriod, int octaves, double gain = 0.5) const {
+        return Fractal(u, v, basePeriod, basePeriod, octaves, gain);
+    }
+    double Fractal(double u, double v, int basePeriodX, int basePeriodY, int octaves, double gain) const;
 
     // Like Fractal but summing absolute values: ridged, vein-like structure in about [0, 1].
     double Turbulence(double u, double v, int basePeriod, int octaves, double gain = 0.5) const;
@@ -35,5 +42,8 @@ public:
     double HashUnit(int ix, int iy, std::uint64_t salt) const;
 
 private:
+    template <typename Layer>
+    double SumOctaves(int basePeriodX, int basePeriodY, int octaves, double gain, Layer layer) const;
+
     std::uint64_t seed;
 };
