@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs what Tintora needs on Debian 12 (only what is missing), then configures and
+# builds a preset (default: release). Idempotent; runs apt-get update only when a package
+# is missing; uses sudo when not root.
+#   scripts/setup.sh [preset]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset="${1:-release}"
+
+packages=(
+  # toolchain
+  g++ cmake ninja-build make pkg-config
+  # Qt 6 (Widgets, Svg, Multimedia, DBus come with these)
+  qt6-base-dev qt6-svg-dev qt6-multimedia-dev
+  # libraries
+  nlohmann-json3-dev libpng-dev libjpeg62-turbo-dev libdeflate-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # data converted into the app's resources at build time
+  openclipart-svg bootstrap-icons
+  # fonts with Vietnamese glyphs
+  fonts-noto-core fonts-dejavu-core
+  # real-window tests and the headless tour
+  xvfb xauth xdotool imagemagick
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]})); then
+  echo "setup: installing ${missing[*]}"
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+jobs="$(nproc)"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "$jobs"

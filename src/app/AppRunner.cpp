@@ -1,0 +1,110 @@
+#include "app/AppRunner.h"
+
+#include "app/DataFolders.h"
+#include "app/DemoTour.h"
+#include "app/MainWindow.h"
+#include "app/WelcomeScene.h"
+#include "engine/core/AppContext.h"
+#include "engine/core/AppLifecycle.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/platform/FrameDriver.h"
+#include "engine/platform/LifecycleBridge.h"
+#include "engine/ui/SceneView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+#ifndef TINTORA_VERSION
+#define TINTORA_VERSION "0.0.0"
+#endif
+
+namespace tintora {
+
+std::string AppRunner::Version() { return TINTORA_VERSION; }
+
+bool AppRunner::HasDisplay() const {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform)
+        return true; // the user chose a platform; trust it
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+int AppRunner::Run(int argc, char** argv) {
+    const bool display = HasDisplay();
+    if (options.demoDir && !display)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!options.demoDir && !display && !options.regions && !options.deliverReminders) {
+        std::cerr << "tintora: no display found (DISPLAY and WAYLAND_DISPLAY are unset).\n"
+                     "Run 'tintora --demo DIR' to take the tour headless.\n";
+        return 1;
+    }
+    if (options.regions || options.paintDebug || options.deliverReminders) {
+        std::cerr << "tintora: this option is not available in this build yet\n";
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName("Tintora");
+    QCoreApplication::setApplicationName("Tintora");
+    QCoreApplication::setApplicationVersion(QString::fromStdString(Version()));
+
+    std::unique_ptr<QTemporaryDir> scratch;
+    if (options.demoDir && (options.dataDir.empty() || options.galleryDir.empty())) {
+        scratch = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/tintora-demo-XXXXXX");
+        if (!scratch->isValid()) {
+            std::cerr << "tintora: cannot create a temporary folder for the tour\n";
+            return 1;
+        }
+    }
+    dataFolder = options.dataDir.empty() && scratch ? (scratch->path() + "/data").toStdString()
+                                                    : DataFolders::ResolveDataFolder(options.dataDir);
+    galleryFolder = options.galleryDir.empty() && scratch ? (scratch->path() + "/gallery").toStdString()
+                                                          : DataFolders::ResolveGalleryFolder(options.galleryDir);
+    if (!QDir().mkpath(QString::fromStdString(dataFolder))) {
+        std::cerr << "tintora: cannot create the data folder " << dataFolder << "\n";
+        return 1;
+    }
+    return options.demoDir ? RunDemo() : RunWindow();
+}
+
+int AppRunner::RunWindow() {
+    AppContext context({.dataFolder = dataFolder, .galleryFolder = galleryFolder});
+    Log::Info("Tintora " + Version() + ", data folder " + dataFolder);
+    MainWindow window(context);
+    window.View().SetCamera(WelcomeScene::Build());
+    LifecycleBridge lifecycle(context);
+    window.show();
+    if (window.windowHandle())
+        lifecycle.Watch(window.windowHandle());
+    FrameDriver driver(context);
+    driver.Start();
+    const int code = QApplication::exec();
+    driver.Stop();
+    context.Lifecycle().NotifyQuit();
+    return code;
+}
+
+int AppRunner::RunDemo() {
+    AppContext context({.dataFolder = dataFolder, .galleryFolder = galleryFolder});
+    MainWindow window(context);
+    window.resize(MainWindow::DefaultWidth, MainWindow::DefaultHeight);
+    window.View().SetCamera(WelcomeScene::Build());
+    window.show();
+    DemoTour tour(context, window);
+    tour.AddStep("welcome", nullptr, 0.5);
+    const QString folder = QDir(QString::fromStdString(*options.demoDir)).absolutePath();
+    const int code = tour.Run(folder);
+    context.Lifecycle().NotifyQuit();
+    std::cout << "Tour screenshots (" << tour.Written().size() << "): " << folder.toStdString() << "\n";
+    return code;
+}
+
+} // namespace tintora

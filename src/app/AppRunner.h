@@ -1,0 +1,29 @@
+#pragma once
+// Runs the app for a parsed command line: chooses the Qt platform (offscreen for the
+// headless tour), the data and gallery folders, builds the context and the window, and
+// dispatches to the mode asked for.
+
+#include "app/CommandLine.h"
+
+#include <string>
+
+namespace tintora {
+
+class AppRunner {
+public:
+    explicit AppRunner(CommandLine options) : options(std::move(options)) {}
+    // Returns the process exit code.
+    int Run(int argc, char** argv);
+    static std::string Version();
+
+private:
+    int RunWindow();
+    int RunDemo();
+    bool HasDisplay() const;
+
+    CommandLine options;
+    std::string dataFolder;
+    std::string galleryFolder;
+};
+
+} // namespace tintora

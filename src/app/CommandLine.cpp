@@ -1,0 +1,89 @@
+#include "app/CommandLine.h"
+
+#include <cstdlib>
+
+namespace tintora {
+
+std::string CommandLine::Usage() {
+    return "Usage: tintora [options]\n"
+           "\n"
+           "A colouring book: pick a picture, paint it, keep your works.\n"
+           "\n"
+           "Options:\n"
+           "  --help                   show this help and exit\n"
+           "  --version                print \"tintora\" and the version, and exit\n"
+           "  --data-dir DIR           persistent data folder (default: $TINTORA_DATA_DIR, else the\n"
+           "                           per-user application data folder)\n"
+           "  --gallery-dir DIR        gallery folder for saved pictures (default: $TINTORA_GALLERY_DIR,\n"
+           "                           else Pictures, album \"Tintora\")\n"
+           "  --demo DIR               run the scripted tour and write screenshots DIR/NN-name.png, then\n"
+           "                           exit; works without a display\n"
+           "  --paint-debug [PICTURE]  a bare painting view for looking at strokes and masking\n"
+           "  --regions FILE...        print the region count of each outline picture\n"
+           "  --no-ads                 start with ads off\n"
+           "  --loading-seconds S      length of the loading screen in seconds (default 8)\n"
+           "  --deliver-reminders      show the reminders that are due and exit\n"
+           "\n"
+           "Exit codes: 0 success, 1 failure, 2 bad usage.\n";
+}
+
+bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& target) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
+                return fail(a + " needs a value");
+            target = args[++i];
+            return true;
+        };
+        if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--version") {
+            out.version = true;
+        } else if (a == "--data-dir") {
+            if (!value(out.dataDir))
+                return false;
+        } else if (a == "--gallery-dir") {
+            if (!value(out.galleryDir))
+                return false;
+        } else if (a == "--demo") {
+            std::string dir;
+            if (!value(dir))
+                return false;
+            out.demoDir = dir;
+        } else if (a == "--paint-debug") {
+            out.paintDebug = true;
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0)
+                out.paintDebugPicture = args[++i];
+        } else if (a == "--regions") {
+            out.regions = true;
+            while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0)
+                out.regionFiles.push_back(args[++i]);
+            if (out.regionFiles.empty())
+                return fail("--regions needs at least one file");
+        } else if (a == "--no-ads") {
+            out.noAds = true;
+        } else if (a == "--loading-seconds") {
+            std::string text;
+            if (!value(text))
+                return false;
+            char* end = nullptr;
+            const double s = std::strtod(text.c_str(), &end);
+            if (end == text.c_str() || *end != '\0' || !(s >= 0.0) || s > 3600.0)
+                return fail("--loading-seconds needs a number of seconds from 0 to 3600");
+            out.loadingSeconds = s;
+        } else if (a == "--deliver-reminders") {
+            out.deliverReminders = true;
+        } else {
+            return fail("unknown option: " + a);
+        }
+    }
+    return true;
+}
+
+} // namespace tintora

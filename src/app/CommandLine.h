@@ -1,0 +1,29 @@
+#pragma once
+// The command line of the `tintora` binary. Parsing only: no side effects.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tintora {
+
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    std::string dataDir;
+    std::string galleryDir;
+    std::optional<std::string> demoDir;
+    bool paintDebug = false;
+    std::string paintDebugPicture;
+    std::vector<std::string> regionFiles;
+    bool regions = false;
+    bool noAds = false;
+    std::optional<double> loadingSeconds;
+    bool deliverReminders = false;
+
+    // Parses argv (without the program name). On a usage error returns false and sets *error.
+    static bool Parse(const std::vector<std::string>& args, CommandLine& out, std::string* error);
+    static std::string Usage();
+};
+
+} // namespace tintora

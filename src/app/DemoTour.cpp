@@ -1,0 +1,51 @@
+#include "app/DemoTour.h"
+
+#include "engine/core/AppContext.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QWidget>
+
+namespace tintora {
+
+DemoTour::DemoTour(AppContext& ctx, QWidget& w) : context(&ctx), window(&w) {}
+
+void DemoTour::AddStep(std::string name, std::function<void()> action, double settleSeconds) {
+    steps.push_back({std::move(name), std::move(action), settleSeconds});
+}
+
+void DemoTour::Settle(double seconds) {
+    const int frames = std::max(1, static_cast<int>(seconds * 60.0 + 0.5));
+    for (int i = 0; i < frames; ++i) {
+        context->Loop().Step(1.f / 60.f);
+        QCoreApplication::processEvents();
+    }
+}
+
+int DemoTour::Run(const QString& folder) {
+    if (!QDir().mkpath(folder)) {
+        Log::Error("Demo: cannot create " + folder.toStdString());
+        return 1;
+    }
+    int failures = 0;
+    int index = 1;
+    for (const Step& step : steps) {
+        if (step.action)
+            step.action();
+        Settle(step.settleSeconds);
+        const QString file = QDir(folder).filePath(QString("%1-%2.png").arg(index, 2, 10, QChar('0')).arg(QString::fromStdString(step.name)));
+        if (window->grab().save(file, "PNG")) {
+            written.push_back(file);
+        } else {
+            Log::Error("Demo: cannot write " + file.toStdString());
+            ++failures;
+        }
+        ++index;
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+} // namespace tintora
