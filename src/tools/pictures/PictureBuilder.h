@@ -1,0 +1,34 @@
+#pragma once
+
+#include "PictureList.h"
+
+#include <QImage>
+#include <QString>
+
+// Makes one catalogue picture and writes its file (Pictures/<category>/<name>.svg or .png
+// under the output folder). Clip art goes through the line-art rewrite; mandalas and
+// patterns are drawn. Every picture's regions are counted on the outline the app will
+// see: the raster as written, or the vector rendered at the page size on transparency.
+// Safe to run for different pictures on several threads at once.
+class PictureBuilder {
+public:
+    static constexpr int kPageSize = 2048;
+    static constexpr double kMinStrokePx = 3.0;
+    static constexpr double kOutlineStrokePx = 4.0;
+    // Open areas smaller than this (pixels) are crevices, filled in raster pages.
+    static constexpr int kSpeckArea = 48;
+
+    struct Built {
+        bool ok = false;
+        QString error;
+        int regions = 0;
+        QImage outline;   // kept only when asked for (category icons)
+        QString title;    // from the source's metadata, when it has one
+        QString author;
+        bool licenceInFile = false; // the source's own metadata carries the public-domain dedication
+        QString changes;  // what we did to the source, for the credits
+    };
+
+    static Built Build(const PictureList::Picture& picture, const QString& sourceRoot, const QString& outDir,
+                       bool keepOutline);
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// Builds the whole catalogue into an output folder: every picture (in parallel), the
+// category icons, Configs/TextureConfigList.json, Pictures/manifest.tsv and
+// Pictures/CREDITS.txt. Pictures/ is rebuilt from scratch so no stale file survives a
+// change of the list. Fails (non-zero) on any picture that cannot be made or whose region
+// count is outside what a colouring page can have.
+class PictureGenerator {
+public:
+    static constexpr int kMinRegions = 10;
+    static constexpr int kMaxRegions = 2000;
+    static constexpr int kIconSize = 256;
+
+    struct Arguments {
+        QString picturesFile;
+        QString categoriesFile;
+        QString excludedFile;
+        QString sourceRoot;
+        QString outDir;
+        int jobs = 1;
+    };
+
+    static int Run(const Arguments& arguments);
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+// The curated catalogue as committed under assets/pictures: the categories in display
+// order with their icon picture, and every picture with where it comes from. Loading
+// checks everything the generator relies on (known kinds and modes, safe and unique
+// names, declared categories, no excluded source), so a bad edit fails loudly.
+class PictureList {
+public:
+    enum class Kind {
+        Svg,     // clip art shipped as a rewritten vector
+        Png,     // clip art rendered to a raster outline
+        Mandala, // generated; source is the seed
+        Pattern, // generated; source is "<kind>:<seed>"
+    };
+
+    struct Picture {
+        QString category;
+        QString name;
+        Kind kind = Kind::Svg;
+        QString source; // path under the clip-art root, or the generator's parameters
+        QString mode;   // "keep" or "outline" for clip art
+        QString TextureName() const { return category + QLatin1Char('_') + name; }
+        QString ResourcePath() const {
+            return QStringLiteral("Pictures/") + category + QLatin1Char('/') + name;
+        }
+        bool IsClipArt() const { return kind == Kind::Svg || kind == Kind::Png; }
+    };
+
+    struct Category {
+        QString name;
+        QString icon; // name of one of the category's pictures
+    };
+
+    std::vector<Category> categories;
+    std::vector<Picture> pictures;
+
+    // Reads the picture list ("category name kind source mode", tab separated), the
+    // category list ("name icon") and the excluded sources (one path a line). Lines
+    // starting with '#' and blank lines are ignored.
+    static std::optional<PictureList> Load(const QString& picturesFile, const QString& categoriesFile,
+                                           const QString& excludedFile, QString* error);
+    // Lower-case letters, digits and underscores, starting with a letter.
+    static bool IsSafeName(const QString& name);
+};
