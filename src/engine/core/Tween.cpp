@@ -54,7 +54,8 @@ void Tween::Step(float dt, float unscaledDt) {
         delay = 0.f;
     }
     elapsed += step;
-    if (duration <= 0.f || elapsed >= duration) {
+    // A little slack so that N frames of 1/N s end a 1 s tween despite float rounding.
+    if (duration <= 0.f || elapsed >= duration - 1e-5f * duration) {
         elapsed = duration;
         Finish();
         return;

@@ -75,6 +75,16 @@ bool ImageCodec::Decode(const QByteArray& bytes, DecodedImage& out, std::string*
     if (jpeg && !JpegComplete(bytes))
         return fail("truncated JPEG image");
 
+    // The PNG size comes straight from IHDR, before any decoder sees the data, so a huge
+    // claimed size is refused whatever else is wrong with the file.
+    if (png && bytes.size() >= 24 && std::memcmp(bytes.constData() + 12, "IHDR", 4) == 0) {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+        const quint32 w = (quint32(p[16]) << 24) | (quint32(p[17]) << 16) | (quint32(p[18]) << 8) | quint32(p[19]);
+        const quint32 h = (quint32(p[20]) << 24) | (quint32(p[21]) << 16) | (quint32(p[22]) << 8) | quint32(p[23]);
+        if (w > static_cast<quint32>(MaxDimension) || h > static_cast<quint32>(MaxDimension))
+            return fail("image too large: " + std::to_string(w) + " x " + std::to_string(h) + " (at most " +
+                        std::to_string(MaxDimension) + " a side)");
+    }
     QByteArray copy = bytes; // QBuffer needs a non-const array
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
