@@ -1,0 +1,35 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+using namespace tintora;
+
+TEST(CommandLine, ParsesEveryOption) {
+    CommandLine c;
+    std::string error;
+    ASSERT_TRUE(CommandLine::Parse({"--data-dir", "/d", "--gallery-dir", "/g", "--demo", "out", "--no-ads",
+                                    "--loading-seconds", "0.5", "--regions", "a.png", "b.svg", "--paint-debug"},
+                                   c, &error))
+        << error;
+    EXPECT_EQ(c.dataDir, "/d");
+    EXPECT_EQ(c.galleryDir, "/g");
+    EXPECT_EQ(c.demoDir.value_or(""), "out");
+    EXPECT_TRUE(c.noAds);
+    EXPECT_DOUBLE_EQ(c.loadingSeconds.value_or(-1), 0.5);
+    EXPECT_EQ(c.regionFiles, (std::vector<std::string>{"a.png", "b.svg"}));
+    EXPECT_TRUE(c.paintDebug);
+    EXPECT_TRUE(c.paintDebugPicture.empty());
+}
+
+TEST(CommandLine, RefusesBadUsage) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frobnicate"},         {"--data-dir"},           {"--demo", "--no-ads"}, {"--loading-seconds", "x"},
+        {"--loading-seconds", "-1"}, {"--loading-seconds", "nan"}, {"--regions"},
+    };
+    for (const auto& args : bad) {
+        CommandLine c;
+        std::string error;
+        EXPECT_FALSE(CommandLine::Parse(args, c, &error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+}

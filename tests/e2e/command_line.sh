@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# The command line: help, version, and the exit code of bad usage.
+source "$(dirname "$0")/lib.sh"
+bin="$1"
+"$bin" --help | grep -q -- "--data-dir DIR" || fail "--help does not list the options"
+[ "$("$bin" --version)" = "tintora 0.1.0" ] || fail "--version: $("$bin" --version)"
+set +e
+"$bin" --no-such-option 2>"$scratch/err"; code=$?
+set -e
+[ "$code" = 2 ] || fail "bad usage exit code $code"
+grep -q "unknown option" "$scratch/err" || fail "bad usage message"
+echo "command line: ok"

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# A real window under Xvfb: it opens phone-shaped, draws the scene, and quits cleanly on
+# SIGTERM, having written its log into the data folder.
+source "$(dirname "$0")/lib.sh"
+bin="$1"
+if [ -z "${TINTORA_E2E_IN_XVFB:-}" ]; then
+  exec env TINTORA_E2E_IN_XVFB=1 timeout 150 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+unset QT_QPA_PLATFORM
+"$bin" --data-dir "$scratch/data" >"$scratch/out" 2>&1 &
+pid=$!
+wid=""
+for _ in $(seq 1 100); do
+  wid=$(timeout 5 xdotool search --name "^Tintora$" 2>/dev/null | head -n 1 || true)
+  [ -n "$wid" ] && break
+  sleep 0.1
+done
+[ -n "$wid" ] || { cat "$scratch/out"; fail "no window"; }
+sleep 1
+geometry=$(timeout 5 xdotool getwindowgeometry "$wid" | grep Geometry | awk '{print $2}')
+w=${geometry%x*}; h=${geometry#*x}
+[ "$h" -gt "$w" ] || fail "window is not portrait: $geometry"
+timeout 10 import -window "$wid" "$scratch/shot.png" || fail "screenshot"
+n=$(colours "$scratch/shot.png")
+[ "$n" -gt 50 ] || fail "window looks empty ($n colours)"
+kill -TERM "$pid"
+set +e
+wait "$pid"; code=$?
+set -e
+[ "$code" = 0 ] || { cat "$scratch/out"; fail "exit code $code after SIGTERM"; }
+[ -s "$scratch/data/logs/tintora.log" ] || fail "no log in the data folder"
+if [ -n "${TINTORA_E2E_KEEP:-}" ]; then cp "$scratch/shot.png" "$TINTORA_E2E_KEEP"; fi
+echo "window: ok ($geometry, $n colours)"
