@@ -1,5 +1,6 @@
 #include "AssetGenerator.h"
 
+#include "BrushIconGenerator.h"
 #include "BrushKindList.h"
 #include "BrushShapeGenerator.h"
 #include "BrushSoundGenerator.h"
@@ -14,7 +15,25 @@ void AssetGenerator::WriteBrushShapes(OutputFolder& out) const {
     }
 }
 
-void AssetGenerator::WriteBrushIcons(OutputFolder&) const {}
+void AssetGenerator::WriteBrushIcons(OutputFolder& out) const {
+    const BrushIconGenerator icons;
+    for (const BrushKind& kind : BrushKindList::All()) {
+        const std::optional<BrushIconGenerator::IconSet> set = icons.Render(kind.name);
+        if (!set) {
+            out.AddError(QStringLiteral("no icon drawing for %1").arg(kind.name));
+            continue;
+        }
+        const QString base = QStringLiteral("Brushes/Icons/") + kind.name;
+        out.WriteImage(base + QStringLiteral("_big.png"), set->big);
+        out.WriteImage(base + QStringLiteral("_base.png"), set->bigBase);
+        out.WriteImage(base + QStringLiteral("_tint.png"), set->bigTint);
+        out.WriteImage(base + QStringLiteral("_shade.png"), set->bigShade);
+        out.WriteImage(base + QStringLiteral("_small.png"), set->small);
+        out.WriteImage(base + QStringLiteral("_small_base.png"), set->smallBase);
+        out.WriteImage(base + QStringLiteral("_small_tint.png"), set->smallTint);
+        out.WriteImage(base + QStringLiteral("_small_shade.png"), set->smallShade);
+    }
+}
 void AssetGenerator::WriteSounds(OutputFolder& out) const {
     const BrushSoundGenerator brushSounds;
     for (const BrushKind& kind : BrushKindList::All()) {
