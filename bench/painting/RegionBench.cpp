@@ -1,0 +1,175 @@
+// Region map rebuild and first bucket tap, with OpenCV's labelling and flood fill on the
+// same binarised open-pixel mask (alpha <= 0.75) measured in the same run, one thread.
+//
+//   build/<dir>/bin/painting_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+
+#include "engine/core/AppContext.h"
+#include "engine/gfx/Texture2D.h"
+#include "painting/RegionMap.h"
+#include "painting/SegmentBuilder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#if defined(TINTORA_HAVE_OPENCV)
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#endif
+
+using namespace tintora;
+
+namespace {
+
+constexpr float kThreshold = 0.75f;
+constexpr int kFeather = 1;
+
+struct Outline {
+    Ref<Texture2D> raster; // 8-bit alpha, the masker's input
+};
+
+const Outline& Load(const std::string& name) {
+    static std::map<std::string, Outline> cache;
+    auto it = cache.find(name);
+    if (it != cache.end())
+        return it->second;
+    QFile file(QString::fromStdString(std::string(TINTORA_BENCH_DATA) + "/" + name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "missing bench input %s\n", name.c_str());
+        std::exit(2);
+    }
+    auto rgba = Texture2D::Create(1, 1);
+    std::string error;
+    if (!rgba->LoadImage(file.readAll(), &error)) {
+        std::fprintf(stderr, "bad bench input %s: %s\n", name.c_str(), error.c_str());
+        std::exit(2);
+    }
+    Outline o;
+    o.raster = Texture2D::Create(rgba->Width(), rgba->Height(), TextureFormat::Alpha8);
+    for (std::size_t k = 0; k < o.raster->ByteSize(); ++k)
+        o.raster->Data()[k] = rgba->Data()[4 * k + 3];
+    return cache.emplace(name, std::move(o)).first->second;
+}
+
+// The masker's whole rebuild for a new outline raster.
+void RegionRebuild(benchmark::State& state, const std::string& name) {
+    const Outline& o = Load(name);
+    RegionMap map;
+    for (auto _ : state) {
+        SegmentBuilder::BuildSegments(*o.raster, kThreshold);
+        map.Build(o.raster->Width(), o.raster->Height(), kFeather);
+        benchmark::DoNotOptimize(map.Ids().data());
+    }
+    state.counters["regions"] = SegmentBuilder::GetSegmentCount();
+    state.counters["runs"] = SegmentBuilder::GetLineCount();
+}
+
+void SegmentsOnly(benchmark::State& state, const std::string& name) {
+    const Outline& o = Load(name);
+    for (auto _ : state) {
+        SegmentBuilder::BuildSegments(*o.raster, kThreshold);
+        benchmark::DoNotOptimize(SegmentBuilder::GetSegmentCount());
+    }
+}
+
+// Mask of the region under pixel (0, 0), the outside: a fresh 8-bit texture filled from the
+// map and uploaded, as a first tap in that region makes it.
+void FirstTapMask(benchmark::State& state, const std::string& name) {
+    const Outline& o = Load(name);
+    SegmentBuilder::BuildSegments(*o.raster, kThreshold);
+    RegionMap map;
+    map.Build(o.raster->Width(), o.raster->Height(), kFeather);
+    const int id = map.GetSegment(0, 0);
+    for (auto _ : state) {
+        auto tex = Texture2D::Create(map.Width(), map.Height(), TextureFormat::Alpha8);
+        map.FillMask(id, tex->Data(), true);
+        tex->Apply();
+        benchmark::DoNotOptimize(tex->Data());
+        tex->Destroy();
+    }
+    state.counters["region_px"] = SegmentBuilder::GetSegment(id - 1).Count;
+}
+
+#if defined(TINTORA_HAVE_OPENCV)
+cv::Mat OpenMask(const Outline& o) {
+    const int cutoff = SegmentBuilder::OpenAlphaCutoff(kThreshold);
+    cv::Mat m(o.raster->Height(), o.raster->Width(), CV_8UC1);
+    for (int y = 0; y < m.rows; ++y) {
+        for (int x = 0; x < m.cols; ++x)
+            m.at<std::uint8_t>(y, x) = o.raster->Data()[y * m.cols + x] <= cutoff ? 255 : 0;
+    }
+    return m;
+}
+
+void CvLabels(benchmark::State& state, const std::string& name) {
+    const cv::Mat mask = OpenMask(Load(name));
+    cv::Mat labels;
+    int n = 0;
+    for (auto _ : state) {
+        n = cv::connectedComponents(mask, labels, 4, CV_32S);
+        benchmark::DoNotOptimize(labels.data);
+    }
+    state.counters["regions"] = n - 1;
+}
+
+void CvLabelsWithStats(benchmark::State& state, const std::string& name) {
+    const cv::Mat mask = OpenMask(Load(name));
+    cv::Mat labels, stats, centroids;
+    for (auto _ : state) {
+        cv::connectedComponentsWithStats(mask, labels, stats, centroids, 4, CV_32S);
+        benchmark::DoNotOptimize(labels.data);
+    }
+}
+
+// The peer's bucket: flood the region in place, 4-connected. OpenCV's floodFill takes one or
+// three channels only, so the image is three-channel (BGR), the closest it allows to our
+// four-channel paint. Two colours alternate so that every iteration fills the same region
+// without a reset copy.
+void CvFloodFill(benchmark::State& state, const std::string& name) {
+    const cv::Mat mask = OpenMask(Load(name));
+    cv::Mat image;
+    cv::cvtColor(mask, image, cv::COLOR_GRAY2BGR);
+    const cv::Scalar colors[2] = {cv::Scalar(10, 20, 30), cv::Scalar(255, 255, 255)};
+    int i = 0;
+    int area = 0;
+    for (auto _ : state) {
+        area = cv::floodFill(image, cv::Point(0, 0), colors[i & 1], nullptr, cv::Scalar(),
+                             cv::Scalar(), 4);
+        ++i;
+    }
+    state.counters["region_px"] = area;
+}
+#endif
+
+void Register(const std::string& name) {
+    benchmark::RegisterBenchmark(("RegionRebuild/" + name).c_str(), RegionRebuild, name)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("SegmentsOnly/" + name).c_str(), SegmentsOnly, name)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("FirstTapMask/" + name).c_str(), FirstTapMask, name)->Unit(benchmark::kMillisecond);
+#if defined(TINTORA_HAVE_OPENCV)
+    benchmark::RegisterBenchmark(("CvConnectedComponents/" + name).c_str(), CvLabels, name)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("CvConnectedComponentsWithStats/" + name).c_str(), CvLabelsWithStats, name)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("CvFloodFill/" + name).c_str(), CvFloodFill, name)->Unit(benchmark::kMillisecond);
+#endif
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    AppContext ctx({.logToStderr = false});
+#if defined(TINTORA_HAVE_OPENCV)
+    cv::setNumThreads(1);
+#endif
+    Register("line_2048.png");
+    Register("line_1024x768.png");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
