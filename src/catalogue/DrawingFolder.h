@@ -1,0 +1,28 @@
+#pragma once
+// DrawingFolder: the folder "Drawing" under the app's data folder, where each painted picture
+// is one PNG file named after its picture. Picture names come from the shipped catalogue but
+// also from the saved record on disk, so a name is checked before it becomes a file name: a
+// name that could leave the folder (a path separator, "." or "..", and so an absolute path,
+// or a NUL) never reaches the file system; it is refused with a logged error. Main thread only.
+
+#include <string>
+
+namespace tintora {
+
+struct DrawingFolder {
+    static constexpr const char* Name = "Drawing";
+
+    // "<data folder>/Drawing"; empty when the context has no data folder (nothing is stored).
+    static std::string Path();
+
+    // True when the name is a plain file name inside the folder.
+    static bool IsSafeName(const std::string& textureName);
+
+    // The painting file of a picture: the name followed by ".png". With `nameMayHaveSuffix` a
+    // name already ending in ".png" gets no second suffix (saving accepts such names; reading
+    // and deleting always append). Empty, with the reason logged, when the name is unsafe or
+    // there is no data folder.
+    static std::string FileFor(const std::string& textureName, bool nameMayHaveSuffix = false);
+};
+
+} // namespace tintora

@@ -1,0 +1,267 @@
+#include "catalogue/TextureManager.h"
+
+#include "catalogue/DrawingFolder.h"
+#include "catalogue/TextureConfigList.h"
+#include "engine/core/AppContext.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/Log.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tintora {
+
+namespace {
+struct TextureManagerState {
+    std::vector<TextureManager::Picture> profileTextures;
+    std::map<std::string, Ref<Texture2D>> paintedTextures;
+    std::vector<Ref<QueuedCell>> levelItemQueue;
+    // Shared with the slot guards handed to cells, which may outlive the context.
+    std::shared_ptr<int> loadingCount = std::make_shared<int>(0);
+    int maxLoadingCount = 4;
+    Event<TextureManager::Picture> onAddProfileTexture;
+    Event<TextureManager::Picture> onRemoveProfileTexture;
+    Event<TextureManager::Picture> onPaintStatusChanged;
+    int textureSize = 450;
+    bool keepTextureAspectRatio = true;
+};
+
+TextureManagerState& State() {
+    return AppContext::Current().Slot<TextureManagerState>();
+}
+
+// One held loading slot, given back once: by the cell's completion call or, failing that,
+// when the last copy of the callback goes away.
+class LoadingSlot {
+public:
+    explicit LoadingSlot(std::weak_ptr<int> count) : counter(std::move(count)) {}
+    LoadingSlot(const LoadingSlot&) = delete;
+    LoadingSlot& operator=(const LoadingSlot&) = delete;
+    ~LoadingSlot() { Release(); }
+    void Release() {
+        if (released)
+            return;
+        released = true;
+        if (auto c = counter.lock())
+            --*c;
+    }
+
+private:
+    std::weak_ptr<int> counter;
+    bool released = false;
+};
+
+int RoundHalfToEven(float value) {
+    return static_cast<int>(std::nearbyint(static_cast<double>(value)));
+}
+} // namespace
+
+std::vector<TextureManager::Picture>& TextureManager::profileTextures() {
+    return State().profileTextures;
+}
+std::map<std::string, Ref<Texture2D>>& TextureManager::paintedTextures() {
+    return State().paintedTextures;
+}
+std::vector<Ref<QueuedCell>>& TextureManager::LevelItemQueue() {
+    return State().levelItemQueue;
+}
+int TextureManager::LoadingCount() {
+    return *State().loadingCount;
+}
+int& TextureManager::MaxLoadingCount() {
+    return State().maxLoadingCount;
+}
+Event<TextureManager::Picture>& TextureManager::OnAddProfileTexture() {
+    return State().onAddProfileTexture;
+}
+Event<TextureManager::Picture>& TextureManager::OnRemoveProfileTexture() {
+    return State().onRemoveProfileTexture;
+}
+Event<TextureManager::Picture>& TextureManager::OnPaintStatusChanged() {
+    return State().onPaintStatusChanged;
+}
+int& TextureManager::TextureSize() {
+    return State().textureSize;
+}
+bool& TextureManager::KeepTextureAspectRatio() {
+    return State().keepTextureAspectRatio;
+}
+
+void TextureManager::InitProfileTextures(const std::vector<std::pair<std::string, bool>>& savedFlags) {
+    auto& profile = profileTextures();
+    profile.clear();
+    const Ref<TextureConfigList> catalogue = TextureConfigList::I();
+    if (!catalogue)
+        return;
+    for (const auto& [name, isPainted] : savedFlags) {
+        if (!isPainted)
+            continue;
+        if (const Picture picture = catalogue->FindTexture(name))
+            profile.push_back(picture->ProfileCopy());
+    }
+}
+
+void TextureManager::AddMorePaintTextures(const Picture& config) {
+    if (!config)
+        return;
+    auto& profile = profileTextures();
+    const bool listed = std::any_of(profile.begin(), profile.end(), [&](const Picture& p) {
+        return p && p->textureName == config->textureName;
+    });
+    if (listed)
+        return;
+    profile.push_back(config);
+    OnAddProfileTexture().Raise(config);
+}
+
+bool TextureManager::SaveTexture(const Ref<Texture2D>& texture, const std::string& textureName) {
+    if (!texture) {
+        Log::Error("No painting to save for \"" + textureName + "\"");
+        return false;
+    }
+    const std::string file = DrawingFolder::FileFor(textureName, true);
+    if (file.empty())
+        return false;
+    std::string error;
+    if (!FileUtil::WriteFileAtomically(file, texture->EncodeToPNG(), &error)) {
+        Log::Error("Cannot save painting " + file + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+Routine TextureManager::LoadPaintedTexture(std::string textureName,
+                                           std::function<void(Ref<Texture2D>)> onComplete) {
+    auto finish = [&onComplete](const Ref<Texture2D>& texture) {
+        if (onComplete)
+            onComplete(texture);
+    };
+    auto& cache = paintedTextures();
+    if (auto it = cache.find(textureName); it != cache.end() && it->second) {
+        finish(it->second);
+        co_return;
+    }
+    const std::string file = DrawingFolder::FileFor(textureName);
+    if (file.empty() || !FileUtil::Exists(file)) {
+        finish({});
+        co_return;
+    }
+    QByteArray bytes;
+    std::string error;
+    Ref<Texture2D> texture;
+    if (FileUtil::ReadFile(file, bytes, &error)) {
+        texture = Texture2D::Create(2, 2);
+        if (!texture->LoadImage(bytes, &error))
+            texture = nullptr;
+    }
+    if (texture) {
+        texture->SetName(textureName);
+        finish(texture);
+        paintedTextures()[textureName] = texture;
+    } else {
+        Log::Error("Error loading texture: " + error);
+        finish({});
+    }
+    co_await Wait::NextFrame();
+}
+
+void TextureManager::RemoveTexture(const std::string& textureName) {
+    auto& profile = profileTextures();
+    auto it = std::find_if(profile.begin(), profile.end(),
+                           [&](const Picture& p) { return p && p->textureName == textureName; });
+    if (it != profile.end()) {
+        const Picture removed = *it;
+        profile.erase(it);
+        OnRemoveProfileTexture().Raise(removed);
+    }
+    auto& cache = paintedTextures();
+    if (auto cached = cache.find(textureName); cached != cache.end()) {
+        if (cached->second)
+            cached->second->Destroy();
+        cache.erase(cached);
+    }
+    const std::string file = DrawingFolder::FileFor(textureName);
+    if (!file.empty() && FileUtil::Exists(file) && !QFile::remove(QString::fromStdString(file)))
+        Log::Error("Cannot delete painting " + file);
+}
+
+void TextureManager::AddToQueue(const Ref<QueuedCell>& levelItem) {
+    LevelItemQueue().push_back(levelItem);
+}
+
+void TextureManager::RemoveFromQueue(const Ref<QueuedCell>& levelItem) {
+    auto& queue = LevelItemQueue();
+    auto it = std::find(queue.begin(), queue.end(), levelItem);
+    if (it != queue.end())
+        queue.erase(it);
+}
+
+void TextureManager::Update() {
+    auto& state = State();
+    auto& queue = state.levelItemQueue;
+    if (queue.empty() || *state.loadingCount >= state.maxLoadingCount)
+        return;
+    const Ref<QueuedCell> cell = queue.front();
+    queue.erase(queue.begin());
+    if (!cell || !cell->IsActiveAndEnabled())
+        return;
+    const Picture picture = cell->QueuedPicture();
+    if (!picture || picture->drawedTexture)
+        return;
+    ++*state.loadingCount;
+    auto slot = std::make_shared<LoadingSlot>(state.loadingCount);
+    cell->StartQueuedLoad([slot] { slot->Release(); });
+}
+
+Ref<Texture2D> TextureManager::BuildTexture(const Ref<Sprite>& sprite, const std::string& name) const {
+    if (!sprite)
+        return {};
+    int width = 0, height = 0;
+    ComputeTextureDimensionsFromBounds(*sprite, TextureSize(), width, height);
+    QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, SampleCount > 1);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, FilterMode != tintora::FilterMode::Point);
+        const QRectF target(0, 0, image.width(), image.height());
+        if (sprite->IsVector()) {
+            sprite->SvgRenderer()->render(&painter, target);
+        } else if (sprite->texture) {
+            // Sprite rectangles are bottom-up; the display image is top-down.
+            const QImage& source = sprite->texture->DisplayImage();
+            const Rect r = sprite->rect;
+            const QRectF from(r.x, source.height() - r.y - r.height, r.width, r.height);
+            painter.drawImage(target, source, from);
+        }
+    }
+    Ref<Texture2D> texture = Texture2D::FromQImage(image);
+    texture->SetName(name);
+    texture->wrapMode = WrapMode::Clamp;
+    texture->filterMode = FilterMode;
+    return texture;
+}
+
+void TextureManager::ComputeTextureDimensionsFromBounds(const Sprite& sprite, int textureSize,
+                                                        int& textureWidth, int& textureHeight) {
+    const Vec2 size = sprite.WorldSize();
+    if (size.y < std::numeric_limits<float>::denorm_min() || !KeepTextureAspectRatio()) {
+        textureWidth = textureHeight = textureSize;
+        return;
+    }
+    const float ratio = size.x / size.y;
+    if (ratio >= 1.f) {
+        textureWidth = textureSize;
+        textureHeight = RoundHalfToEven(static_cast<float>(textureSize) / ratio);
+    } else {
+        textureWidth = RoundHalfToEven(ratio * static_cast<float>(textureSize));
+        textureHeight = textureSize;
+    }
+}
+
+} // namespace tintora

@@ -1,0 +1,107 @@
+#pragma once
+// TextureManager: the artwork store. It writes each saved painting as a PNG file named after
+// its picture in the "Drawing" folder, reads a painting back when a picture cell needs it
+// (keeping what it read for the rest of the run), keeps the library of painted pictures
+// (the profile textures), paces the loading of picture cells (one start a frame, at most
+// MaxLoadingCount at once) and renders vector pictures into ordinary textures for previews.
+//
+// A scene singleton. Nearly all of its state is shared by the whole run and lives in the app
+// context: the library, the painting cache, the queue and its counters, the three class-wide
+// events, TextureSize and KeepTextureAspectRatio. The scene object carries the rendering
+// settings (FilterMode, SampleCount). Main thread only; file reads and writes are synchronous.
+
+#include "base/SceneSingleton.h"
+#include "catalogue/QueuedCell.h"
+#include "catalogue/TextureConfigItem.h"
+#include "engine/core/Event.h"
+#include "engine/core/Routine.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture2D.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tintora {
+
+class TextureManager : public SceneSingleton<TextureManager> {
+public:
+    using Picture = std::shared_ptr<TextureConfigItem>;
+
+    // --- Shared by the whole run ---
+    // The painted pictures shown in the library, oldest first.
+    static std::vector<Picture>& profileTextures();
+    // Paintings already read from disk in this run, by picture name.
+    static std::map<std::string, Ref<Texture2D>>& paintedTextures();
+    // Cells waiting to load their images, oldest first.
+    static std::vector<Ref<QueuedCell>>& LevelItemQueue();
+    // Cell loads running now.
+    static int LoadingCount();
+    // Most cell loads running at once (4).
+    static int& MaxLoadingCount();
+    static Event<Picture>& OnAddProfileTexture();
+    static Event<Picture>& OnRemoveProfileTexture();
+    // Raised by the library when a painting is deleted; picture cells listen.
+    static Event<Picture>& OnPaintStatusChanged();
+    // Longer side, in pixels, of a rendered vector picture (450).
+    static int& TextureSize();
+    // Size rendered vector pictures by their aspect ratio (true); false renders them square.
+    static bool& KeepTextureAspectRatio();
+
+    // --- Settings of the scene object ---
+    tintora::FilterMode FilterMode = tintora::FilterMode::Trilinear;
+    // Anti-aliasing of rendered vector pictures: on when above 1.
+    int SampleCount = 4;
+
+    // Builds the library at start-up from the saved record's painted flags, in their stored
+    // order: for each painted entry whose name is in the catalogue's flat list, a copy of that
+    // catalogue picture (TextureConfigItem::ProfileCopy). Entries not in the catalogue are
+    // skipped. Raises no event.
+    void InitProfileTextures(const std::vector<std::pair<std::string, bool>>& savedFlags);
+
+    // After a painting is saved: appends the picture itself, unless the library already has
+    // one of that name, and raises OnAddProfileTexture with it.
+    void AddMorePaintTextures(const Picture& config);
+
+    // Writes the texture as PNG to the picture's file (a name ending in ".png" gets no second
+    // suffix), creating the folder when missing. The write is crash-safe: a temporary file is
+    // renamed over the old one, so a crash leaves the old or the new painting, never a torn
+    // one. The painting cache is not touched. False, logged, when nothing was written.
+    bool SaveTexture(const Ref<Texture2D>& texture, const std::string& textureName);
+
+    // A routine that calls onComplete once, with the painting or with none: from the cache at
+    // once; none at once when there is no file; else the file is read and decoded, passed on
+    // and cached (a failure logs "Error loading texture: " and the reason and passes none),
+    // then the routine waits one frame. Await it from a component's routine.
+    static Routine LoadPaintedTexture(std::string textureName,
+                                      std::function<void(Ref<Texture2D>)> onComplete);
+
+    // Deletes a painting: drops the picture's first library entry (raising
+    // OnRemoveProfileTexture with it), destroys and forgets its cached texture and deletes its
+    // file (a missing file is fine).
+    void RemoveTexture(const std::string& textureName);
+
+    // Cells join the queue each time they are enabled and leave it (first occurrence) when
+    // disabled after their images loaded.
+    void AddToQueue(const Ref<QueuedCell>& levelItem);
+    void RemoveFromQueue(const Ref<QueuedCell>& levelItem);
+
+    // Renders a sprite (vector or raster) into a new texture sized by
+    // ComputeTextureDimensionsFromBounds(sprite, TextureSize()), anti-aliased when SampleCount
+    // is above 1, named `name`, clamped, filtered with FilterMode. Empty for an absent sprite.
+    Ref<Texture2D> BuildTexture(const Ref<Sprite>& sprite, const std::string& name) const;
+
+    // The size rule: the longer side is textureSize and the other follows the sprite's aspect
+    // ratio, rounded to the nearest integer (halves to even); square when the sprite has no
+    // height or KeepTextureAspectRatio is false.
+    static void ComputeTextureDimensionsFromBounds(const Sprite& sprite, int textureSize, int& textureWidth,
+                                                   int& textureHeight);
+
+    // Cell loading: at most one cell leaves the queue a frame.
+    void Update() override;
+};
+
+} // namespace tintora

@@ -1,0 +1,213 @@
+// The artwork store's files, painting cache and library.
+
+#include "CatalogueFixtures.h"
+#include "catalogue/DrawingFolder.h"
+#include "catalogue/TextureConfigList.h"
+#include "catalogue/TextureManager.h"
+#include "engine/core/AppContext.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tintora;
+using tintora::test::LogCapture;
+using tintora::test::MakePicture;
+
+namespace {
+// A component to run the store's routine on, recording what it was given.
+class Loader : public Component {
+public:
+    int calls = 0;
+    Ref<Texture2D> result;
+    void Load(const std::string& name) {
+        StartCoroutine(TextureManager::LoadPaintedTexture(name, [this](Ref<Texture2D> t) {
+            ++calls;
+            result = t;
+        }));
+    }
+};
+
+Ref<Texture2D> Painting(int w, int h, Color32 c) {
+    auto t = Texture2D::Create(w, h);
+    t->Fill(c);
+    t->SetPixel32(0, 0, {1, 2, 3, 4}); // bottom-left marker
+    return t;
+}
+
+class ArtworkStore : public ::testing::Test {
+protected:
+    QTemporaryDir data;
+    AppContext ctx{{.dataFolder = data.path().toStdString()}};
+    Ref<Loader> loader = GameObject::Create("loader")->AddComponent<Loader>();
+
+    std::string DrawingFile(const std::string& file) const {
+        return data.path().toStdString() + "/Drawing/" + file;
+    }
+
+    Ref<Texture2D> LoadNow(const std::string& name) {
+        const int before = loader->calls;
+        loader->Load(name);
+        EXPECT_EQ(loader->calls, before + 1) << name; // the answer comes within the same frame
+        return loader->result;
+    }
+};
+} // namespace
+
+TEST_F(ArtworkStore, SavedPaintingReadsBackWithItsPixelsAndIsCached) {
+    auto& store = TextureManager::I();
+    auto painting = Painting(6, 4, {200, 10, 10, 255});
+    ASSERT_TRUE(store.SaveTexture(painting, "cat"));
+    EXPECT_TRUE(FileUtil::Exists(DrawingFile("cat.png")));
+    EXPECT_TRUE(TextureManager::paintedTextures().empty()); // saving does not touch the cache
+
+    auto loaded = LoadNow("cat");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Width(), 6);
+    EXPECT_EQ(loaded->Height(), 4);
+    EXPECT_EQ(loaded->GetPixels32(), painting->GetPixels32());
+    EXPECT_EQ(TextureManager::paintedTextures().at("cat"), loaded);
+
+    QFile::remove(QString::fromStdString(DrawingFile("cat.png")));
+    EXPECT_EQ(LoadNow("cat"), loaded); // from the cache, no file needed
+}
+
+TEST_F(ArtworkStore, SavingTwiceOverwritesTheFileAndTheLibraryListsOnce) {
+    auto& store = TextureManager::I();
+    auto picture = MakePicture("cat");
+    std::vector<std::string> added;
+    TextureManager::OnAddProfileTexture().Subscribe(
+        [&](TextureManager::Picture p) { added.push_back(p->textureName); });
+
+    for (Color32 c : {Color32{10, 20, 30, 255}, Color32{40, 50, 60, 128}}) {
+        ASSERT_TRUE(store.SaveTexture(Painting(5, 5, c), picture->textureName));
+        store.AddMorePaintTextures(picture);
+    }
+    ASSERT_EQ(TextureManager::profileTextures().size(), 1u);
+    EXPECT_EQ(TextureManager::profileTextures()[0], picture); // the catalogue's own record
+    EXPECT_EQ(added, std::vector<std::string>{"cat"});
+    EXPECT_EQ(LoadNow("cat")->GetPixel32(2, 2), (Color32{40, 50, 60, 128}));
+    // Nothing but the painting is left in the folder (no temporary files).
+    EXPECT_EQ(QDir(QString::fromStdString(DrawingFile(""))).entryList(QDir::Files), QStringList{"cat.png"});
+}
+
+TEST_F(ArtworkStore, DeletedThenSavedAgainReadsTheNewFile) {
+    auto& store = TextureManager::I();
+    auto picture = MakePicture("cat");
+    store.SaveTexture(Painting(4, 4, {255, 0, 0, 255}), "cat");
+    store.AddMorePaintTextures(picture);
+    auto first = LoadNow("cat");
+    picture->UpdateDrawTexture(first);
+    std::vector<TextureManager::Picture> removed;
+    TextureManager::OnRemoveProfileTexture().Subscribe(
+        [&](TextureManager::Picture p) { removed.push_back(p); });
+
+    store.RemoveTexture("cat");
+    EXPECT_EQ(removed, std::vector<TextureManager::Picture>{picture});
+    EXPECT_TRUE(TextureManager::profileTextures().empty());
+    EXPECT_FALSE(first);                  // destroyed ...
+    EXPECT_FALSE(picture->drawedTexture); // ... and absent from the picture too
+    EXPECT_FALSE(FileUtil::Exists(DrawingFile("cat.png")));
+    EXPECT_EQ(LoadNow("cat"), nullptr);
+
+    store.SaveTexture(Painting(3, 7, {0, 0, 255, 255}), "cat");
+    auto second = LoadNow("cat");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->Width(), 3);
+    EXPECT_EQ(second->GetPixel32(1, 1), (Color32{0, 0, 255, 255}));
+
+    store.RemoveTexture("cat");
+    store.RemoveTexture("cat"); // the file is already gone: still fine
+    EXPECT_EQ(removed.size(), 1u);
+}
+
+TEST_F(ArtworkStore, MissingOrUnreadablePaintingsGiveNone) {
+    LogCapture log;
+    EXPECT_EQ(LoadNow("never-saved"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0); // missing: silently none
+
+    ASSERT_TRUE(FileUtil::WriteFileAtomically(DrawingFile("broken.png"), "not a png at all"));
+    EXPECT_EQ(LoadNow("broken"), nullptr);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Error loading texture: "));
+    EXPECT_FALSE(TextureManager::paintedTextures().contains("broken"));
+}
+
+TEST_F(ArtworkStore, RoutineWaitsOneFrameAfterReadingAFile) {
+    TextureManager::I().SaveTexture(Painting(2, 2, {1, 1, 1, 255}), "cat");
+    auto run = [&](const std::string& name) {
+        auto h = loader->StartCoroutine(TextureManager::LoadPaintedTexture(name, {}));
+        const bool runningAfterStart = h.IsRunning();
+        ctx.Loop().StepFrames(1);
+        return std::pair{runningAfterStart, h.IsRunning()};
+    };
+    EXPECT_EQ(run("cat"), std::pair(true, false));     // read from disk: one frame
+    EXPECT_EQ(run("cat"), std::pair(false, false));    // cached: ends at once
+    EXPECT_EQ(run("absent"), std::pair(false, false)); // no file: ends at once
+}
+
+TEST_F(ArtworkStore, ANameEndingInPngIsSavedWithoutASecondSuffix) {
+    auto& store = TextureManager::I();
+    ASSERT_TRUE(store.SaveTexture(Painting(2, 2, {9, 9, 9, 255}), "dog.png"));
+    EXPECT_TRUE(FileUtil::Exists(DrawingFile("dog.png")));
+    EXPECT_FALSE(FileUtil::Exists(DrawingFile("dog.png.png")));
+    EXPECT_TRUE(LoadNow("dog")); // reading always appends the suffix
+}
+
+TEST_F(ArtworkStore, UnsafePictureNamesNeverReachTheFileSystem) {
+    auto& store = TextureManager::I();
+    // A file beside the data folder that an unsafe name would reach.
+    const std::string outside = data.path().toStdString() + "/victim.png";
+    ASSERT_TRUE(FileUtil::WriteFileAtomically(outside, Painting(2, 2, {1, 2, 3, 255})->EncodeToPNG()));
+    const std::string names[] = {
+        "../victim", "..", ".", "a/b", "/tmp/x", "a\\b", std::string("cat\0../x", 8), "../victim.png"};
+    for (const std::string& name : names) {
+        LogCapture log;
+        EXPECT_FALSE(DrawingFolder::IsSafeName(name)) << name;
+        EXPECT_FALSE(store.SaveTexture(Painting(2, 2, {7, 7, 7, 255}), name)) << name;
+        EXPECT_EQ(LoadNow(name), nullptr) << name;
+        store.RemoveTexture(name);
+        EXPECT_EQ(log.Count(LogLevel::Error), 3) << name; // each refusal is logged
+        EXPECT_TRUE(log.Has(LogLevel::Error, "Unsafe picture name")) << name;
+    }
+    EXPECT_TRUE(FileUtil::Exists(outside));
+    EXPECT_FALSE(QDir(QString::fromStdString(DrawingFile(""))).exists()); // nothing was written
+    for (const std::string name : {"cat", "animals_cat", "a..b", "..png", "Ünïcode name", ".hidden"})
+        EXPECT_TRUE(DrawingFolder::IsSafeName(name)) << name;
+}
+
+TEST_F(ArtworkStore, LibraryIsBuiltFromPaintedFlagsInStoredOrder) {
+    QTemporaryDir root;
+    ctx.GetResources().AddRoot(root.path().toStdString());
+    ASSERT_TRUE(FileUtil::WriteFileAtomically(root.path().toStdString() + "/Configs/TextureConfigList.json",
+                                              R"({"categories":[{"name":"a","textures":[
+        {"isSVG":true,"textureName":"cat","texturePath":"P/cat"},
+        {"isSVG":false,"textureName":"dog","texturePath":"P/dog"},
+        {"isSVG":false,"textureName":"owl","texturePath":"P/owl"}]}]})"));
+    auto catalogue = TextureConfigList::I();
+    ASSERT_TRUE(catalogue);
+    catalogue->InitTextureList();
+    auto dog = catalogue->FindTexture("dog");
+    dog->UpdateDrawTexture(Texture2D::Create(3, 3));
+    int events = 0;
+    TextureManager::OnAddProfileTexture().Subscribe([&](TextureManager::Picture) { ++events; });
+
+    TextureManager::I().InitProfileTextures({{"dog", true}, {"gone", true}, {"owl", false}, {"cat", true}});
+    const auto& profile = TextureManager::profileTextures();
+    ASSERT_EQ(profile.size(), 2u); // "gone" is not in the catalogue, "owl" is not painted
+    EXPECT_EQ(profile[0]->textureName, "dog");
+    EXPECT_EQ(profile[1]->textureName, "cat");
+    EXPECT_TRUE(profile[1]->isSVG);
+    EXPECT_EQ(profile[1]->texturePath, "P/cat");
+    EXPECT_NE(profile[0], dog);                               // a copy ...
+    EXPECT_EQ(profile[0]->drawedTexture, dog->drawedTexture); // ... sharing the painting
+    EXPECT_EQ(events, 0);
+
+    TextureManager::I().AddMorePaintTextures(dog); // already listed by name
+    EXPECT_EQ(profile.size(), 2u);
+    EXPECT_EQ(events, 0);
+}
