@@ -5,8 +5,11 @@
 #include "BrushShapeGenerator.h"
 #include "BrushSoundGenerator.h"
 #include "SwatchGenerator.h"
+#include "UiIconCopier.h"
 #include "UiSoundGenerator.h"
 #include "WavWriter.h"
+
+#include <QElapsedTimer>
 
 void AssetGenerator::WriteBrushShapes(OutputFolder& out) const {
     const BrushShapeGenerator shapes;
@@ -55,13 +58,26 @@ void AssetGenerator::WriteSwatches(OutputFolder& out) const {
         out.WriteImage(QStringLiteral("Textures/Swatches/%1.png").arg(name), swatches.Render(name));
     }
 }
-void AssetGenerator::WriteUiIcons(OutputFolder&) const {}
+void AssetGenerator::WriteUiIcons(OutputFolder& out) const {
+    if (options.iconListPath.isEmpty()) {
+        return;
+    }
+    UiIconCopier(options.iconSourceDir, options.iconLicencePath).Copy(options.iconListPath, out);
+}
 
-bool AssetGenerator::WriteAll(OutputFolder& out) const {
-    WriteBrushShapes(out);
-    WriteBrushIcons(out);
-    WriteSounds(out);
-    WriteSwatches(out);
-    WriteUiIcons(out);
+bool AssetGenerator::WriteAll(OutputFolder& out, QTextStream* log) const {
+    const std::pair<const char*, void (AssetGenerator::*)(OutputFolder&) const> steps[] = {
+        {"brush shapes", &AssetGenerator::WriteBrushShapes}, {"brush icons", &AssetGenerator::WriteBrushIcons},
+        {"sounds", &AssetGenerator::WriteSounds},             {"texture swatches", &AssetGenerator::WriteSwatches},
+        {"UI icons", &AssetGenerator::WriteUiIcons},
+    };
+    for (const auto& [label, step] : steps) {
+        QElapsedTimer timer;
+        timer.start();
+        (this->*step)(out);
+        if (log) {
+            *log << "  " << label << ": " << timer.elapsed() << " ms\n";
+        }
+    }
     return out.Errors().isEmpty();
 }

@@ -3,6 +3,7 @@
 #include "OutputFolder.h"
 
 #include <QString>
+#include <QTextStream>
 
 // Runs every asset generator into one output folder:
 //   Brushes/Shapes/<Type>.png, Brushes/Icons/<Type>_{big,small}[_tint|_shade].png,
@@ -25,8 +26,8 @@ public:
     void WriteSwatches(OutputFolder& out) const;
     void WriteUiIcons(OutputFolder& out) const;
 
-    // All of the above; true when every file was written.
-    bool WriteAll(OutputFolder& out) const;
+    // All of the above; true when every file was written. With `log`, one timing line per step.
+    bool WriteAll(OutputFolder& out, QTextStream* log = nullptr) const;
 
 private:
     Options options;

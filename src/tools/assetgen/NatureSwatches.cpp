@@ -187,7 +187,7 @@ QImage NatureSwatches::Camouflage() {
             }
             return c;
         },
-        3);
+        2);
     return canvas.Image();
 }
 

@@ -10,6 +10,19 @@ int Wrap(int i, int period) {
     return m < 0 ? m + period : m;
 }
 
+// 256 unit gradient directions, so a lattice corner needs a hash and a table look-up, not trig.
+struct Directions {
+    double x[256];
+    double y[256];
+    Directions() {
+        for (int i = 0; i < 256; ++i) {
+            x[i] = std::cos(2.0 * std::numbers::pi * i / 256.0);
+            y[i] = std::sin(2.0 * std::numbers::pi * i / 256.0);
+        }
+    }
+};
+const Directions kDirections;
+
 double Fade(double t) {
     return t * t * t * (t * (t * 6.0 - 15.0) + 10.0);
 }
@@ -40,8 +53,8 @@ double PeriodicNoise::Gradient(double u, double v, int periodX, int periodY, std
     const double dy = y - fy;
 
     auto corner = [&](int cx, int cy, double ox, double oy) {
-        const double angle = 2.0 * std::numbers::pi * HashUnit(Wrap(cx, periodX), Wrap(cy, periodY), salt);
-        return std::cos(angle) * ox + std::sin(angle) * oy;
+        const auto k = static_cast<size_t>(Hash(Wrap(cx, periodX), Wrap(cy, periodY), salt) >> 56);
+        return kDirections.x[k] * ox + kDirections.y[k] * oy;
     };
     const double n00 = corner(ix, iy, dx, dy);
     const double n10 = corner(ix + 1, iy, dx - 1.0, dy);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <thread>
+#include <vector>
 
 SwatchCanvas::SwatchCanvas(const QColor& background) : image(kSize, kSize, QImage::Format_ARGB32_Premultiplied) {
     image.fill(background);
@@ -12,24 +14,42 @@ SwatchCanvas::SwatchCanvas(const QColor& background) : image(kSize, kSize, QImag
 void SwatchCanvas::Fill(const std::function<QColor(double, double)>& colour, int samples) {
     const double step = 1.0 / samples;
     const double weight = 1.0 / (samples * samples);
-    for (int y = 0; y < kSize; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < kSize; ++x) {
-            double r = 0, g = 0, b = 0, a = 0;
-            for (int sy = 0; sy < samples; ++sy) {
-                for (int sx = 0; sx < samples; ++sx) {
-                    const double u = (x + (sx + 0.5) * step) / kSize;
-                    const double v = (y + (sy + 0.5) * step) / kSize;
-                    const QColor c = colour(u, v);
-                    r += c.redF() * c.alphaF();
-                    g += c.greenF() * c.alphaF();
-                    b += c.blueF() * c.alphaF();
-                    a += c.alphaF();
+    auto fillRows = [&](int firstRow, int endRow) {
+        for (int y = firstRow; y < endRow; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < kSize; ++x) {
+                double r = 0, g = 0, b = 0, a = 0;
+                for (int sy = 0; sy < samples; ++sy) {
+                    for (int sx = 0; sx < samples; ++sx) {
+                        const double u = (x + (sx + 0.5) * step) / kSize;
+                        const double v = (y + (sy + 0.5) * step) / kSize;
+                        const QColor c = colour(u, v);
+                        r += c.redF() * c.alphaF();
+                        g += c.greenF() * c.alphaF();
+                        b += c.blueF() * c.alphaF();
+                        a += c.alphaF();
+                    }
                 }
+                auto to8 = [&](double value) {
+                    return std::clamp(static_cast<int>(std::lround(value * weight * 255.0)), 0, 255);
+                };
+                line[x] = qRgba(to8(r), to8(g), to8(b), to8(a));
             }
-            auto to8 = [&](double value) { return std::clamp(static_cast<int>(std::lround(value * weight * 255.0)), 0, 255); };
-            line[x] = qRgba(to8(r), to8(g), to8(b), to8(a));
         }
+    };
+    // Each pixel depends only on its own (u, v), so bands of rows can be filled side by side; the
+    // result does not depend on how many threads there are. scanLine() is taken once up front so
+    // no thread triggers the image's copy-on-write.
+    image.bits();
+    const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    const int band = (kSize + threads - 1) / threads;
+    std::vector<std::thread> workers;
+    for (int t = 1; t < threads; ++t) {
+        workers.emplace_back(fillRows, std::min(kSize, t * band), std::min(kSize, (t + 1) * band));
+    }
+    fillRows(0, std::min(kSize, band));
+    for (std::thread& w : workers) {
+        w.join();
     }
 }
 

@@ -9,7 +9,8 @@
 // The 256 x 256 picture of one texture swatch, with drawing that keeps it tileable: shapes are
 // drawn at every wrap-around position (so one that crosses an edge comes back on the opposite
 // side), and per-pixel fills get tile coordinates u, v in [0, 1) that the caller's periodic
-// functions turn into colour. Not thread-safe; one per swatch.
+// functions turn into colour. Not thread-safe itself (Fill uses worker threads internally); one
+// per swatch.
 class SwatchCanvas {
 public:
     static constexpr int kSize = 256;
@@ -17,7 +18,8 @@ public:
     explicit SwatchCanvas(const QColor& background);
 
     // Sets every pixel to colour(u, v), averaged over samples x samples points per pixel (more
-    // than one smooths the edges of hard-edged per-pixel patterns).
+    // than one smooths the edges of hard-edged per-pixel patterns). `colour` is called from
+    // several threads at once and must be a pure function of (u, v).
     void Fill(const std::function<QColor(double u, double v)>& colour, int samples = 1);
 
     // Calls draw with a painter translated to each of the nine wrap-around positions, antialiased.

@@ -37,10 +37,11 @@ int main(int argc, char** argv) {
     OutputFolder out(parser.value(outOption));
     const AssetGenerator generator({parser.value(listOption), parser.value(sourceOption),
                                     parser.value(licenceOption)});
-    const bool ok = generator.WriteAll(out);
+    QTextStream log(stdout);
+    const bool ok = generator.WriteAll(out, &log);
     for (const QString& e : out.Errors()) {
         err << "tintora-assetgen: " << e << '\n';
     }
-    QTextStream(stdout) << "tintora-assetgen: " << out.FilesWritten() << " files in " << out.Root() << '\n';
+    log << "tintora-assetgen: " << out.FilesWritten() << " files in " << out.Root() << '\n';
     return ok ? 0 : 1;
 }
