@@ -1,0 +1,24 @@
+#pragma once
+// A pattern palette of an imported palette document: id, name and pattern names.
+
+#include <string>
+#include <vector>
+
+namespace tintora {
+
+struct DrawingPalettePattern {
+    std::string id;
+    std::string name;
+    std::vector<std::string> patterns;
+    // Kept as it stands in the document; not interpreted.
+    std::string market_availability_dev_note_not_parsed;
+
+    template <class V> void Fields(V& v) {
+        v("id", id);
+        v("name", name);
+        v("patterns", patterns);
+        v("market_availability_dev_note_not_parsed", market_availability_dev_note_not_parsed);
+    }
+};
+
+} // namespace tintora
