@@ -1,0 +1,197 @@
+#include "engine/ui/FillImage.h"
+
+#include "engine/core/Math.h"
+#include "engine/ui/QtColor.h"
+#include "engine/ui/RectTransform.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cmath>
+
+namespace tintora {
+
+namespace {
+
+QImage RenderSprite(const Sprite& sprite, QSize size) {
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    if (sprite.IsVector()) {
+        sprite.SvgRenderer()->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    } else if (sprite.texture) {
+        const QImage& img = sprite.texture->DisplayImage();
+        // Sprite rectangles count rows from the bottom; display images from the top.
+        const QRectF source(sprite.rect.x, img.height() - sprite.rect.yMax(), sprite.rect.width, sprite.rect.height);
+        p.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), img, source);
+    }
+    return out;
+}
+
+void Tint(QImage& img, const Color& c, FillImage::TintMode mode) {
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb px = line[x];
+            const float a = qAlpha(px) * c.a;
+            if (mode == FillImage::TintMode::Replace) {
+                // Premultiplied: the colour scaled by the resulting alpha.
+                const float k = a / 255.f;
+                line[x] = qRgba(math::RoundToInt(c.r * 255.f * k), math::RoundToInt(c.g * 255.f * k),
+                                math::RoundToInt(c.b * 255.f * k), math::RoundToInt(a));
+            } else {
+                line[x] = qRgba(math::RoundToInt(qRed(px) * c.r * c.a), math::RoundToInt(qGreen(px) * c.g * c.a),
+                                math::RoundToInt(qBlue(px) * c.b * c.a), math::RoundToInt(a));
+            }
+        }
+    }
+}
+
+} // namespace
+
+FillImage::FillImage(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TranslucentBackground); }
+
+void FillImage::SetSprite(const Ref<Sprite>& value) {
+    sprite = value;
+    cache = QImage();
+    update();
+}
+
+void FillImage::SetColor(const Color& value) {
+    color = value;
+    update();
+}
+
+void FillImage::SetTintMode(TintMode value) {
+    tintMode = value;
+    update();
+}
+
+void FillImage::SetPreserveAspect(bool value) {
+    preserveAspect = value;
+    update();
+}
+
+void FillImage::SetCornerRadius(float units) {
+    cornerRadius = units;
+    update();
+}
+
+void FillImage::SetFillMethod(FillMethod value) {
+    fillMethod = value;
+    update();
+}
+
+void FillImage::SetFillOrigin(int value) {
+    fillOrigin = value;
+    update();
+}
+
+void FillImage::SetFillClockwise(bool value) {
+    fillClockwise = value;
+    update();
+}
+
+void FillImage::SetFillAmount(float value) {
+    fillAmount = math::Clamp01(value);
+    update();
+}
+
+QPainterPath FillImage::FillClip(const QRectF& area, FillMethod method, int origin, bool clockwise, float amount) {
+    QPainterPath path;
+    amount = math::Clamp01(amount);
+    if (method == FillMethod::None || amount >= 1.f) {
+        path.addRect(area);
+        return path;
+    }
+    if (amount <= 0.f)
+        return path;
+    switch (method) {
+    case FillMethod::Horizontal: {
+        const qreal w = area.width() * amount;
+        path.addRect(origin == 1 ? QRectF(area.right() - w, area.top(), w, area.height())
+                                 : QRectF(area.left(), area.top(), w, area.height()));
+        break;
+    }
+    case FillMethod::Vertical: {
+        const qreal h = area.height() * amount;
+        path.addRect(origin == 1 ? QRectF(area.left(), area.top(), area.width(), h)
+                                 : QRectF(area.left(), area.bottom() - h, area.width(), h));
+        break;
+    }
+    case FillMethod::Radial360: {
+        // Qt angles: degrees counter-clockwise from 3 o'clock. Origins start at 6, 3, 12
+        // and 9 o'clock; a clockwise fill sweeps with negative angles.
+        static constexpr qreal startAngles[4] = {270.0, 0.0, 90.0, 180.0};
+        const qreal start = startAngles[((origin % 4) + 4) % 4];
+        const qreal sweep = 360.0 * amount * (clockwise ? -1.0 : 1.0);
+        // A circle around the whole area, so the corners fill too.
+        const qreal r = std::hypot(area.width(), area.height());
+        const QRectF circle(area.center().x() - r, area.center().y() - r, 2 * r, 2 * r);
+        QPainterPath pie;
+        pie.moveTo(area.center());
+        pie.arcTo(circle, start, sweep);
+        pie.closeSubpath();
+        QPainterPath box;
+        box.addRect(area);
+        path = pie.intersected(box);
+        break;
+    }
+    case FillMethod::None:
+        break;
+    }
+    return path;
+}
+
+QRectF FillImage::DrawRect() const {
+    QRectF area = rect();
+    if (!preserveAspect || !sprite || sprite->rect.width <= 0.f || sprite->rect.height <= 0.f)
+        return area;
+    const qreal aspect = sprite->rect.width / sprite->rect.height;
+    QSizeF size = area.size();
+    if (size.width() / size.height() > aspect)
+        size.setWidth(size.height() * aspect);
+    else
+        size.setHeight(size.width() / aspect);
+    return QRectF(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2, size.width(),
+                  size.height());
+}
+
+const QImage& FillImage::Tinted(QSize size) {
+    const std::uint64_t version = sprite->texture ? sprite->texture->Version() : 0;
+    if (cache.isNull() || cache.size() != size || cacheSpriteId != sprite->GetInstanceID() ||
+        cacheVersion != version || !(cacheColor == color) || cacheMode != tintMode) {
+        cache = RenderSprite(*sprite, size);
+        if (!(color == Color::White()) || tintMode == TintMode::Replace)
+            Tint(cache, color, tintMode);
+        cacheSpriteId = sprite->GetInstanceID();
+        cacheVersion = version;
+        cacheColor = color;
+        cacheMode = tintMode;
+    }
+    return cache;
+}
+
+void FillImage::paintEvent(QPaintEvent*) {
+    const QRectF area = DrawRect();
+    if (area.isEmpty() || (fillAmount <= 0.f && fillMethod != FillMethod::None))
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    if (fillMethod != FillMethod::None && fillAmount < 1.f)
+        p.setClipPath(FillClip(area, fillMethod, fillOrigin, fillClockwise, fillAmount));
+    if (!sprite) {
+        const float radius = cornerRadius * RectTransform::PixelsPerUnit(this).x;
+        p.setPen(Qt::NoPen);
+        p.setBrush(ToQColor(color));
+        p.drawRoundedRect(area, radius, radius);
+        return;
+    }
+    const QSize px(std::max(1, static_cast<int>(std::ceil(area.width()))),
+                   std::max(1, static_cast<int>(std::ceil(area.height()))));
+    p.drawImage(area.topLeft(), Tinted(px));
+}
+
+} // namespace tintora

@@ -1,0 +1,80 @@
+#pragma once
+// FillImage: a widget that draws a sprite (raster or vector) or, without one, a plain
+// rectangle, tinted by a colour and optionally filled only in part — horizontally,
+// vertically or radially — by `fillAmount` (0..1), the way progress bars, countdown rings
+// and reveal effects are drawn. Sizes come from its placement; it draws in layout units.
+//
+// Tint: Multiply scales the sprite's channels by the colour (a white sprite takes the
+// colour); Replace keeps only the sprite's alpha and paints it in the colour (black line
+// icons take the accent colour). The tinted picture is cached per pixel size. Main thread.
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/gfx/Color.h"
+#include "engine/gfx/Sprite.h"
+
+#include <QImage>
+#include <QPainterPath>
+#include <QWidget>
+#include <cstdint>
+
+namespace tintora {
+
+class FillImage : public QWidget {
+    Q_OBJECT
+public:
+    enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+    // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right,
+    // 2 top, 3 left (where the filled arc starts).
+    enum class TintMode { Multiply, Replace };
+
+    explicit FillImage(QWidget* parent = nullptr);
+
+    const Ref<Sprite>& GetSprite() const { return sprite; }
+    void SetSprite(const Ref<Sprite>& value);
+    const Color& GetColor() const { return color; }
+    void SetColor(const Color& value);
+    TintMode GetTintMode() const { return tintMode; }
+    void SetTintMode(TintMode value);
+    bool PreserveAspect() const { return preserveAspect; }
+    void SetPreserveAspect(bool value);
+    // Corner radius in layout units of the plain rectangle drawn without a sprite.
+    void SetCornerRadius(float units);
+
+    FillMethod GetFillMethod() const { return fillMethod; }
+    void SetFillMethod(FillMethod value);
+    int FillOrigin() const { return fillOrigin; }
+    void SetFillOrigin(int value);
+    bool FillClockwise() const { return fillClockwise; }
+    void SetFillClockwise(bool value);
+    float FillAmount() const { return fillAmount; }
+    void SetFillAmount(float value);
+
+    // The filled part of `area` (pixels, y down) for the given fill settings.
+    static QPainterPath FillClip(const QRectF& area, FillMethod method, int origin, bool clockwise, float amount);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRectF DrawRect() const;
+    const QImage& Tinted(QSize size);
+
+    Ref<Sprite> sprite;
+    Color color = Color::White();
+    TintMode tintMode = TintMode::Multiply;
+    bool preserveAspect = false;
+    float cornerRadius = 0.f;
+    FillMethod fillMethod = FillMethod::None;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    float fillAmount = 1.f;
+
+    QImage cache;
+    int cacheSpriteId = 0;
+    std::uint64_t cacheVersion = 0;
+    Color cacheColor;
+    TintMode cacheMode = TintMode::Multiply;
+};
+
+} // namespace tintora

@@ -1,0 +1,67 @@
+#include "engine/ui/UICanvas.h"
+
+#include "engine/core/AppContext.h"
+#include "engine/core/Input.h"
+#include "engine/ui/RectTransform.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace tintora {
+
+UICanvas::UICanvas(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+float UICanvas::ScaleFactor() const {
+    const float s = std::min(width() / ReferenceWidth, height() / ReferenceHeight);
+    return s > 0.f ? s : 1.f;
+}
+
+Vec2 UICanvas::SizeInUnits() const {
+    const float s = ScaleFactor();
+    return {width() / s, height() / s};
+}
+
+QPointF UICanvas::UnitsToPixels(Vec2 units) const {
+    const float s = ScaleFactor();
+    return {units.x * s, height() - units.y * s};
+}
+
+Vec2 UICanvas::PixelsToUnits(QPointF pixels) const {
+    const float s = ScaleFactor();
+    return {static_cast<float>(pixels.x()) / s, static_cast<float>(height() - pixels.y()) / s};
+}
+
+void UICanvas::SetBackgroundColor(const Color& value) {
+    background = value;
+    update();
+}
+
+void UICanvas::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    RectTransform::ApplyChildren(*this);
+}
+
+void UICanvas::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgbF(background.r, background.g, background.b, background.a));
+}
+
+void UICanvas::keyPressEvent(QKeyEvent* event) { ForwardKey(event, true); }
+
+void UICanvas::keyReleaseEvent(QKeyEvent* event) { ForwardKey(event, false); }
+
+void UICanvas::ForwardKey(QKeyEvent* event, bool down) {
+    if (!AppContext::HasCurrent()) {
+        event->ignore();
+        return;
+    }
+    if (!event->isAutoRepeat())
+        AppContext::Current().GetInput().QueueKey(event->key(), down);
+    event->accept();
+}
+
+} // namespace tintora

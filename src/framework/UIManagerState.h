@@ -1,0 +1,49 @@
+#pragma once
+// The menu manager's state, shared by the whole run (one per app context, surviving the
+// manager's object): the canvas, the UI root and banner strip, the open stacks per layer,
+// the cache of closed screens and the back-key timer.
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/FillImage.h"
+#include "engine/ui/UICanvas.h"
+#include "framework/BaseMenu.h"
+#include "framework/UIRoot.h"
+
+#include <QPointer>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tintora {
+
+struct UIManagerState {
+    // The canvas made by the set-up when the app handed none over (tests, headless runs).
+    std::unique_ptr<UICanvas> ownedCanvas;
+    QPointer<UICanvas> _UICanvas;
+    QPointer<UIRoot> root;
+    QPointer<FillImage> _AdsRectTrans;
+    std::vector<Ref<GameObject>> layerObjects;
+    Ref<GameObject> managerObject;
+
+    std::string DefaultDataPath = "UI/";
+    std::map<std::string, std::vector<Ref<BaseMenu>>> UICached;
+    std::vector<std::vector<Ref<BaseMenu>>> OpenedUIStack;
+    bool isAlreadySetup = false;
+    bool hasFocus = true;
+
+    Event<const Ref<BaseMenu>&> EventOnMenuPushed;
+    Event<const Ref<BaseMenu>&> EventOnMenuPopped;
+
+    // Unscaled seconds; the back key is accepted again once the clock has passed it.
+    double mLastBackeyTime = -1.0;
+
+    ~UIManagerState() {
+        // Screens' widgets are deleted with their scene objects; what is left is ours.
+        if (root)
+            delete root.data();
+    }
+};
+
+} // namespace tintora
