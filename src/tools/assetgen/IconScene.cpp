@@ -113,13 +113,10 @@ QImage IconScene::RenderShade(QSize size, const QTransform& toImage) const {
         p.setRenderHint(QPainter::Antialiasing);
         p.setTransform(toImage);
         for (const Shape& s : shapes) {
-            if (s.role == Role::Shade) {
-                p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-                p.fillPath(s.path, s.brush);
-            } else if (s.role == Role::Body) {
-                p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-                p.fillPath(s.path, s.brush);
-            }
+            // Only shading that stays visible counts: anything drawn later over it hides it.
+            p.setCompositionMode(s.role == Role::Shade ? QPainter::CompositionMode_SourceOver
+                                                       : QPainter::CompositionMode_DestinationOut);
+            p.fillPath(s.path, s.brush);
         }
         p.resetTransform();
         p.setCompositionMode(QPainter::CompositionMode_DestinationIn);

@@ -14,9 +14,11 @@
 //   Shade — translucent light and shadow, drawn over whatever lies below, tint included.
 // From it come four pictures of the same size: the icon (tint parts in a default colour), the base
 // (the icon without its tint parts), the tint mask (white, alpha = where the current colour shows)
-// and the shade layer (the shading that falls on the tint). A UI shows the instrument in colour C
-// exactly by drawing the base, then C through the tint mask, then the shade layer (all source-over);
-// drawing C through the mask straight over the icon is a close, simpler approximation.
+// and the shade layer (the shading that stays visible on the tint). A UI shows the instrument in
+// colour C by drawing the base, then C through the tint mask, then the shade layer (all
+// source-over): the icon itself when C is the default colour, up to anti-aliased edges where a
+// fixed part overlaps the colourable one. Drawing C through the mask straight over the icon is a
+// simpler approximation that loses the shading on the colourable part.
 // Not thread-safe; build, then render.
 class IconScene {
 public:
