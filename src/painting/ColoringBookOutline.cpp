@@ -1,0 +1,175 @@
+#include "painting/ColoringBookOutline.h"
+
+#include "engine/core/GameObject.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace tintora {
+
+namespace {
+
+// Where the alpha of a texture lives: byte offsets of pixel (x, y) = x * pixelStride +
+// y * rowStride from `base`. A texture without alpha reads as opaque through a zero stride.
+struct AlphaSource {
+    const std::uint8_t* base;
+    int pixelStride;
+    int rowStride;
+    int width;
+    int height;
+    bool clamp;
+
+    explicit AlphaSource(const Texture2D& t)
+        : base(t.Data()), pixelStride(t.BytesPerPixel()), rowStride(t.Stride()), width(t.Width()),
+          height(t.Height()), clamp(t.wrapMode == WrapMode::Clamp) {
+        static constexpr std::uint8_t opaque = 255;
+        if (t.Format() == TextureFormat::RGBA32) {
+            base += 3;
+        } else if (t.Format() == TextureFormat::RGB24) {
+            base = &opaque;
+            pixelStride = rowStride = 0;
+        }
+    }
+    int Wrap(int i, int n) const { return clamp ? std::clamp(i, 0, n - 1) : ((i % n) + n) % n; }
+};
+
+// One axis of a bilinear tap: the two texel indices and the weight of the second, in 1/256.
+struct Tap {
+    int i0;
+    int i1;
+    int w;
+};
+
+Tap MakeTap(double texel, int n, const AlphaSource& src) {
+    const double f = texel - 0.5;
+    const double fl = std::floor(f);
+    const int i = static_cast<int>(fl);
+    return {src.Wrap(i, n), src.Wrap(i + 1, n), static_cast<int>(std::lround((f - fl) * 256.0))};
+}
+
+// Bilinear alpha in fixed point, then the "one minus product of the gaps" combination.
+inline void AddCoverage(std::uint8_t& dst, const std::uint8_t* row0, const std::uint8_t* row1, int o0, int o1,
+                        int wx, int wy) {
+    const int top = row0[o0] * 256 + (row0[o1] - row0[o0]) * wx;
+    const int bottom = row1[o0] * 256 + (row1[o1] - row1[o0]) * wx;
+    const int a = (top * 256 + (bottom - top) * wy + (1 << 15)) >> 16;
+    const int p = dst;
+    dst = static_cast<std::uint8_t>(p == 0 ? a : p + a - (p * a + 127) / 255);
+}
+
+} // namespace
+
+void ColoringBookOutline::OnDestroy() {
+    if (cachedReadableTexture)
+        cachedReadableTexture->Destroy();
+    cachedReadableTexture.Reset();
+    cachedSourceTexture.Reset();
+}
+
+const Texture2D* ColoringBookOutline::ReadableTexture(const Ref<Sprite>& spriteRef) {
+    const Sprite& sprite = *spriteRef;
+    if (!sprite.IsVector())
+        return sprite.texture.Get();
+    if (!(cachedSourceTexture == spriteRef) || !cachedReadableTexture) {
+        if (cachedReadableTexture)
+            cachedReadableTexture->Destroy();
+        const int w = std::max(1, static_cast<int>(std::lround(sprite.rect.width)));
+        const int h = std::max(1, static_cast<int>(std::lround(sprite.rect.height)));
+        QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            sprite.SvgRenderer()->render(&painter, QRectF(0, 0, w, h));
+        }
+        cachedReadableTexture = Texture2D::FromQImage(image);
+        cachedSourceTexture = spriteRef;
+    }
+    return cachedReadableTexture.Get();
+}
+
+void ColoringBookOutline::Apply(const SpriteRenderer& target, std::uint8_t* alpha, PixelSize size) {
+    auto renderer = gameObject().GetComponent<SpriteRenderer>();
+    if (!renderer || !renderer->sprite || size.x <= 0 || size.y <= 0)
+        return;
+    const Sprite& sprite = *renderer->sprite;
+    const Texture2D* tex = ReadableTexture(renderer->sprite);
+    if (!tex || tex->Width() <= 0 || tex->Height() <= 0)
+        return;
+    const Rect texRect = sprite.IsVector() ? Rect{0, 0, static_cast<float>(tex->Width()), static_cast<float>(tex->Height())}
+                                           : sprite.rect;
+
+    // The target's rectangle in world space, then in this object's local space.
+    const Rect tb = target.LocalBounds();
+    const Affine2D targetToWorld = target.gameObject().LocalToWorld();
+    const Vec2 p0 = targetToWorld.Map({tb.x, tb.y});
+    const Vec2 px = targetToWorld.Map({tb.xMax(), tb.y});
+    const Vec2 py = targetToWorld.Map({tb.x, tb.yMax()});
+    const Affine2D worldToLocal = gameObject().LocalToWorld().Inverted();
+    const Rect rb = renderer->LocalBounds();
+    if (rb.width == 0.f || rb.height == 0.f)
+        return;
+    const Vec2 o = worldToLocal.Map(p0) - Vec2{rb.x, rb.y};
+    const Vec2 sx = worldToLocal.MapVector((px - p0) / static_cast<float>(size.x));
+    const Vec2 sy = worldToLocal.MapVector((py - p0) / static_cast<float>(size.y));
+
+    const AlphaSource src(*tex);
+    auto inRange = [](double uv) { return uv >= 0.0 && uv < 1.0; };
+    // Texel coordinate (in texture pixels) of a normalised sprite coordinate.
+    auto texelX = [&](double u) { return texRect.x + u * texRect.width; };
+    auto texelY = [&](double v) { return texRect.y + v * texRect.height; };
+
+    if (sx.y == 0.f && sy.x == 0.f) {
+        // Axis-aligned (the usual case): u depends on the column only and v on the row only,
+        // so both taps are tabulated once and the inner loop is integer arithmetic.
+        std::vector<Tap> columns(size.x);
+        int firstColumn = size.x, endColumn = 0;
+        for (int x = 0; x < size.x; ++x) {
+            const double u = (static_cast<double>(o.x) + static_cast<double>(sx.x) * x) / rb.width;
+            if (!inRange(u))
+                continue;
+            Tap t = MakeTap(texelX(u), src.width, src);
+            t.i0 *= src.pixelStride;
+            t.i1 *= src.pixelStride;
+            columns[x] = t;
+            firstColumn = std::min(firstColumn, x);
+            endColumn = x + 1;
+        }
+        for (int y = 0; y < size.y; ++y) {
+            const double v = (static_cast<double>(o.y) + static_cast<double>(sy.y) * y) / rb.height;
+            if (!inRange(v))
+                continue;
+            const Tap row = MakeTap(texelY(v), src.height, src);
+            const std::uint8_t* row0 = src.base + static_cast<std::ptrdiff_t>(row.i0) * src.rowStride;
+            const std::uint8_t* row1 = src.base + static_cast<std::ptrdiff_t>(row.i1) * src.rowStride;
+            std::uint8_t* dst = alpha + static_cast<std::size_t>(y) * size.x;
+            for (int x = firstColumn; x < endColumn; ++x)
+                AddCoverage(dst[x], row0, row1, columns[x].i0, columns[x].i1, columns[x].w, row.w);
+        }
+        return;
+    }
+
+    for (int y = 0; y < size.y; ++y) {
+        std::uint8_t* dst = alpha + static_cast<std::size_t>(y) * size.x;
+        for (int x = 0; x < size.x; ++x) {
+            const double u = (static_cast<double>(o.x) + static_cast<double>(sy.x) * y + static_cast<double>(sx.x) * x) /
+                             rb.width;
+            const double v = (static_cast<double>(o.y) + static_cast<double>(sy.y) * y + static_cast<double>(sx.y) * x) /
+                             rb.height;
+            if (!inRange(u) || !inRange(v))
+                continue;
+            const Tap cx = MakeTap(texelX(u), src.width, src);
+            const Tap cy = MakeTap(texelY(v), src.height, src);
+            AddCoverage(dst[x], src.base + static_cast<std::ptrdiff_t>(cy.i0) * src.rowStride,
+                        src.base + static_cast<std::ptrdiff_t>(cy.i1) * src.rowStride, cx.i0 * src.pixelStride,
+                        cx.i1 * src.pixelStride, cx.w, cy.w);
+        }
+    }
+}
+
+} // namespace tintora
