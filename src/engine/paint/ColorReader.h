@@ -1,0 +1,27 @@
+#pragma once
+// ColorReader: the eyedropper. While it is active and enabled, every frame in which the
+// primary pointer (the first touch, else the mouse's left button) is down, it raises
+// OnColorRead with the colour the user sees under the pointer: the scene drawn through the
+// camera at that one pixel, background included, so always opaque. Main thread only.
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Color.h"
+
+namespace tintora {
+
+class ColorReader : public Component {
+public:
+    // The scene's first active camera when unset.
+    Ref<Camera> camera;
+    Event<const Color&> OnColorRead;
+
+    // The colour of screen pixel `screen` (bottom-left origin) as drawn through `camera`.
+    static Color ColorAt(Camera& camera, Vec2 screen);
+
+    void Update() override;
+};
+
+} // namespace tintora

@@ -1,0 +1,422 @@
+#include "engine/paint/DabRasterizer.h"
+
+#include "engine/paint/PixelMath.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace tintora {
+
+namespace {
+
+using pixel::Div255;
+constexpr int T = TiledSurface::TileSize;
+constexpr int Stride = TiledSurface::TileStride;
+
+struct Rgba {
+    std::uint32_t r, g, b, a;
+};
+
+// --- Blends over one span. d and s may be the same row; k is the coverage 0..255. ---
+
+void BlendNormalConstant(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, int n, Rgba S) {
+    for (int i = 0; i < n; ++i, d += 4, s += 4) {
+        const std::uint32_t K = k[i];
+        if (K == 0) {
+            if (d != s)
+                std::memcpy(d, s, 4);
+            continue;
+        }
+        const std::uint32_t inv = 255 - Div255(S.a * K);
+        d[0] = static_cast<std::uint8_t>(Div255(S.r * K + s[0] * inv));
+        d[1] = static_cast<std::uint8_t>(Div255(S.g * K + s[1] * inv));
+        d[2] = static_cast<std::uint8_t>(Div255(S.b * K + s[2] * inv));
+        d[3] = static_cast<std::uint8_t>(Div255(S.a * K + s[3] * inv));
+    }
+}
+
+void BlendNormalPerPixel(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, const std::uint8_t* col, int n) {
+    for (int i = 0; i < n; ++i, d += 4, s += 4, col += 4) {
+        const std::uint32_t K = k[i];
+        const std::uint32_t inv = 255 - Div255(col[3] * K);
+        for (int ch = 0; ch < 4; ++ch)
+            d[ch] = static_cast<std::uint8_t>(Div255(col[ch] * K + s[ch] * inv));
+    }
+}
+
+void BlendMultiply(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, const std::uint8_t* col, int colStep,
+                   int n) {
+    for (int i = 0; i < n; ++i, d += 4, s += 4, col += colStep) {
+        const std::uint32_t K = k[i];
+        const std::uint32_t as = Div255(col[3] * K);
+        const std::uint32_t da = s[3];
+        for (int ch = 0; ch < 3; ++ch) {
+            const std::uint32_t cs = Div255(col[ch] * K);
+            const std::uint32_t cd = s[ch];
+            d[ch] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, Div255(cs * (255 - da) + cd * (255 - as) + cs * cd)));
+        }
+        d[3] = static_cast<std::uint8_t>(as + da - Div255(as * da));
+    }
+}
+
+void BlendErase(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, int n) {
+    for (int i = 0; i < n; ++i, d += 4, s += 4) {
+        const std::uint32_t keep = 255 - k[i];
+        for (int ch = 0; ch < 4; ++ch)
+            d[ch] = static_cast<std::uint8_t>(Div255(s[ch] * keep));
+    }
+}
+
+void BlendMix(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, const std::uint8_t* col, int n) {
+    for (int i = 0; i < n; ++i, d += 4, s += 4, col += 4) {
+        const std::uint32_t K = k[i], keep = 255 - K;
+        for (int ch = 0; ch < 4; ++ch)
+            d[ch] = static_cast<std::uint8_t>(Div255(col[ch] * K + s[ch] * keep));
+    }
+}
+
+// --- Texture lookups (straight alpha). ---
+
+Rgba Fetch(const PixelView& v, int x, int y) {
+    const std::uint8_t* p = v.pixels + (static_cast<std::size_t>(y) * v.width + x) * static_cast<std::size_t>(v.bytesPerPixel);
+    switch (v.bytesPerPixel) {
+    case 4:
+        return {p[0], p[1], p[2], p[3]};
+    case 3:
+        return {p[0], p[1], p[2], 255};
+    default:
+        return {255, 255, 255, p[0]};
+    }
+}
+
+int Wrap(int i, int n) {
+    i %= n;
+    return i < 0 ? i + n : i;
+}
+
+// Bilinear, repeating: texel coordinates (texel centres at integer + 0.5).
+Rgba SampleRepeat(const PixelView& v, float fx, float fy) {
+    fx -= 0.5f;
+    fy -= 0.5f;
+    const float flx = std::floor(fx), fly = std::floor(fy);
+    const int x0 = Wrap(static_cast<int>(flx), v.width), y0 = Wrap(static_cast<int>(fly), v.height);
+    const int x1 = x0 + 1 == v.width ? 0 : x0 + 1, y1 = y0 + 1 == v.height ? 0 : y0 + 1;
+    const std::uint32_t tx = static_cast<std::uint32_t>((fx - flx) * 256.f), ty = static_cast<std::uint32_t>((fy - fly) * 256.f);
+    const Rgba c00 = Fetch(v, x0, y0), c10 = Fetch(v, x1, y0), c01 = Fetch(v, x0, y1), c11 = Fetch(v, x1, y1);
+    auto mix = [&](std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11) {
+        const std::uint32_t top = p00 * (256 - tx) + p10 * tx, bottom = p01 * (256 - tx) + p11 * tx;
+        return (top * (256 - ty) + bottom * ty + 32768) >> 16;
+    };
+    return {mix(c00.r, c10.r, c01.r, c11.r), mix(c00.g, c10.g, c01.g, c11.g), mix(c00.b, c10.b, c01.b, c11.b),
+            mix(c00.a, c10.a, c01.a, c11.a)};
+}
+
+// Bilinear alpha of a shape over its square, clamped at the edges; s, t in texels.
+std::uint32_t SampleShape(const PixelView& v, float s, float t) {
+    s = std::clamp(s - 0.5f, 0.f, static_cast<float>(v.width - 1));
+    t = std::clamp(t - 0.5f, 0.f, static_cast<float>(v.height - 1));
+    const int x0 = static_cast<int>(s), y0 = static_cast<int>(t);
+    const int x1 = std::min(x0 + 1, v.width - 1), y1 = std::min(y0 + 1, v.height - 1);
+    const std::uint32_t tx = static_cast<std::uint32_t>((s - x0) * 256.f), ty = static_cast<std::uint32_t>((t - y0) * 256.f);
+    auto at = [&](int x, int y) -> std::uint32_t {
+        return v.pixels[(static_cast<std::size_t>(y) * v.width + x) * static_cast<std::size_t>(v.bytesPerPixel) +
+                        static_cast<std::size_t>(v.channel)];
+    };
+    const std::uint32_t top = at(x0, y0) * (256 - tx) + at(x1, y0) * tx;
+    const std::uint32_t bottom = at(x0, y1) * (256 - tx) + at(x1, y1) * tx;
+    return (top * (256 - ty) + bottom * ty + 32768) >> 16;
+}
+
+// The mask value covering layer pixel (x, y) of a `w` x `h` layer (nearest texel).
+struct MaskSampler {
+    const PixelView* view = nullptr;
+    bool sameSize = false;
+    int layerW = 1, layerH = 1;
+
+    const std::uint8_t* Row(int y) const {
+        const int my = sameSize ? y : static_cast<int>(static_cast<long long>(y) * view->height / layerH);
+        return view->pixels + static_cast<std::size_t>(my) * view->width * view->bytesPerPixel + view->channel;
+    }
+    int Column(int x) const { return sameSize ? x : static_cast<int>(static_cast<long long>(x) * view->width / layerW); }
+
+    bool AnyInside(RectInt r) const {
+        for (int y = r.y; y < r.yMax(); ++y) {
+            const std::uint8_t* row = Row(y);
+            if (sameSize && view->bytesPerPixel == 1) {
+                const std::uint8_t* p = row + r.x;
+                int i = 0;
+                for (; i + 8 <= r.width; i += 8) {
+                    std::uint64_t word;
+                    std::memcpy(&word, p + i, 8);
+                    if (word)
+                        return true;
+                }
+                for (; i < r.width; ++i)
+                    if (p[i])
+                        return true;
+                continue;
+            }
+            for (int x = r.x; x < r.xMax(); ++x)
+                if (row[static_cast<std::size_t>(Column(x)) * view->bytesPerPixel])
+                    return true;
+        }
+        return false;
+    }
+};
+
+// r^2 of the round shape as a quadratic form of the pixel offset:
+// r^2 = P dx^2 + 2 Q dx dy + R dy^2.
+struct Quadratic {
+    float P, Q, R;
+    float At(float dx, float dy) const { return P * dx * dx + 2.f * Q * dx * dy + R * dy * dy; }
+    // Minimum over dx in [x0, x1] at fixed dy.
+    float MinOverX(float x0, float x1, float dy) const {
+        const float dx = P > 0.f ? std::clamp(-Q * dy / P, x0, x1) : x0;
+        return At(dx, dy);
+    }
+    float MinOverY(float y0, float y1, float dx) const {
+        const float dy = R > 0.f ? std::clamp(-Q * dx / R, y0, y1) : y0;
+        return At(dx, dy);
+    }
+};
+
+} // namespace
+
+void DabRasterizer::PrepareRoundTable(float hardness, float radiusPixels) {
+    hardness = std::clamp(hardness, 0.f, 1.f);
+    if (hardness == tableHardness && radiusPixels == tableRadius && !falloff.empty())
+        return;
+    tableHardness = hardness;
+    tableRadius = radiusPixels;
+    falloff.assign(TableSize + 1, 0);
+    fullRadiusSq = 0.f;
+    bool full = true;
+    for (int i = 0; i <= TableSize; ++i) {
+        const float r = std::sqrt(static_cast<float>(i) / TableSize);
+        // Linear fade past the hard core, and a one-pixel antialiased rim.
+        const float profile = r <= hardness ? 1.f : (hardness >= 1.f ? 1.f : (1.f - r) / (1.f - hardness));
+        const float rim = std::clamp((1.f - r) * radiusPixels, 0.f, 1.f);
+        const std::uint8_t v = pixel::ToByte(std::min(profile, rim));
+        falloff[static_cast<std::size_t>(i)] = i == TableSize ? 0 : v;
+        if (full && v == 255)
+            fullRadiusSq = static_cast<float>(i + 1) / TableSize;
+        else
+            full = false;
+    }
+}
+
+void DabRasterizer::GatherSmudgeSource(const TiledSurface& surface, const PaintDab& dab, RectInt box) {
+    smudgeBox = box;
+    smudgeSource.resize(static_cast<std::size_t>(box.width) * box.height * 4);
+    const int w = surface.Width(), h = surface.Height();
+    std::uint8_t* out = smudgeSource.data();
+    for (int y = box.y; y < box.yMax(); ++y) {
+        const int sy = std::clamp(y + dab.smudgeOffsetY, 0, h - 1);
+        for (int x = box.x; x < box.xMax(); ++x, out += 4) {
+            const Color32 c = surface.GetPixelPremultiplied(std::clamp(x + dab.smudgeOffsetX, 0, w - 1), sy);
+            out[0] = c.r, out[1] = c.g, out[2] = c.b, out[3] = c.a;
+        }
+    }
+}
+
+RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRecorder* recorder) {
+    const std::uint32_t opK = pixel::ToByte(dab.opacity);
+    if (opK == 0)
+        return {};
+    const DecalBlendMode mode = dab.blendMode;
+    if (mode == DecalBlendMode::Smudge && !dab.hasSmudgeSource)
+        return {};
+    const bool textured = dab.tile.IsValid() && (mode == DecalBlendMode::Normal || mode == DecalBlendMode::Multiply);
+    if ((mode == DecalBlendMode::Normal || mode == DecalBlendMode::Multiply) && dab.color.a == 0)
+        return {};
+    const bool round = !dab.shape.IsValid();
+    const RectInt box = dab.Bounds(round).Intersected(surface.Bounds());
+    if (box.IsEmpty())
+        return {};
+
+    const float a = dab.a, b = dab.b, c = dab.c, d = dab.d;
+    const Quadratic q{a * a + b * b, a * c + b * d, c * c + d * d};
+    if (round) {
+        const float sum = a * a + b * b + c * c + d * d;
+        PrepareRoundTable(dab.hardness, sum > 0.f ? std::sqrt(2.f / sum) : 0.f);
+    }
+    if (mode == DecalBlendMode::Smudge)
+        GatherSmudgeSource(surface, dab, box);
+
+    const Color32 premul = pixel::Premultiply(dab.color);
+    const Rgba S{premul.r, premul.g, premul.b, premul.a};
+    const std::uint8_t constantColour[4] = {premul.r, premul.g, premul.b, premul.a};
+    const bool masked = dab.mask.IsValid();
+    MaskSampler maskSampler{&dab.mask, dab.mask.width == surface.Width() && dab.mask.height == surface.Height(),
+                            surface.Width(), surface.Height()};
+    const float cx = dab.centerX, cy = dab.centerY;
+    const float invW = 1.f / static_cast<float>(surface.Width()), invH = 1.f / static_cast<float>(surface.Height());
+
+    std::uint8_t coverage[T];
+    std::uint8_t colours[T * 4];
+    RectInt dirty;
+
+    const int tx0 = box.x / T, tx1 = (box.xMax() - 1) / T;
+    const int ty0 = box.y / T, ty1 = (box.yMax() - 1) / T;
+    for (int ty = ty0; ty <= ty1; ++ty) {
+        for (int tx = tx0; tx <= tx1; ++tx) {
+            const int index = ty * surface.TilesX() + tx;
+            const RectInt area = surface.TileRect(index).Intersected(box);
+            if (area.IsEmpty())
+                continue;
+            // Pixel-centre offsets of the area's corners from the dab centre.
+            const float ax0 = area.x + 0.5f - cx, ax1 = area.xMax() - 0.5f - cx;
+            const float ay0 = area.y + 0.5f - cy, ay1 = area.yMax() - 0.5f - cy;
+            bool fullShape = false;
+            if (round) {
+                const bool centreInside = ax0 <= 0.f && ax1 >= 0.f && ay0 <= 0.f && ay1 >= 0.f;
+                const float minSq = centreInside ? 0.f
+                                                 : std::min(std::min(q.MinOverX(ax0, ax1, ay0), q.MinOverX(ax0, ax1, ay1)),
+                                                            std::min(q.MinOverY(ay0, ay1, ax0), q.MinOverY(ay0, ay1, ax1)));
+                if (minSq >= 1.f)
+                    continue;
+                const float maxSq = std::max(std::max(q.At(ax0, ay0), q.At(ax1, ay0)), std::max(q.At(ax0, ay1), q.At(ax1, ay1)));
+                fullShape = maxSq < fullRadiusSq;
+            }
+            if (masked && !maskSampler.AnyInside(area))
+                continue;
+
+            const TiledSurface::TileWrite w = surface.BeginWrite(index, recorder);
+            const bool copying = w.src != w.dst;
+            const int originX = tx * T, originY = ty * T;
+            for (int row = 0; row < T; ++row) {
+                std::uint8_t* drow = w.dst + row * Stride;
+                const std::uint8_t* srow = w.src + row * Stride;
+                const int y = originY + row;
+                int x0 = area.x, x1 = area.xMax();
+                if (y < area.y || y >= area.yMax()) {
+                    x1 = x0;
+                } else if (!fullShape) {
+                    const float dy = y + 0.5f - cy;
+                    float lo, hi;
+                    if (round) {
+                        const float disc = q.Q * q.Q * dy * dy - q.P * (q.R * dy * dy - 1.f);
+                        if (disc < 0.f || q.P <= 0.f) {
+                            lo = 1.f, hi = 0.f;
+                        } else {
+                            const float sq = std::sqrt(disc);
+                            lo = (-q.Q * dy - sq) / q.P, hi = (-q.Q * dy + sq) / q.P;
+                        }
+                    } else {
+                        // |a dx + c dy| <= 1 and |b dx + d dy| <= 1.
+                        lo = -1e30f, hi = 1e30f;
+                        auto slab = [&](float k, float m) {
+                            const float off = m * dy;
+                            if (k == 0.f) {
+                                if (std::fabs(off) > 1.f)
+                                    lo = 1.f, hi = 0.f;
+                                return;
+                            }
+                            float e0 = (-1.f - off) / k, e1 = (1.f - off) / k;
+                            if (e0 > e1)
+                                std::swap(e0, e1);
+                            lo = std::max(lo, e0), hi = std::min(hi, e1);
+                        };
+                        slab(a, c);
+                        slab(b, d);
+                    }
+                    if (lo > hi) {
+                        x1 = x0;
+                    } else {
+                        const float fx0 = std::ceil(cx + lo - 0.5f), fx1 = std::floor(cx + hi - 0.5f) + 1.f;
+                        x0 = static_cast<int>(std::max(fx0, static_cast<float>(area.x)));
+                        x1 = static_cast<int>(std::min(fx1, static_cast<float>(area.xMax())));
+                        if (x1 < x0)
+                            x1 = x0;
+                    }
+                }
+                const int n = x1 - x0;
+                if (n <= 0) {
+                    if (copying)
+                        std::memcpy(drow, srow, Stride);
+                    continue;
+                }
+                // Coverage of the span: shape x opacity.
+                const float dy = y + 0.5f - cy;
+                const float dx0 = x0 + 0.5f - cx;
+                if (fullShape) {
+                    std::memset(coverage, static_cast<int>(opK), static_cast<std::size_t>(n));
+                } else if (round) {
+                    float u = a * dx0 + c * dy, v = b * dx0 + d * dy;
+                    for (int i = 0; i < n; ++i, u += a, v += b) {
+                        const float r2 = u * u + v * v;
+                        const int idx = r2 >= 1.f ? TableSize : static_cast<int>(r2 * TableSize);
+                        coverage[i] = static_cast<std::uint8_t>(Div255(falloff[static_cast<std::size_t>(idx)] * opK));
+                    }
+                } else {
+                    const float sw = 0.5f * dab.shape.width, sh = 0.5f * dab.shape.height;
+                    float u = a * dx0 + c * dy, v = b * dx0 + d * dy;
+                    for (int i = 0; i < n; ++i, u += a, v += b)
+                        coverage[i] = static_cast<std::uint8_t>(Div255(SampleShape(dab.shape, (u + 1.f) * sw, (v + 1.f) * sh) * opK));
+                }
+                if (masked) {
+                    const std::uint8_t* mrow = maskSampler.Row(y);
+                    const int bpp = dab.mask.bytesPerPixel;
+                    if (maskSampler.sameSize) {
+                        for (int i = 0; i < n; ++i)
+                            coverage[i] = static_cast<std::uint8_t>(Div255(coverage[i] * mrow[static_cast<std::size_t>(x0 + i) * bpp]));
+                    } else {
+                        for (int i = 0; i < n; ++i)
+                            coverage[i] = static_cast<std::uint8_t>(
+                                Div255(coverage[i] * mrow[static_cast<std::size_t>(maskSampler.Column(x0 + i)) * bpp]));
+                    }
+                }
+                // Colour source of the span.
+                const std::uint8_t* col = constantColour;
+                int colStep = 0;
+                if (textured) {
+                    const float vv = ((y + 0.5f) * invH * dab.tilingScale.y + dab.tilingOffset.y) * dab.tile.height;
+                    const float du = invW * dab.tilingScale.x * dab.tile.width;
+                    float uu = ((x0 + 0.5f) * invW * dab.tilingScale.x + dab.tilingOffset.x) * dab.tile.width;
+                    for (int i = 0; i < n; ++i, uu += du) {
+                        const Rgba t = SampleRepeat(dab.tile, uu, vv);
+                        const Color32 p = pixel::Premultiply(
+                            {static_cast<std::uint8_t>(Div255(t.r * dab.color.r)), static_cast<std::uint8_t>(Div255(t.g * dab.color.g)),
+                             static_cast<std::uint8_t>(Div255(t.b * dab.color.b)), static_cast<std::uint8_t>(Div255(t.a * dab.color.a))});
+                        colours[4 * i] = p.r, colours[4 * i + 1] = p.g, colours[4 * i + 2] = p.b, colours[4 * i + 3] = p.a;
+                    }
+                    col = colours;
+                    colStep = 4;
+                } else if (mode == DecalBlendMode::Smudge) {
+                    col = smudgeSource.data() +
+                          (static_cast<std::size_t>(y - smudgeBox.y) * smudgeBox.width + static_cast<std::size_t>(x0 - smudgeBox.x)) * 4;
+                    colStep = 4;
+                }
+                const int lx = x0 - originX;
+                std::uint8_t* dspan = drow + lx * 4;
+                const std::uint8_t* sspan = srow + lx * 4;
+                switch (mode) {
+                case DecalBlendMode::Normal:
+                    if (colStep == 0)
+                        BlendNormalConstant(dspan, sspan, coverage, n, S);
+                    else
+                        BlendNormalPerPixel(dspan, sspan, coverage, col, n);
+                    break;
+                case DecalBlendMode::Multiply:
+                    BlendMultiply(dspan, sspan, coverage, col, colStep, n);
+                    break;
+                case DecalBlendMode::Erase:
+                    BlendErase(dspan, sspan, coverage, n);
+                    break;
+                case DecalBlendMode::Smudge:
+                    BlendMix(dspan, sspan, coverage, col, n);
+                    break;
+                }
+                if (copying) {
+                    std::memcpy(drow, srow, static_cast<std::size_t>(lx) * 4);
+                    std::memcpy(drow + (lx + n) * 4, srow + (lx + n) * 4, static_cast<std::size_t>(T - lx - n) * 4);
+                }
+            }
+            dirty = dirty.United(area);
+        }
+    }
+    return dirty;
+}
+
+} // namespace tintora

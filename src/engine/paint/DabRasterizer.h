@@ -1,0 +1,40 @@
+#pragma once
+// DabRasterizer: writes one dab into a tiled surface — the hot loop of painting. For each
+// tile the dab reaches it works out, row by row, the span the shape covers, the coverage of
+// every pixel in it (shape x opacity x mask), and blends the colour in. Tiles the dab does
+// not change (outside the shape, or where the mask is zero) are not touched, so neither the
+// surface nor the undo history pays for them.
+//
+// Keeps small caches between dabs (the round shape's falloff table, scratch rows), so one
+// rasterizer per layer; not shared between threads. Main thread only.
+
+#include "engine/paint/PaintDab.h"
+#include "engine/paint/TiledSurface.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tintora {
+
+class DabRasterizer {
+public:
+    // Applies `dab` to `surface`, offering changed tiles to `recorder` (may be null).
+    // Returns the rectangle of pixels that may have changed; empty when nothing did.
+    RectInt Apply(TiledSurface& surface, const PaintDab& dab, TileRecorder* recorder);
+
+private:
+    void PrepareRoundTable(float hardness, float radiusPixels);
+    void GatherSmudgeSource(const TiledSurface& surface, const PaintDab& dab, RectInt box);
+
+    static constexpr int TableSize = 1024;
+    std::vector<std::uint8_t> falloff;
+    float tableHardness = -1.f;
+    float tableRadius = -1.f;
+    // Largest r^2 at which the round shape is still at full strength.
+    float fullRadiusSq = 0.f;
+
+    std::vector<std::uint8_t> smudgeSource;
+    RectInt smudgeBox;
+};
+
+} // namespace tintora

@@ -1,0 +1,9 @@
+#include "engine/paint/PaintEvents.h"
+
+#include "engine/core/AppContext.h"
+
+namespace tintora {
+
+PaintEvents& PaintEvents::Current() { return AppContext::Current().Slot<PaintEvents>(); }
+
+} // namespace tintora

@@ -1,0 +1,149 @@
+#include "engine/paint/PaintableSprite.h"
+
+#include "engine/core/AppContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Scene.h"
+#include "engine/paint/PaintEvents.h"
+#include "engine/paint/PaintStateManager.h"
+#include "engine/paint/PaintableTexture.h"
+
+#include <cmath>
+#include <vector>
+
+namespace tintora {
+
+namespace {
+// A jump across the whole picture at a tiny spacing still ends in bounded work.
+constexpr int MaxStampsPerMove = 4096;
+
+struct Pointer {
+    int id;
+    Vec2 screen;
+    bool lifted;
+};
+} // namespace
+
+Ref<StrokeOwner> PaintableSprite::OwnerOf(int fingerId) {
+    auto& owner = owners[fingerId];
+    if (!owner)
+        owner = Ref<StrokeOwner>(std::make_shared<StrokeOwner>(fingerId));
+    return owner;
+}
+
+Ref<DecalBrush> PaintableSprite::CurrentBrush() const {
+    if (brush && brush->IsActiveAndEnabled())
+        return brush;
+    return DecalBrush::Active();
+}
+
+bool PaintableSprite::IsOverPicture(Vec2 world) const {
+    const Vec2 local = gameObject().LocalToWorld().Inverted().Map(world);
+    for (const auto& layer : gameObject().GetComponents<PaintableTexture>()) {
+        if (layer->LocalBounds().Contains(local))
+            return true;
+    }
+    return false;
+}
+
+void PaintableSprite::Update() {
+    Input& input = AppContext::Current().GetInput();
+    std::vector<Pointer> pointers;
+    for (const Touch& t : input.Touches())
+        pointers.push_back({t.fingerId, t.position, t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled});
+    if (input.TouchCount() == 0 && (input.GetMouseButton(Input::LeftButton) || input.GetMouseButtonUp(Input::LeftButton)))
+        pointers.push_back({StrokeOwner::MouseId, input.MousePosition(), !input.GetMouseButton(Input::LeftButton)});
+
+    // Strokes whose pointer is gone (touches replaced by the mouse or vice versa) end here.
+    for (auto it = strokes.begin(); it != strokes.end();) {
+        const int id = it->first;
+        ++it;
+        if (std::none_of(pointers.begin(), pointers.end(), [&](const Pointer& p) { return p.id == id; }))
+            End(id, true);
+    }
+
+    const Ref<DecalBrush> active = CurrentBrush();
+    Camera* cam = camera ? camera.Get() : AppContext::Current().GetScene().FindObjectOfType<Camera>().Get();
+    if (!active || !cam) {
+        while (!strokes.empty())
+            End(strokes.begin()->first, false);
+        return;
+    }
+    for (const Pointer& p : pointers) {
+        const Vec2 world = cam->ScreenToWorldPoint(p.screen);
+        auto it = strokes.find(p.id);
+        if (it == strokes.end()) {
+            if (!p.lifted && IsOverPicture(world))
+                Begin(p.id, world, *active);
+            continue;
+        }
+        MoveTo(it->second, world, *active);
+        if (p.lifted)
+            End(p.id, true);
+    }
+}
+
+void PaintableSprite::OnDisable() {
+    while (!strokes.empty())
+        End(strokes.begin()->first, false);
+}
+
+void PaintableSprite::Begin(int fingerId, Vec2 world, DecalBrush& active) {
+    Stroke& stroke = strokes[fingerId];
+    stroke.owner = OwnerOf(fingerId);
+    stroke.lastStamp = world;
+    PaintStateManager::Current().BeginStep();
+    PaintEvents& events = PaintEvents::Current();
+    events.lastPaintingObject = stroke.owner;
+    events.onBeginPainting.Raise(stroke.owner);
+    Stamp(stroke, world, nullptr, active);
+}
+
+void PaintableSprite::MoveTo(Stroke& stroke, Vec2 world, DecalBrush& active) {
+    float step = active.StampDistance();
+    if (!(step > 0.f))
+        return;
+    const Vec2 from = stroke.lastStamp;
+    const Vec2 delta = world - from;
+    const float length = delta.Magnitude();
+    if (length < step)
+        return;
+    int count = static_cast<int>(length / step);
+    if (count > MaxStampsPerMove) {
+        count = MaxStampsPerMove;
+        step = length / static_cast<float>(count);
+    }
+    const Vec2 dir = delta / length;
+    for (int i = 1; i <= count; ++i) {
+        const Vec2 previous = stroke.lastStamp;
+        const Vec2 p = from + dir * (step * static_cast<float>(i));
+        Stamp(stroke, p, &previous, active);
+        stroke.lastStamp = p;
+    }
+}
+
+void PaintableSprite::Stamp(const Stroke& stroke, Vec2 world, const Vec2* previous, DecalBrush& active) {
+    PaintEvents& events = PaintEvents::Current();
+    for (const auto& layer : gameObject().GetComponents<PaintableTexture>()) {
+        DecalCommand command = active.CreateCommand(Vec3(world));
+        if (previous) {
+            command.hasPreviousPosition = true;
+            command.previousPosition = Vec3(*previous);
+        }
+        events.lastPaintingObject = stroke.owner;
+        layer->AddCommand(command);
+    }
+}
+
+void PaintableSprite::End(int fingerId, bool lifted) {
+    auto it = strokes.find(fingerId);
+    if (it == strokes.end())
+        return;
+    const Ref<StrokeOwner> owner = it->second.owner;
+    strokes.erase(it);
+    PaintStateManager::Current().EndStep();
+    if (lifted)
+        PaintEvents::Current().onFingerUp.Raise(owner);
+}
+
+} // namespace tintora

@@ -1,0 +1,61 @@
+#pragma once
+// PaintableSprite: the component on a picture's object that turns the pointer into strokes.
+//
+// Each frame it reads the mouse's left button (when no finger is down) and every touch. A
+// pointer that is down over the picture (the local bounds of the object's layers) while
+// the component is enabled and a brush is active starts a stroke; the stroke follows the
+// pointer wherever it goes until the pointer is lifted. Along the way it stamps the active
+// DecalBrush every StampDistance() world units — interpolated between frames, so a fast
+// movement leaves no gap — adding one command per stamp to every PaintableTexture of the
+// object.
+//
+// Each finger id (and the mouse) has one StrokeOwner for the component's life. A stroke
+// raises PaintEvents::onBeginPainting with its owner before its first stamp, sets
+// lastPaintingObject before each command, and, when the pointer is lifted, raises
+// onFingerUp. All strokes that overlap in time form one undo step (PaintStateManager).
+//
+// Disabled (or without an active brush) it starts no stroke, and disabling it ends the
+// strokes in progress without a finger-up. A finger still down when it is enabled again
+// starts a new stroke. Main thread only.
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/gfx/Camera.h"
+#include "engine/paint/DecalBrush.h"
+#include "engine/paint/StrokeOwner.h"
+
+#include <map>
+
+namespace tintora {
+
+class PaintableSprite : public Component {
+public:
+    // Maps the screen to the world; the scene's first active camera when unset.
+    Ref<Camera> camera;
+    // Paints with this brush when set and active; otherwise with DecalBrush::Active().
+    Ref<DecalBrush> brush;
+
+    int StrokeCount() const { return static_cast<int>(strokes.size()); }
+    // The owner object of a finger id (StrokeOwner::MouseId for the mouse), made on demand.
+    Ref<StrokeOwner> OwnerOf(int fingerId);
+
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    struct Stroke {
+        Ref<StrokeOwner> owner;
+        Vec2 lastStamp;
+    };
+    Ref<DecalBrush> CurrentBrush() const;
+    bool IsOverPicture(Vec2 world) const;
+    void Begin(int fingerId, Vec2 world, DecalBrush& brush);
+    void MoveTo(Stroke& stroke, Vec2 world, DecalBrush& brush);
+    void Stamp(const Stroke& stroke, Vec2 world, const Vec2* previous, DecalBrush& brush);
+    void End(int fingerId, bool lifted);
+
+    std::map<int, Ref<StrokeOwner>> owners;
+    std::map<int, Stroke> strokes;
+};
+
+} // namespace tintora

@@ -1,0 +1,154 @@
+#include "PaintTestSupport.h"
+
+#include "engine/core/AppContext.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Input.h"
+#include "engine/gfx/Camera.h"
+#include "engine/paint/DecalBrush.h"
+#include "engine/paint/PaintEvents.h"
+#include "engine/paint/PaintStateManager.h"
+#include "engine/paint/PaintableSprite.h"
+#include "engine/paint/StrokeOwner.h"
+
+#include <gtest/gtest.h>
+
+
+using namespace tintora;
+using namespace tintora::painttest;
+
+namespace {
+
+// A 100 x 100 layer at the origin seen by a camera for which screen pixels are world units.
+struct Rig {
+    Ref<PaintableTexture> layer;
+    Ref<PaintableSprite> sprite;
+    Ref<DecalBrush> brush;
+
+    Rig() {
+        auto cameraObject = GameObject::Create("camera");
+        cameraObject->transform().localPosition = {50, 50, 0};
+        auto camera = cameraObject->AddComponent<Camera>();
+        camera->orthographicSize = 50.f;
+        camera->SetViewSize(100, 100);
+        layer = MakeLayer(100, 100);
+        sprite = layer->gameObject().AddComponent<PaintableSprite>();
+        sprite->camera = camera;
+        brush = GameObject::Create("brush")->AddComponent<DecalBrush>();
+        brush->radius = 3.f;
+        brush->spacing = 0.5f;
+        brush->color = Color::Red();
+    }
+};
+
+void Frame() { AppContext::Current().Loop().StepFrames(1); }
+Input& In() { return AppContext::Current().GetInput(); }
+} // namespace
+
+TEST(PaintableSprite, AFastDragLeavesNoGap) {
+    AppContext ctx;
+    Rig rig;
+    In().QueueMouseButton(Input::LeftButton, true, {10, 50});
+    Frame();
+    In().QueuePointerMove({90, 50}); // the whole way in one frame
+    Frame();
+    In().QueueMouseButton(Input::LeftButton, false, {90, 50});
+    Frame();
+    for (int x = 10; x <= 90; ++x)
+        ASSERT_EQ(rig.layer->GetPixel32(x, 50), Red32) << x;
+    EXPECT_EQ(rig.layer->GetPixel32(50, 60), Color32(0, 0, 0, 0));
+    EXPECT_EQ(PaintStateManager::Current().UndoCount(), 1);
+}
+
+TEST(PaintableSprite, NoStrokesWhileDisabledOrWithoutAnActiveBrush) {
+    AppContext ctx;
+    Rig rig;
+    auto tap = [] {
+        In().QueueMouseButton(Input::LeftButton, true, {20, 20});
+        Frame();
+        In().QueueMouseButton(Input::LeftButton, false, {20, 20});
+        Frame();
+    };
+    rig.sprite->SetEnabled(false);
+    tap();
+    rig.sprite->SetEnabled(true);
+    rig.brush->gameObject().SetActive(false);
+    tap();
+    EXPECT_FALSE(PaintStateManager::Current().CanUndo());
+    rig.brush->gameObject().SetActive(true);
+    tap();
+    EXPECT_EQ(rig.layer->GetPixel32(20, 20), Red32);
+}
+
+TEST(PaintableSprite, APressOutsideThePictureStartsNoStroke) {
+    AppContext ctx;
+    Rig rig;
+    rig.layer->gameObject().transform().localPosition = {200, 0, 0}; // off screen
+    In().QueueMouseButton(Input::LeftButton, true, {20, 20});
+    Frame();
+    EXPECT_EQ(rig.sprite->StrokeCount(), 0);
+}
+
+TEST(PaintableSprite, EachFingerHasItsOwnOwnerAndEvents) {
+    AppContext ctx;
+    Rig rig;
+    auto& events = PaintEvents::Current();
+    std::vector<Ref<Object>> began, lifted;
+    events.onBeginPainting.Subscribe([&](const Ref<Object>& o) { began.push_back(o); });
+    events.onFingerUp.Subscribe([&](const Ref<Object>& o) { lifted.push_back(o); });
+    // While a command is added, the last painting object is the finger painting it.
+    int mismatches = 0, commands = 0;
+    rig.layer->OnAddCommand.Subscribe([&](PaintCommand& c) {
+        ++commands;
+        auto owner = RefCast<StrokeOwner>(events.lastPaintingObject);
+        const bool left = static_cast<DecalCommand&>(c).position.x < 50;
+        mismatches += !owner || owner->FingerId() != (left ? 0 : 1);
+    });
+
+    In().QueueTouch(0, TouchPhase::Began, {20, 20});
+    In().QueueTouch(1, TouchPhase::Began, {80, 20});
+    Frame();
+    In().QueueTouch(0, TouchPhase::Moved, {20, 40});
+    In().QueueTouch(1, TouchPhase::Moved, {80, 40});
+    Frame();
+    In().QueueTouch(0, TouchPhase::Ended, {20, 40});
+    Frame();
+    In().QueueTouch(1, TouchPhase::Ended, {80, 40});
+    Frame();
+
+    ASSERT_EQ(began.size(), 2u);
+    EXPECT_NE(began[0], began[1]);
+    ASSERT_EQ(lifted.size(), 2u);
+    EXPECT_EQ(lifted[0], rig.sprite->OwnerOf(0));
+    EXPECT_EQ(lifted[1], rig.sprite->OwnerOf(1));
+    EXPECT_GT(commands, 4);
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(PaintStateManager::Current().UndoCount(), 1) << "overlapping strokes are one gesture";
+
+    // The same finger keeps its owner for its next stroke.
+    In().QueueTouch(0, TouchPhase::Began, {30, 70});
+    Frame();
+    ASSERT_EQ(began.size(), 3u);
+    EXPECT_EQ(began[2], began[0]);
+}
+
+TEST(PaintableSprite, DisablingEndsTheStrokeWithoutFingerUpAndAHeldFingerResumesWhenEnabled) {
+    AppContext ctx;
+    Rig rig;
+    int ups = 0, begins = 0;
+    PaintEvents::Current().onFingerUp.Subscribe([&](const Ref<Object>&) { ++ups; });
+    PaintEvents::Current().onBeginPainting.Subscribe([&](const Ref<Object>&) { ++begins; });
+    In().QueueTouch(0, TouchPhase::Began, {20, 20});
+    Frame();
+    rig.sprite->SetEnabled(false);
+    EXPECT_EQ(rig.sprite->StrokeCount(), 0);
+    EXPECT_EQ(ups, 0);
+    EXPECT_FALSE(PaintStateManager::Current().InStep());
+    In().QueueTouch(0, TouchPhase::Moved, {20, 60});
+    Frame();
+    EXPECT_EQ(rig.layer->GetPixel32(20, 60), Color32(0, 0, 0, 0));
+    rig.sprite->SetEnabled(true);
+    In().QueueTouch(0, TouchPhase::Moved, {20, 70});
+    Frame();
+    EXPECT_EQ(begins, 2);
+    EXPECT_EQ(rig.layer->GetPixel32(20, 70), Red32);
+}
