@@ -165,32 +165,31 @@ void FlowerOfLife(Page& page) {
     }
 }
 
-void StainedGlass(Page& page) {
+void Waves(Page& page) {
     const QRectF& f = page.frame;
-    const auto boundaryPoint = [&](double t) {
-        t = std::fmod(t, 4.0);
-        if (t < 1.0) {
-            return QPointF(f.left() + t * f.width(), f.top());
+    const double spacing = page.unit * page.random.Range(150.0, 190.0);
+    const double wavelength = page.unit * page.random.Range(380.0, 520.0);
+    const double amplitude = spacing * 0.35;
+    const double phaseStep = page.random.Range(0.6, 1.2);
+    int row = 0;
+    for (double y = f.top() + spacing * 0.6; y < f.bottom(); y += spacing, ++row) {
+        const double phase = row * phaseStep;
+        QPainterPath wave(QPointF(f.left() - 10.0, y + amplitude * std::sin(phase)));
+        for (double x = f.left(); x <= f.right() + 10.0; x += 8.0 * page.unit) {
+            wave.lineTo(x, y + amplitude * std::sin(phase + 2.0 * kPi * (x - f.left()) / wavelength));
         }
-        if (t < 2.0) {
-            return QPointF(f.right(), f.top() + (t - 1.0) * f.height());
+        page.painter.drawPath(wave);
+        // Bubbles riding between this wave and the next.
+        for (double x = f.left() + page.random.Range(40.0, 160.0) * page.unit; x < f.right() - 60.0 * page.unit;
+             x += page.random.Range(220.0, 380.0) * page.unit) {
+            const double r = spacing * page.random.Range(0.12, 0.2);
+            const double centreY = y + spacing * 0.5 +
+                                   amplitude * 0.5 * (std::sin(phase + 2.0 * kPi * (x - f.left()) / wavelength) +
+                                                      std::sin(phase + phaseStep + 2.0 * kPi * (x - f.left()) / wavelength));
+            if (centreY + r < f.bottom() - 6.0 * page.unit) {
+                page.painter.drawEllipse(QPointF(x, centreY), r, r);
+            }
         }
-        if (t < 3.0) {
-            return QPointF(f.right() - (t - 2.0) * f.width(), f.bottom());
-        }
-        return QPointF(f.left(), f.bottom() - (t - 3.0) * f.height());
-    };
-    const int lines = page.random.Between(11, 14);
-    for (int i = 0; i < lines; ++i) {
-        const double a = page.random.Range(0.0, 4.0);
-        const double b = a + page.random.Range(1.2, 2.8);
-        page.painter.drawLine(boundaryPoint(a), boundaryPoint(b));
-    }
-    for (int i = 0; i < 3; ++i) {
-        const QPointF p(page.random.Range(f.left() + f.width() * 0.2, f.right() - f.width() * 0.2),
-                        page.random.Range(f.top() + f.height() * 0.2, f.bottom() - f.height() * 0.2));
-        const double r = page.unit * page.random.Range(110.0, 200.0);
-        page.painter.drawEllipse(p, r, r);
     }
 }
 
@@ -224,10 +223,13 @@ void Truchet(Page& page) {
         for (int j = 0; j < cells; ++j) {
             const QRectF cell(f.left() + i * cw, f.top() + j * cw, cw, cw);
             const bool flip = page.random.Unit() < 0.5;
-            const QPointF a = flip ? cell.topLeft() : cell.topRight();
-            const QPointF b = flip ? cell.bottomRight() : cell.bottomLeft();
-            page.painter.drawEllipse(a, cw / 2.0, cw / 2.0);
-            page.painter.drawEllipse(b, cw / 2.0, cw / 2.0);
+            // Two quarter circles joining the midpoints of neighbouring sides; across cells
+            // they join into long closed bands.
+            page.painter.save();
+            page.painter.setClipRect(cell, Qt::IntersectClip);
+            page.painter.drawEllipse(flip ? cell.topLeft() : cell.topRight(), cw / 2.0, cw / 2.0);
+            page.painter.drawEllipse(flip ? cell.bottomRight() : cell.bottomLeft(), cw / 2.0, cw / 2.0);
+            page.painter.restore();
         }
     }
 }
@@ -287,7 +289,7 @@ void TurningSquares(Page& page) {
     const double turn = page.random.Range(0.12, 0.2) * (page.random.Unit() < 0.5 ? 1.0 : -1.0);
     double angle = 0.0;
     // Each square is inscribed in the previous one, turned a little further.
-    while (half > 60.0 * page.unit) {
+    while (half > 170.0 * page.unit) {
         page.painter.drawPolygon(RegularPolygon(c, half * std::sqrt(2.0), 4, kPi / 4.0 + angle));
         const double t = std::abs(std::tan(turn));
         half = half * std::sqrt(1.0 + t * t) / (1.0 + t);
@@ -299,7 +301,7 @@ const std::map<QString, std::function<void(Page&)>>& Painters() {
     static const std::map<QString, std::function<void(Page&)>> painters{
         {QStringLiteral("honeycomb"), Honeycomb},       {QStringLiteral("quilt"), Quilt},
         {QStringLiteral("scales"), Scales},             {QStringLiteral("flower_of_life"), FlowerOfLife},
-        {QStringLiteral("stained_glass"), StainedGlass}, {QStringLiteral("stars"), Stars},
+        {QStringLiteral("waves"), Waves}, {QStringLiteral("stars"), Stars},
         {QStringLiteral("truchet"), Truchet},           {QStringLiteral("bubbles"), Bubbles},
         {QStringLiteral("hearts"), Hearts},             {QStringLiteral("turning_squares"), TurningSquares},
     };

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <optional>
 
-// Draws geometric colouring pages (honeycomb, quilt, fish scales, flower of life, stained
-// glass, stars, Truchet tiles, bubbles, hearts, turning squares) inside a closed frame, so
+// Draws geometric colouring pages (honeycomb, quilt, fish scales, flower of life, waves,
+// stars, Truchet tiles, bubbles, hearts, turning squares) inside a closed frame, so
 // that every region is closed. The same kind and seed always give the same page. Returns
 // an outline raster (black lines, coverage in alpha) of size x size, or nothing for an
 // unknown kind. Pure; safe from any thread.

@@ -4,7 +4,6 @@
 #include "LineArtRaster.h"
 #include "MandalaGenerator.h"
 #include "PatternGenerator.h"
-#include "RegionCounter.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,7 +101,9 @@ PictureBuilder::Built PictureBuilder::Build(const PictureList::Picture& picture,
         built.error = QStringLiteral("cannot write ") + base + QStringLiteral(".png");
         return built;
     }
-    built.regions = RegionCounter::Count(outline);
+    const LineArtRaster::Metrics metrics = LineArtRaster::Measure(outline, kLeakRadius);
+    built.regions = metrics.regions;
+    built.leak = metrics.leak;
     if (keepOutline) {
         built.outline = outline;
     }

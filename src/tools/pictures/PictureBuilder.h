@@ -13,15 +13,18 @@
 class PictureBuilder {
 public:
     static constexpr int kPageSize = 2048;
-    static constexpr double kMinStrokePx = 3.0;
-    static constexpr double kOutlineStrokePx = 4.0;
+    static constexpr double kMinStrokePx = 4.0;
+    static constexpr double kOutlineStrokePx = 6.0;
     // Open areas smaller than this (pixels) are crevices, filled in raster pages.
     static constexpr int kSpeckArea = 48;
+    // Gaps up to twice this many pixels wide count as leaks when measuring a picture.
+    static constexpr int kLeakRadius = 3;
 
     struct Built {
         bool ok = false;
         QString error;
         int regions = 0;
+        double leak = 0.0; // share of the inside reachable from outside through gaps (LineArtRaster)
         QImage outline;   // kept only when asked for (category icons)
         QString title;    // from the source's metadata, when it has one
         QString author;

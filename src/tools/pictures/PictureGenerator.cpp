@@ -58,6 +58,10 @@ int PictureGenerator::Run(const Arguments& arguments) {
         if (!built[i].ok) {
             std::fprintf(stderr, "tintora-picturegen: %s: %s\n", qPrintable(name), qPrintable(built[i].error));
             ++failures;
+        } else if (built[i].leak > kMaxLeak) {
+            std::fprintf(stderr, "tintora-picturegen: %s leaks: %.0f %% of its inside is open to the outside\n",
+                         qPrintable(name), built[i].leak * 100.0);
+            ++failures;
         } else if (built[i].regions < kMinRegions || built[i].regions > kMaxRegions) {
             std::fprintf(stderr, "tintora-picturegen: %s has %d regions, outside %d..%d\n", qPrintable(name),
                          built[i].regions, kMinRegions, kMaxRegions);
@@ -66,6 +70,12 @@ int PictureGenerator::Run(const Arguments& arguments) {
     }
     if (failures > 0) {
         return 1;
+    }
+    for (size_t i = 0; i < built.size(); ++i) {
+        if (built[i].leak > kMaxLeak / 5.0) {
+            std::printf("tintora-picturegen: note: %s: %.1f %% of its inside is open to the outside\n",
+                        qPrintable(list->pictures[i].TextureName()), built[i].leak * 100.0);
+        }
     }
     for (const PictureList::Category& category : list->categories) {
         for (size_t i = 0; i < list->pictures.size(); ++i) {

@@ -185,57 +185,67 @@ void ApplyStylesheets(Node& root) {
 
 // Replaces every <use> by a group holding a copy of what it references, so that inherited
 // paint and the accumulated transform of each drawn shape are known where it is drawn.
+// Each round first builds all replacements from the intact tree, then swaps them in, so no
+// reference ever points into a replaced subtree; uses that reference their own ancestors
+// (which would grow without end) are dropped.
 void ExpandUses(Node& root) {
+    static const QSet<QString> geometry{QStringLiteral("x"),          QStringLiteral("y"),
+                                        QStringLiteral("width"),      QStringLiteral("height"),
+                                        QStringLiteral("xlink:href"), QStringLiteral("href"),
+                                        QStringLiteral("transform"),  QStringLiteral("id")};
     for (int round = 0; round < 8; ++round) {
         QHash<QString, Node*> ids;
         CollectIds(root, ids);
-        bool expanded = false;
+        std::vector<std::pair<std::unique_ptr<Node>*, std::unique_ptr<Node>>> replacements;
+        std::vector<const Node*> ancestors;
         const std::function<void(Node&)> visit = [&](Node& node) {
+            ancestors.push_back(&node);
             for (auto& child : node.children) {
                 if (child->isText) {
                     continue;
                 }
-                if (child->name == QLatin1String("use")) {
-                    Node* target = ids.value(Href(*child), nullptr);
-                    auto group = std::make_unique<Node>();
-                    group->name = QStringLiteral("g");
-                    for (const auto& [key, value] : child->attributes) {
-                        static const QSet<QString> geometry{
-                            QStringLiteral("x"),      QStringLiteral("y"),          QStringLiteral("width"),
-                            QStringLiteral("height"), QStringLiteral("xlink:href"), QStringLiteral("href"),
-                            QStringLiteral("transform"), QStringLiteral("id")};
-                        if (!geometry.contains(key)) {
-                            group->attributes.emplace_back(key, value);
-                        }
-                    }
-                    const double x = child->Attribute(QStringLiteral("x")).toDouble();
-                    const double y = child->Attribute(QStringLiteral("y")).toDouble();
-                    QString transform = child->Attribute(QStringLiteral("transform"));
-                    if (x != 0.0 || y != 0.0) {
-                        transform += QStringLiteral(" translate(%1,%2)").arg(x).arg(y);
-                    }
-                    if (!transform.trimmed().isEmpty()) {
-                        group->SetAttribute(QStringLiteral("transform"), transform.trimmed());
-                    }
-                    if (target && target != child.get()) {
-                        auto copy = target->Clone();
-                        StripIds(*copy);
-                        if (copy->name == QLatin1String("symbol")) {
-                            copy->name = QStringLiteral("g");
-                            copy->RemoveAttribute(QStringLiteral("viewBox"));
-                        }
-                        group->children.push_back(std::move(copy));
-                    }
-                    child = std::move(group);
-                    expanded = true;
-                } else {
+                if (child->name != QLatin1String("use")) {
                     visit(*child);
+                    continue;
                 }
+                const Node* target = ids.value(Href(*child), nullptr);
+                const bool cyclic =
+                    target == child.get() || std::find(ancestors.begin(), ancestors.end(), target) != ancestors.end();
+                auto group = std::make_unique<Node>();
+                group->name = QStringLiteral("g");
+                for (const auto& [key, value] : child->attributes) {
+                    if (!geometry.contains(key)) {
+                        group->attributes.emplace_back(key, value);
+                    }
+                }
+                const double x = child->Attribute(QStringLiteral("x")).toDouble();
+                const double y = child->Attribute(QStringLiteral("y")).toDouble();
+                QString transform = child->Attribute(QStringLiteral("transform"));
+                if (x != 0.0 || y != 0.0) {
+                    transform += QStringLiteral(" translate(%1,%2)").arg(x).arg(y);
+                }
+                if (!transform.trimmed().isEmpty()) {
+                    group->SetAttribute(QStringLiteral("transform"), transform.trimmed());
+                }
+                if (target && !cyclic) {
+                    auto copy = target->Clone();
+                    StripIds(*copy);
+                    if (copy->name == QLatin1String("symbol")) {
+                        copy->name = QStringLiteral("g");
+                        copy->RemoveAttribute(QStringLiteral("viewBox"));
+                    }
+                    group->children.push_back(std::move(copy));
+                }
+                replacements.emplace_back(&child, std::move(group));
             }
+            ancestors.pop_back();
         };
         visit(root);
-        if (!expanded) {
+        if (replacements.empty()) {
             return;
+        }
+        for (auto& [slot, group] : replacements) {
+            *slot = std::move(group);
         }
     }
 }
@@ -283,10 +293,14 @@ double Luminance(const QColor& colour) {
     return 0.2126 * colour.redF() + 0.7152 * colour.greenF() + 0.0722 * colour.blueF();
 }
 
-// Luminance of the colour at the given opacity laid over white paper.
-double LuminanceOverWhite(const QColor& colour, double opacity) {
+// A measure of the colour at the given opacity laid over white paper.
+double OverWhite(double measure, const QColor& colour, double opacity) {
     const double alpha = std::clamp(colour.alphaF() * opacity, 0.0, 1.0);
-    return 1.0 - alpha * (1.0 - Luminance(colour));
+    return 1.0 - alpha * (1.0 - measure);
+}
+
+double Brightness(const QColor& colour) {
+    return std::max({colour.redF(), colour.greenF(), colour.blueF()});
 }
 
 class Rewriter {
@@ -460,11 +474,11 @@ private:
         const double fillOpacity = context.fillOpacity * context.opacity;
         const double strokeOpacity = context.strokeOpacity * context.opacity;
         const bool fillVisible = !fill.none && fill.colour.alphaF() * fillOpacity > 0.05;
-        const bool fillIsInk = fillVisible && LuminanceOverWhite(fill.colour, fillOpacity) < SvgLineArtRewriter::kInkLuminance;
+        const bool fillIsInk = fillVisible && OverWhite(Brightness(fill.colour), fill.colour, fillOpacity) < SvgLineArtRewriter::kInkBrightness;
         const bool strokeVisible = !stroke.none && stroke.colour.alphaF() * strokeOpacity > 0.2 &&
                                    context.strokeWidth > 0.0;
         const bool strokeIsLine =
-            strokeVisible && LuminanceOverWhite(stroke.colour, strokeOpacity) <= SvgLineArtRewriter::kHighlightLuminance;
+            strokeVisible && OverWhite(Luminance(stroke.colour), stroke.colour, strokeOpacity) <= SvgLineArtRewriter::kHighlightLuminance;
 
         QString newFill = QStringLiteral("none");
         if (fillIsInk) {

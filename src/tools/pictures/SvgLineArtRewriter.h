@@ -35,8 +35,10 @@ public:
         int outputSize = 2048;
     };
 
-    // Luminance of a colour composited over white, below which a fill counts as ink.
-    static constexpr double kInkLuminance = 0.35;
+    // Brightness (largest channel) of a fill composited over white, below which it counts
+    // as ink. Brightness rather than luminance, so that a saturated dark red or blue body
+    // stays a region to colour while black and near-black shapes stay lines.
+    static constexpr double kInkBrightness = 0.3;
     // Strokes lighter than this (over white) are highlights, not lines, and are removed.
     static constexpr double kHighlightLuminance = 0.85;
 
