@@ -45,11 +45,13 @@ void AssetGenerator::WriteSounds(OutputFolder& out) const {
             out.AddError(QStringLiteral("no sound recipe for %1").arg(kind.name));
             continue;
         }
-        out.WriteBytes(QStringLiteral("Sounds/Brushes/%1.wav").arg(kind.name), WavWriter::EncodeMono16(sound.samples));
+        out.WriteBytes(QStringLiteral("Sounds/Brushes/%1.wav").arg(kind.name),
+                       WavWriter::EncodeMono16(sound.samples));
     }
     const UiSoundGenerator uiSounds;
     for (const QString& name : UiSoundGenerator::Names()) {
-        out.WriteBytes(QStringLiteral("Sounds/UI/%1.wav").arg(name), WavWriter::EncodeMono16(uiSounds.Render(name)));
+        out.WriteBytes(QStringLiteral("Sounds/UI/%1.wav").arg(name),
+                       WavWriter::EncodeMono16(uiSounds.Render(name)));
     }
 }
 void AssetGenerator::WriteSwatches(OutputFolder& out) const {
@@ -67,8 +69,10 @@ void AssetGenerator::WriteUiIcons(OutputFolder& out) const {
 
 bool AssetGenerator::WriteAll(OutputFolder& out, QTextStream* log) const {
     const std::pair<const char*, void (AssetGenerator::*)(OutputFolder&) const> steps[] = {
-        {"brush shapes", &AssetGenerator::WriteBrushShapes}, {"brush icons", &AssetGenerator::WriteBrushIcons},
-        {"sounds", &AssetGenerator::WriteSounds},             {"texture swatches", &AssetGenerator::WriteSwatches},
+        {"brush shapes", &AssetGenerator::WriteBrushShapes},
+        {"brush icons", &AssetGenerator::WriteBrushIcons},
+        {"sounds", &AssetGenerator::WriteSounds},
+        {"texture swatches", &AssetGenerator::WriteSwatches},
         {"UI icons", &AssetGenerator::WriteUiIcons},
     };
     for (const auto& [label, step] : steps) {

@@ -13,8 +13,8 @@
 class AssetGenerator {
 public:
     struct Options {
-        QString iconListPath;   // curated "ourname<TAB>iconname" list; empty skips the UI icons
-        QString iconSourceDir;  // folder of the icon set's SVG files
+        QString iconListPath;    // curated "ourname<TAB>iconname" list; empty skips the UI icons
+        QString iconSourceDir;   // folder of the icon set's SVG files
         QString iconLicencePath; // licence text the credits file points to
     };
 

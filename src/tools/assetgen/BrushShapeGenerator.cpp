@@ -188,7 +188,8 @@ BrushShapeGenerator::Field BrushShapeGenerator::Spray() const {
         const double r = std::min(58.0, std::fabs(rng.Gaussian()) * 24.0);
         const double a = rng.Uniform(0.0, 2.0 * std::numbers::pi);
         const double dotRadius = rng.Uniform(0.45, 1.6) * (1.0 - r / 90.0);
-        StampCircle(f, kCentre + r * std::cos(a), kCentre + r * std::sin(a), dotRadius, rng.Uniform(0.55, 1.0));
+        StampCircle(f, kCentre + r * std::cos(a), kCentre + r * std::sin(a), dotRadius,
+                    rng.Uniform(0.55, 1.0));
     }
     return f;
 }
@@ -209,7 +210,8 @@ BrushShapeGenerator::Field BrushShapeGenerator::Pastel() const {
             const double tooth = noise.Fractal(u, v, 48, 2, 0.7);
             const double coarse = noise.Fractal(u, v, 10, 2);
             const double dust = rng.Uniform();
-            const double cover = std::clamp(0.58 + 0.6 * tooth + 0.25 * coarse + 0.2 * (dust - 0.5), 0.0, 1.0);
+            const double cover =
+                std::clamp(0.58 + 0.6 * tooth + 0.25 * coarse + 0.2 * (dust - 0.5), 0.0, 1.0);
             f[static_cast<size_t>(y * N + x)] = static_cast<float>(body * cover);
         }
     }
@@ -243,7 +245,8 @@ BrushShapeGenerator::Field BrushShapeGenerator::Splatter() const {
     for (int i = 0; i < 40; ++i) {
         const double a = rng.Uniform(0.0, 2.0 * std::numbers::pi);
         const double dist = rng.Uniform(34.0, 60.0);
-        StampCircle(f, kCentre + dist * std::cos(a), kCentre + dist * std::sin(a), rng.Uniform(0.5, 1.3), 1.0);
+        StampCircle(f, kCentre + dist * std::cos(a), kCentre + dist * std::sin(a), rng.Uniform(0.5, 1.3),
+                    1.0);
     }
     return f;
 }
@@ -270,7 +273,7 @@ BrushShapeGenerator::Field BrushShapeGenerator::BallPen() const {
             const double r = Radius(x, y);
             const double edge = 58.0 + 2.2 * RingWobble(noise, Angle(x, y), 5);
             const double inside = std::clamp(edge + 0.5 - r, 0.0, 1.0);
-            const double ink = 0.93 + 0.07 * noise.Fractal((x + 0.5) / N, (y + 0.5) / N, 16, 2);
+            const double ink = 0.96 + 0.04 * noise.Fractal((x + 0.5) / N, (y + 0.5) / N, 16, 2);
             f[static_cast<size_t>(y * N + x)] = static_cast<float>(inside * std::min(1.0, ink));
         }
     }

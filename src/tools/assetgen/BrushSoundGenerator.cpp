@@ -112,7 +112,8 @@ Buffer BrushSoundGenerator::Watercolor(int n, Rng& rng) {
     const double seconds = n / kRate;
     for (double t = rng.Uniform(0.02, 0.1); t < seconds - 0.05; t += rng.Uniform(0.09, 0.3)) {
         const double f = rng.Uniform(700.0, 1500.0);
-        SoundOps::AddTone(out, {t, f, f * rng.Uniform(1.3, 1.8), 0.02, 0.002, 0.012, rng.Uniform(0.015, 0.04)});
+        SoundOps::AddTone(out,
+                          {t, f, f * rng.Uniform(1.3, 1.8), 0.02, 0.002, 0.012, rng.Uniform(0.015, 0.04)});
     }
     return out;
 }
@@ -127,7 +128,8 @@ Buffer BrushSoundGenerator::Hiss(int n, Rng& rng, double lowCut, double highCut,
         flutterPeak = std::max(flutterPeak, static_cast<double>(std::fabs(f)));
     }
     for (size_t i = 0; i < out.size(); ++i) {
-        out[i] = static_cast<float>(out[i] * (1.0 - sputter * 0.5 + sputter * 0.5 * flutter[i] / flutterPeak));
+        out[i] =
+            static_cast<float>(out[i] * (1.0 - sputter * 0.5 + sputter * 0.5 * flutter[i] / flutterPeak));
     }
     return out;
 }
@@ -149,7 +151,7 @@ Buffer BrushSoundGenerator::Marker(int n, Rng& rng) {
             const double t = i / kRate;
             const double env = std::sin(std::numbers::pi * t / 0.16);
             phase += kTwoPi * f * (1.0 + 0.012 * std::sin(kTwoPi * 38.0 * t)) / kRate;
-            out[static_cast<size_t>(first + i)] += static_cast<float>(0.05 * env * env * std::sin(phase));
+            out[static_cast<size_t>(first + i)] += static_cast<float>(0.12 * env * env * std::sin(phase));
         }
     }
     SoundOps::Shape(out, [&](double t) { return Swell(t, period, 2, 0.7); });
@@ -225,7 +227,8 @@ Buffer BrushSoundGenerator::Splat(Rng& rng) {
     SoundOps::AddTone(out, {0.0, 140.0, 70.0, 0.06, 0.002, 0.05, 0.6});
     for (int k = 0; k < 5; ++k) {
         const double f = rng.Uniform(1200.0, 2400.0);
-        SoundOps::AddTone(out, {rng.Uniform(0.09, 0.38), f, f * 0.7, 0.01, 0.001, 0.008, rng.Uniform(0.05, 0.12)});
+        SoundOps::AddTone(out,
+                          {rng.Uniform(0.09, 0.38), f, f * 0.7, 0.01, 0.001, 0.008, rng.Uniform(0.05, 0.12)});
     }
     SoundOps::FadeEnds(out, 8, SoundOps::Samples(0.05));
     SoundOps::Normalise(out, 0.2, 0.89);

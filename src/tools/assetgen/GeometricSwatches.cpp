@@ -26,10 +26,10 @@ double Smooth(double e0, double e1, double x) {
 
 std::vector<SwatchRecipe> GeometricSwatches::Recipes() {
     return {
-        {QStringLiteral("stripes"), &Stripes},   {QStringLiteral("polka_dots"), &PolkaDots},
-        {QStringLiteral("checks"), &Checks},     {QStringLiteral("waves"), &Waves},
-        {QStringLiteral("zigzag"), &Zigzag},     {QStringLiteral("bricks"), &Bricks},
-        {QStringLiteral("scales"), &Scales},     {QStringLiteral("plaid"), &Plaid},
+        {QStringLiteral("stripes"), &Stripes},     {QStringLiteral("polka_dots"), &PolkaDots},
+        {QStringLiteral("checks"), &Checks},       {QStringLiteral("waves"), &Waves},
+        {QStringLiteral("zigzag"), &Zigzag},       {QStringLiteral("bricks"), &Bricks},
+        {QStringLiteral("scales"), &Scales},       {QStringLiteral("plaid"), &Plaid},
         {QStringLiteral("honeycomb"), &Honeycomb}, {QStringLiteral("rainbow"), &Rainbow},
     };
 }
@@ -92,18 +92,20 @@ QImage GeometricSwatches::Checks() {
 QImage GeometricSwatches::Waves() {
     // Bands of sea blue whose edges ripple, each topped by a white crest line.
     SwatchCanvas canvas(Qt::white);
-    const std::array<QColor, 4> blues = {QColor(0x1E, 0x6F, 0xC9), QColor(0x3C, 0x9B, 0xE8), QColor(0x6C, 0xC4, 0xF5),
-                                          QColor(0x2A, 0x86, 0xD9)};
+    const std::array<QColor, 4> blues = {QColor(0x1E, 0x6F, 0xC9), QColor(0x3C, 0x9B, 0xE8),
+                                         QColor(0x6C, 0xC4, 0xF5), QColor(0x2A, 0x86, 0xD9)};
     canvas.Fill(
         [&](double u, double v) {
-            const double y = v * 8.0 + 0.22 * std::sin(2 * kPi * (u * 2.0)) + 0.08 * std::sin(2 * kPi * (u * 6.0 + 0.3));
+            const double y =
+                v * 8.0 + 0.22 * std::sin(2 * kPi * (u * 2.0)) + 0.08 * std::sin(2 * kPi * (u * 6.0 + 0.3));
             const double band = std::floor(y);
             const double t = y - band;
             const int index = static_cast<int>(((static_cast<long>(band) % 4) + 4) % 4);
             if (t < 0.12) {
                 return QColor(0xF4, 0xFB, 0xFF);
             }
-            return SwatchCanvas::Mix(blues[static_cast<size_t>(index)], QColor(0x0C, 0x3E, 0x8A), (t - 0.12) * 0.35);
+            return SwatchCanvas::Mix(blues[static_cast<size_t>(index)], QColor(0x0C, 0x3E, 0x8A),
+                                     (t - 0.12) * 0.35);
         },
         4);
     return canvas.Image();
@@ -111,8 +113,8 @@ QImage GeometricSwatches::Waves() {
 
 QImage GeometricSwatches::Zigzag() {
     SwatchCanvas canvas(Qt::white);
-    const std::array<QColor, 4> colours = {QColor(0x26, 0xC6, 0xB0), QColor(0xFF, 0xD1, 0x4D), QColor(0xFF, 0x7A, 0x6B),
-                                            QColor(0xFF, 0xFF, 0xFF)};
+    const std::array<QColor, 4> colours = {QColor(0x26, 0xC6, 0xB0), QColor(0xFF, 0xD1, 0x4D),
+                                           QColor(0xFF, 0x7A, 0x6B), QColor(0xFF, 0xFF, 0xFF)};
     canvas.Fill(
         [&](double u, double v) {
             const double tri = std::fabs(Frac(u * 8.0) - 0.5) * 2.0; // 0..1..0 across a tooth
@@ -140,7 +142,8 @@ QImage GeometricSwatches::Bricks() {
             const double edge = std::min({bx, 64.0 - bx, by, 32.0 - by});
             const double shade = noise.HashUnit(col, row, 11);
             QColor brick = SwatchCanvas::Mix(QColor(0xC8, 0x4E, 0x3A), QColor(0xE0, 0x7A, 0x4F), shade);
-            brick = SwatchCanvas::Mix(brick, QColor(0x7A, 0x2A, 0x1E), 0.18 + 0.18 * noise.Fractal(u, v, 32, 2));
+            brick =
+                SwatchCanvas::Mix(brick, QColor(0x7A, 0x2A, 0x1E), 0.18 + 0.18 * noise.Fractal(u, v, 32, 2));
             // Bevel: a lighter top edge and a darker bottom edge on each brick.
             brick = SwatchCanvas::Mix(brick, Qt::white, by < 6.0 ? 0.12 * (1.0 - by / 6.0) : 0.0);
             brick = SwatchCanvas::Mix(brick, Qt::black, by > 26.0 ? 0.15 * (by - 26.0) / 6.0 : 0.0);
@@ -171,10 +174,12 @@ QImage GeometricSwatches::Scales() {
                     // Colour runs teal -> violet and back over the tile's 16 rows.
                     const int wrapped = ((row % 16) + 16) % 16;
                     const double hueT = std::fabs(wrapped - 8) / 8.0;
-                    const QColor base = SwatchCanvas::Mix(QColor(0x3F, 0xD1, 0xC6), QColor(0x9B, 0x6B, 0xE8), hueT);
+                    const QColor base =
+                        SwatchCanvas::Mix(QColor(0x3F, 0xD1, 0xC6), QColor(0x9B, 0x6B, 0xE8), hueT);
                     const double rim = Smooth(kRadius - 3.0, kRadius - 0.5, d);
-                    QColor c = SwatchCanvas::Mix(SwatchCanvas::Mix(base, Qt::white, 0.35 * (1.0 - d / kRadius)),
-                                                 QColor(0x2B, 0x3C, 0x8C), 0.55 * rim);
+                    QColor c =
+                        SwatchCanvas::Mix(SwatchCanvas::Mix(base, Qt::white, 0.35 * (1.0 - d / kRadius)),
+                                          QColor(0x2B, 0x3C, 0x8C), 0.55 * rim);
                     return c;
                 }
             }
@@ -253,7 +258,8 @@ QImage GeometricSwatches::Honeycomb() {
             }
             const double border = second - best; // 0 on a cell wall
             const double glow = 1.0 - std::hypot(bestDx + 4.0, bestDy + 5.0) / 22.0;
-            QColor honey = SwatchCanvas::Mix(QColor(0xF0, 0xA2, 0x1E), QColor(0xFF, 0xD8, 0x5A), std::max(0.0, glow));
+            QColor honey =
+                SwatchCanvas::Mix(QColor(0xF0, 0xA2, 0x1E), QColor(0xFF, 0xD8, 0x5A), std::max(0.0, glow));
             return SwatchCanvas::Mix(QColor(0xB8, 0x6A, 0x0C), honey, Smooth(1.5, 4.5, border));
         },
         2);
@@ -263,9 +269,10 @@ QImage GeometricSwatches::Honeycomb() {
 QImage GeometricSwatches::Rainbow() {
     // Seven soft rainbow bands on a gently waving diagonal, two rainbows per tile.
     SwatchCanvas canvas(Qt::white);
-    const std::array<QColor, 7> bands = {QColor(0xFF, 0x5A, 0x5F), QColor(0xFF, 0x9F, 0x43), QColor(0xFF, 0xDC, 0x4A),
-                                          QColor(0x6C, 0xD6, 0x6E), QColor(0x3D, 0xB7, 0xF0), QColor(0x5B, 0x6E, 0xE8),
-                                          QColor(0xB0, 0x6A, 0xE0)};
+    const std::array<QColor, 7> bands = {QColor(0xFF, 0x5A, 0x5F), QColor(0xFF, 0x9F, 0x43),
+                                         QColor(0xFF, 0xDC, 0x4A), QColor(0x6C, 0xD6, 0x6E),
+                                         QColor(0x3D, 0xB7, 0xF0), QColor(0x5B, 0x6E, 0xE8),
+                                         QColor(0xB0, 0x6A, 0xE0)};
     canvas.Fill(
         [&](double u, double v) {
             const double t = Frac((u + v) * 2.0 + 0.03 * std::sin(2 * kPi * (u - v) * 2.0)) * 7.0;

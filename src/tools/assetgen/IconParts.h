@@ -30,5 +30,7 @@ public:
     static QColor Plastic() { return {0xF6, 0xF7, 0xFA}; }
     static QColor PlasticShade() { return {0xD9, 0xDE, 0xE6}; }
     static QColor Light(double alpha) { return QColor::fromRgbF(1, 1, 1, static_cast<float>(alpha)); }
-    static QColor Dark(double alpha) { return QColor::fromRgbF(0.1f, 0.1f, 0.18f, static_cast<float>(alpha)); }
+    static QColor Dark(double alpha) {
+        return QColor::fromRgbF(0.1f, 0.1f, 0.18f, static_cast<float>(alpha));
+    }
 };

@@ -56,9 +56,11 @@ QImage MotifSwatches::Stars() {
         QColor colour;
     };
     std::vector<Item> items;
-    const std::array<QColor, 3> colours = {QColor(0xFF, 0xD8, 0x4D), QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xB3, 0xD9)};
+    const std::array<QColor, 3> colours = {QColor(0xFF, 0xD8, 0x4D), QColor(0xFF, 0xFF, 0xFF),
+                                           QColor(0xFF, 0xB3, 0xD9)};
     for (const QPointF& p : JitteredGrid(4, 0.18, rng)) {
-        items.push_back({p, rng.Uniform(17.0, 24.0), rng.Uniform(-25.0, 25.0), colours[static_cast<size_t>(rng.Below(3))]});
+        items.push_back({p, rng.Uniform(17.0, 24.0), rng.Uniform(-25.0, 25.0),
+                         colours[static_cast<size_t>(rng.Below(3))]});
     }
     Rng small(0x57A26);
     std::vector<QPointF> dots;
@@ -84,7 +86,8 @@ QImage MotifSwatches::Stars() {
 QImage MotifSwatches::Hearts() {
     SwatchCanvas canvas(QColor(0xFF, 0xE4, 0xEC));
     Rng rng(0x4EA27);
-    const std::array<QColor, 3> colours = {QColor(0xFF, 0x4F, 0x7B), QColor(0xE8, 0x2E, 0x5C), QColor(0xFF, 0x8F, 0xB1)};
+    const std::array<QColor, 3> colours = {QColor(0xFF, 0x4F, 0x7B), QColor(0xE8, 0x2E, 0x5C),
+                                           QColor(0xFF, 0x8F, 0xB1)};
     struct Item {
         QPointF at;
         double size;
@@ -93,7 +96,8 @@ QImage MotifSwatches::Hearts() {
     };
     std::vector<Item> items;
     for (const QPointF& p : JitteredGrid(4, 0.12, rng)) {
-        items.push_back({p, rng.Uniform(38.0, 52.0), rng.Uniform(-20.0, 20.0), colours[static_cast<size_t>(rng.Below(3))]});
+        items.push_back({p, rng.Uniform(38.0, 52.0), rng.Uniform(-20.0, 20.0),
+                         colours[static_cast<size_t>(rng.Below(3))]});
     }
     canvas.DrawWrapped([&](QPainter& p) {
         p.setPen(Qt::NoPen);
@@ -115,8 +119,9 @@ QImage MotifSwatches::Hearts() {
 QImage MotifSwatches::Confetti() {
     SwatchCanvas canvas(QColor(0xFF, 0xFD, 0xF7));
     Rng rng(0xC0FE77);
-    const std::array<QColor, 6> colours = {QColor(0xFF, 0x5A, 0x5F), QColor(0xFF, 0xB4, 0x00), QColor(0x2E, 0xC4, 0xB6),
-                                            QColor(0x3A, 0x86, 0xFF), QColor(0x8E, 0x5C, 0xE8), QColor(0xFF, 0x7E, 0xC8)};
+    const std::array<QColor, 6> colours = {QColor(0xFF, 0x5A, 0x5F), QColor(0xFF, 0xB4, 0x00),
+                                           QColor(0x2E, 0xC4, 0xB6), QColor(0x3A, 0x86, 0xFF),
+                                           QColor(0x8E, 0x5C, 0xE8), QColor(0xFF, 0x7E, 0xC8)};
     struct Piece {
         QPointF at;
         double rotation;
@@ -160,8 +165,8 @@ QImage MotifSwatches::Confetti() {
 QImage MotifSwatches::Flowers() {
     SwatchCanvas canvas(QColor(0xBF, 0xEB, 0xD6));
     Rng rng(0xF10E5);
-    const std::array<QColor, 4> petals = {QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xA8, 0xC8), QColor(0xC9, 0xA8, 0xFF),
-                                           QColor(0xFF, 0xC8, 0x7A)};
+    const std::array<QColor, 4> petals = {QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xA8, 0xC8),
+                                          QColor(0xC9, 0xA8, 0xFF), QColor(0xFF, 0xC8, 0x7A)};
     struct Flower {
         QPointF at;
         double size;
@@ -170,7 +175,8 @@ QImage MotifSwatches::Flowers() {
     };
     std::vector<Flower> flowers;
     for (const QPointF& p : JitteredGrid(4, 0.15, rng)) {
-        flowers.push_back({p, rng.Uniform(20.0, 27.0), rng.Uniform(0, 72), petals[static_cast<size_t>(rng.Below(4))]});
+        flowers.push_back(
+            {p, rng.Uniform(20.0, 27.0), rng.Uniform(0, 72), petals[static_cast<size_t>(rng.Below(4))]});
     }
     std::vector<std::pair<QPointF, double>> leaves;
     for (const QPointF& p : JitteredGrid(4, 0.1, rng)) {
@@ -263,7 +269,8 @@ QImage MotifSwatches::GoldGlitter() {
         const QColor dark(0x8A, 0x5A, 0x12);
         const QColor mid(0xD4, 0xA0, 0x2A);
         const QColor bright(0xFF, 0xF0, 0xB0);
-        return light < 0.6 ? SwatchCanvas::Mix(dark, mid, light / 0.6) : SwatchCanvas::Mix(mid, bright, (light - 0.6) / 0.5);
+        return light < 0.6 ? SwatchCanvas::Mix(dark, mid, light / 0.6)
+                           : SwatchCanvas::Mix(mid, bright, (light - 0.6) / 0.5);
     });
     Rng rng(0x601E);
     std::vector<std::pair<QPointF, double>> glints;
@@ -304,7 +311,8 @@ QImage MotifSwatches::Leopard() {
             const double ring = 1.0 - Smooth(0.055, 0.085, std::fabs(d - ringR));
             const double broken = ring * Smooth(-0.55, -0.35, gaps);
             QColor c = SwatchCanvas::Mix(fur, centre, 1.0 - Smooth(ringR - 0.05, ringR - 0.02, d));
-            c = SwatchCanvas::Mix(c, SwatchCanvas::Mix(fur, Qt::white, 0.2), Smooth(0.42, 0.7, cell.nearest) * 0.5);
+            c = SwatchCanvas::Mix(c, SwatchCanvas::Mix(fur, Qt::white, 0.2),
+                                  Smooth(0.42, 0.7, cell.nearest) * 0.5);
             return SwatchCanvas::Mix(c, spot, broken);
         },
         2);

@@ -27,10 +27,14 @@ double Frac(double x) {
 
 std::vector<SwatchRecipe> NatureSwatches::Recipes() {
     return {
-        {QStringLiteral("wood"), &Wood},       {QStringLiteral("marble"), &Marble},
-        {QStringLiteral("denim"), &Denim},     {QStringLiteral("zebra"), &Zebra},
-        {QStringLiteral("tiger"), &Tiger},     {QStringLiteral("galaxy"), &Galaxy},
-        {QStringLiteral("camouflage"), &Camouflage}, {QStringLiteral("clouds"), &Clouds},
+        {QStringLiteral("wood"), &Wood},
+        {QStringLiteral("marble"), &Marble},
+        {QStringLiteral("denim"), &Denim},
+        {QStringLiteral("zebra"), &Zebra},
+        {QStringLiteral("tiger"), &Tiger},
+        {QStringLiteral("galaxy"), &Galaxy},
+        {QStringLiteral("camouflage"), &Camouflage},
+        {QStringLiteral("clouds"), &Clouds},
     };
 }
 
@@ -49,7 +53,8 @@ QImage NatureSwatches::Wood() {
             const double grain = Frac(v * 28.0 + wander + shift * 3.0);
             const double line = std::pow(1.0 - std::fabs(grain - 0.5) * 2.0, 5.0);
             const double figure = 0.5 + 0.5 * noise.Fractal(u + shift, v, 2, 8, 3, 0.5);
-            QColor c = SwatchCanvas::Mix(QColor(0xE6, 0xB5, 0x7C), QColor(0xC8, 0x8A, 0x4E), 0.55 * tone + 0.35 * figure);
+            QColor c = SwatchCanvas::Mix(QColor(0xE6, 0xB5, 0x7C), QColor(0xC8, 0x8A, 0x4E),
+                                         0.55 * tone + 0.35 * figure);
             c = SwatchCanvas::Mix(c, QColor(0x8E, 0x55, 0x28), line * 0.55);
             const double pores = std::max(0.0, noise.Fractal(u, v, 4, 64, 2, 0.5));
             c = SwatchCanvas::Mix(c, QColor(0x7A, 0x45, 0x20), pores * 0.25);
@@ -66,8 +71,11 @@ QImage NatureSwatches::Marble() {
     canvas.Fill([&](double u, double v) {
         const double t = std::sin(2 * kPi * (u * 1.0 + v * 1.0) + 4.0 * noise.Turbulence(u, v, 2, 4, 0.45));
         const double vein = std::pow(1.0 - std::fabs(t), 6.0);
-        const double fine = std::pow(1.0 - std::fabs(std::sin(2 * kPi * (2 * u - v) + 6.0 * noise.Turbulence(u + 0.5, v, 2, 5))), 24.0);
-        QColor c = SwatchCanvas::Mix(QColor(0xF7, 0xF5, 0xF2), QColor(0xE2, 0xE0, 0xE6), 0.5 + 0.5 * noise.Fractal(u, v, 3, 4));
+        const double fine = std::pow(
+            1.0 - std::fabs(std::sin(2 * kPi * (2 * u - v) + 6.0 * noise.Turbulence(u + 0.5, v, 2, 5))),
+            24.0);
+        QColor c = SwatchCanvas::Mix(QColor(0xF7, 0xF5, 0xF2), QColor(0xE2, 0xE0, 0xE6),
+                                     0.5 + 0.5 * noise.Fractal(u, v, 3, 4));
         c = SwatchCanvas::Mix(c, QColor(0x7C, 0x80, 0x8C), vein * 0.75);
         c = SwatchCanvas::Mix(c, QColor(0xB9, 0xA0, 0x6E), fine * 0.5);
         return c;
@@ -87,9 +95,11 @@ QImage NatureSwatches::Denim() {
         const double slub = noise.Fractal(u, v, 64, 4, 3, 0.5);
         const double fade = 0.5 + 0.5 * noise.Fractal(u, v, 4, 3);
         const double threadShade = noise.HashUnit(x, 0, 5);
-        QColor indigo = SwatchCanvas::Mix(QColor(0x1F, 0x3A, 0x6B), QColor(0x4A, 0x6F, 0xA5), 0.3 * threadShade + 0.4 * fade);
+        QColor indigo = SwatchCanvas::Mix(QColor(0x1F, 0x3A, 0x6B), QColor(0x4A, 0x6F, 0xA5),
+                                          0.3 * threadShade + 0.4 * fade);
         indigo = SwatchCanvas::Mix(indigo, QColor(0x9D, 0xB4, 0xD4), std::max(0.0, slub) * 0.6);
-        const QColor weft = SwatchCanvas::Mix(QColor(0xC9, 0xD3, 0xE0), QColor(0xEE, 0xF1, 0xF5), noise.HashUnit(0, y, 6));
+        const QColor weft =
+            SwatchCanvas::Mix(QColor(0xC9, 0xD3, 0xE0), QColor(0xEE, 0xF1, 0xF5), noise.HashUnit(0, y, 6));
         return warpOnTop ? indigo : SwatchCanvas::Mix(weft, indigo, 0.35);
     });
     return canvas.Image();
@@ -103,7 +113,8 @@ QImage NatureSwatches::Zebra() {
             const double warp = 0.55 * noise.Fractal(u, v, 2, 3) + 0.12 * noise.Fractal(u, v, 6, 2);
             const double s = std::sin(2 * kPi * (u * 5.0 + v * 1.0 + warp));
             const double width = 0.05 * noise.Fractal(u, v, 3, 2);
-            return SwatchCanvas::Mix(QColor(0xFA, 0xFA, 0xF6), QColor(0x1A, 0x1A, 0x1E), Smooth(-0.12, 0.12, s + width));
+            return SwatchCanvas::Mix(QColor(0xFA, 0xFA, 0xF6), QColor(0x1A, 0x1A, 0x1E),
+                                     Smooth(-0.12, 0.12, s + width));
         },
         2);
     return canvas.Image();
@@ -135,7 +146,8 @@ QImage NatureSwatches::Galaxy() {
         const double cloud = 0.5 + 0.5 * noise.Fractal(u, v, 2, 6, 0.55);
         const double pink = Smooth(0.55, 0.8, 0.5 + 0.5 * noise.Fractal(u + 0.71, v + 0.29, 3, 5, 0.55));
         const double blue = Smooth(0.5, 0.8, 0.5 + 0.5 * noise.Fractal(u + 0.43, v + 0.17, 2, 5, 0.6));
-        QColor c = SwatchCanvas::Mix(QColor(0x0B, 0x07, 0x26), QColor(0x3A, 0x1C, 0x6E), Smooth(0.3, 0.8, cloud));
+        QColor c =
+            SwatchCanvas::Mix(QColor(0x0B, 0x07, 0x26), QColor(0x3A, 0x1C, 0x6E), Smooth(0.3, 0.8, cloud));
         c = SwatchCanvas::Mix(c, QColor(0xD6, 0x4F, 0xA8), pink * 0.75);
         c = SwatchCanvas::Mix(c, QColor(0x3F, 0xA9, 0xE8), blue * 0.55 * (1.0 - pink));
         return c;
@@ -149,7 +161,8 @@ QImage NatureSwatches::Galaxy() {
     std::vector<Star> stars;
     for (int i = 0; i < 150; ++i) {
         const double big = rng.Uniform();
-        stars.push_back({QPointF(rng.Uniform(0, S), rng.Uniform(0, S)), 0.4 + 1.4 * big * big * big, rng.Uniform(0.4, 1.0)});
+        stars.push_back({QPointF(rng.Uniform(0, S), rng.Uniform(0, S)), 0.4 + 1.4 * big * big * big,
+                         rng.Uniform(0.4, 1.0)});
     }
     canvas.DrawWrapped([&](QPainter& p) {
         p.setPen(Qt::NoPen);
@@ -198,8 +211,10 @@ QImage NatureSwatches::Clouds() {
         const double n = noise.Fractal(u, v, 3, 5, 0.5);
         const double cover = Smooth(-0.05, 0.35, n);
         const double shade = Smooth(0.1, 0.6, noise.Fractal(u, v + 0.015, 3, 5, 0.5)) - Smooth(0.1, 0.6, n);
-        const QColor sky = SwatchCanvas::Mix(QColor(0x6C, 0xBE, 0xF2), QColor(0x9E, 0xD8, 0xFA), 0.5 + 0.5 * noise.Fractal(u, v, 1, 2));
-        const QColor cloud = SwatchCanvas::Mix(Qt::white, QColor(0xC8, 0xD8, 0xEC), std::max(0.0, shade) * 2.0);
+        const QColor sky = SwatchCanvas::Mix(QColor(0x6C, 0xBE, 0xF2), QColor(0x9E, 0xD8, 0xFA),
+                                             0.5 + 0.5 * noise.Fractal(u, v, 1, 2));
+        const QColor cloud =
+            SwatchCanvas::Mix(Qt::white, QColor(0xC8, 0xD8, 0xEC), std::max(0.0, shade) * 2.0);
         return SwatchCanvas::Mix(sky, cloud, cover);
     });
     return canvas.Image();

@@ -45,7 +45,8 @@ bool OutputFolder::WriteBytes(const QString& relativePath, const QByteArray& byt
     }
     // Unchanged files keep their time stamp, so an install or copy step after us stays cheap.
     QFile existing(target);
-    if (existing.open(QIODevice::ReadOnly) && existing.size() == bytes.size() && existing.readAll() == bytes) {
+    if (existing.open(QIODevice::ReadOnly) && existing.size() == bytes.size() &&
+        existing.readAll() == bytes) {
         ++filesWritten;
         return true;
     }

@@ -16,17 +16,17 @@ const QColor kBristle(0xF0, 0xDC, 0xB0);
 
 // A wooden handle tapering from `topWidth` at `top` to a rounded end at `bottom`, its end dipped
 // in a darker stain.
-void AddHandle(IconScene& s, double top, double bottom, double topWidth, double endWidth, const QColor& colour,
-               const QColor& endColour) {
+void AddHandle(IconScene& s, double top, double bottom, double topWidth, double endWidth,
+               const QColor& colour, const QColor& endColour) {
     const double c = 128;
     QPainterPath handle;
     handle.moveTo(c - topWidth / 2, top);
     handle.lineTo(c + topWidth / 2, top);
-    handle.cubicTo(c + topWidth / 2 + 3, top + (bottom - top) * 0.3, c + endWidth / 2, bottom - 40, c + endWidth / 2,
-                   bottom - endWidth / 2);
+    handle.cubicTo(c + topWidth / 2 + 3, top + (bottom - top) * 0.3, c + endWidth / 2, bottom - 40,
+                   c + endWidth / 2, bottom - endWidth / 2);
     handle.arcTo(QRectF(c - endWidth / 2, bottom - endWidth, endWidth, endWidth), 0, -180);
-    handle.cubicTo(c - endWidth / 2, bottom - 40, c - topWidth / 2 - 3, top + (bottom - top) * 0.3, c - topWidth / 2,
-                   top);
+    handle.cubicTo(c - endWidth / 2, bottom - 40, c - topWidth / 2 - 3, top + (bottom - top) * 0.3,
+                   c - topWidth / 2, top);
     handle.closeSubpath();
     s.Body(handle, colour);
     s.Body(P::Below(handle, bottom - 56), endColour);
@@ -299,7 +299,8 @@ IconScene PaintToolIcons::Splatter() {
     crown.closeSubpath();
     const struct {
         double x, y, beadRadius, baseX;
-    } spikes[] = {{58, 258, 9, 84}, {92, 220, 10, 106}, {128, 184, 12, 128}, {164, 220, 10, 150}, {198, 258, 9, 172}};
+    } spikes[] = {
+        {58, 258, 9, 84}, {92, 220, 10, 106}, {128, 184, 12, 128}, {164, 220, 10, 150}, {198, 258, 9, 172}};
     for (const auto& spike : spikes) {
         const double half = spike.beadRadius * 0.55;
         QPainterPath cone;

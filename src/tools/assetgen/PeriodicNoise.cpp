@@ -69,7 +69,8 @@ double PeriodicNoise::Gradient(double u, double v, int periodX, int periodY, std
 }
 
 template <typename Layer>
-double PeriodicNoise::SumOctaves(int basePeriodX, int basePeriodY, int octaves, double gain, Layer layer) const {
+double PeriodicNoise::SumOctaves(int basePeriodX, int basePeriodY, int octaves, double gain,
+                                 Layer layer) const {
     double sum = 0;
     double weight = 1;
     double total = 0;
@@ -81,7 +82,8 @@ double PeriodicNoise::SumOctaves(int basePeriodX, int basePeriodY, int octaves, 
     return sum / total;
 }
 
-double PeriodicNoise::Fractal(double u, double v, int basePeriodX, int basePeriodY, int octaves, double gain) const {
+double PeriodicNoise::Fractal(double u, double v, int basePeriodX, int basePeriodY, int octaves,
+                              double gain) const {
     return SumOctaves(basePeriodX, basePeriodY, octaves, gain,
                       [&](int px, int py, std::uint64_t salt) { return Gradient(u, v, px, py, salt); });
 }

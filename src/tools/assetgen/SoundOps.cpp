@@ -52,7 +52,8 @@ void SoundOps::AddTone(Buffer& out, const Tone& tone) {
         const double g = std::min(1.0, t / tone.glide);
         const double f = tone.f0 * std::pow(tone.f1 / tone.f0, g);
         phase += 2.0 * std::numbers::pi * f / kRate;
-        const double env = std::min(1.0, t / tone.attack) * std::exp(-std::max(0.0, t - tone.attack) / tone.decay);
+        const double env =
+            std::min(1.0, t / tone.attack) * std::exp(-std::max(0.0, t - tone.attack) / tone.decay);
         if (first + i >= 0) {
             out[static_cast<size_t>(first + i)] += static_cast<float>(tone.gain * env * std::sin(phase));
         }

@@ -24,8 +24,7 @@ public:
     // out += gain * in, over the shorter length.
     static void Mix(Buffer& out, const Buffer& in, double gain);
     // Multiplies sample i by f(time of sample i in seconds).
-    template <typename F>
-    static void Shape(Buffer& buffer, F f) {
+    template <typename F> static void Shape(Buffer& buffer, F f) {
         for (std::size_t i = 0; i < buffer.size(); ++i) {
             buffer[i] = static_cast<float>(buffer[i] * f(static_cast<double>(i) / kRate));
         }

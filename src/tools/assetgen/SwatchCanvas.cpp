@@ -7,7 +7,8 @@
 #include <thread>
 #include <vector>
 
-SwatchCanvas::SwatchCanvas(const QColor& background) : image(kSize, kSize, QImage::Format_ARGB32_Premultiplied) {
+SwatchCanvas::SwatchCanvas(const QColor& background)
+    : image(kSize, kSize, QImage::Format_ARGB32_Premultiplied) {
     image.fill(background);
 }
 

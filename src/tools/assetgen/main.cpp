@@ -21,11 +21,12 @@ int main(int argc, char** argv) {
     const QCommandLineOption listOption(QStringLiteral("icon-list"),
                                         QStringLiteral("Curated UI icon list (TSV); omit to skip UI icons."),
                                         QStringLiteral("file"));
-    const QCommandLineOption sourceOption(QStringLiteral("icon-dir"), QStringLiteral("Folder of the icon SVGs."),
-                                          QStringLiteral("dir"), QStringLiteral("/usr/share/bootstrap-icons/svg"));
-    const QCommandLineOption licenceOption(QStringLiteral("icon-licence"),
-                                           QStringLiteral("Licence text of the icon set."), QStringLiteral("file"),
-                                           QStringLiteral("/usr/share/doc/bootstrap-icons/copyright"));
+    const QCommandLineOption sourceOption(QStringLiteral("icon-dir"),
+                                          QStringLiteral("Folder of the icon SVGs."), QStringLiteral("dir"),
+                                          QStringLiteral("/usr/share/bootstrap-icons/svg"));
+    const QCommandLineOption licenceOption(
+        QStringLiteral("icon-licence"), QStringLiteral("Licence text of the icon set."),
+        QStringLiteral("file"), QStringLiteral("/usr/share/doc/bootstrap-icons/copyright"));
     parser.addOptions({outOption, listOption, sourceOption, licenceOption});
     parser.process(app);
 
@@ -35,8 +36,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     OutputFolder out(parser.value(outOption));
-    const AssetGenerator generator({parser.value(listOption), parser.value(sourceOption),
-                                    parser.value(licenceOption)});
+    const AssetGenerator generator(
+        {parser.value(listOption), parser.value(sourceOption), parser.value(licenceOption)});
     QTextStream log(stdout);
     const bool ok = generator.WriteAll(out, &log);
     for (const QString& e : out.Errors()) {

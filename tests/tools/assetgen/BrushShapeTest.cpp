@@ -29,7 +29,8 @@ TEST(BrushShapes, EveryTypeHasAWhiteRoundishDabInAlpha) {
         EXPECT_GT(maxAlpha, 150);
         EXPECT_GT(coverage, 128LL * 128 * 255 / 50) << "dab nearly empty";
         // The dab must fade out inside the square, or strokes show its square border.
-        for (const QPoint corner : {QPoint(0, 0), QPoint(127, 0), QPoint(0, 127), QPoint(127, 127), QPoint(3, 3)}) {
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(127, 0), QPoint(0, 127), QPoint(127, 127), QPoint(3, 3)}) {
             EXPECT_EQ(qAlpha(image.pixel(corner)), 0);
         }
         shapes[kind.name] = image;
@@ -37,7 +38,8 @@ TEST(BrushShapes, EveryTypeHasAWhiteRoundishDabInAlpha) {
     // Each brush has its own dab; the bucket and the technical pen may share a plain hard disc.
     for (auto a = shapes.begin(); a != shapes.end(); ++a) {
         for (auto b = std::next(a); b != shapes.end(); ++b) {
-            if ((a->first == "Bucket" && b->first == "Tech_Pen") || (a->first == "Tech_Pen" && b->first == "Bucket")) {
+            if ((a->first == "Bucket" && b->first == "Tech_Pen") ||
+                (a->first == "Tech_Pen" && b->first == "Bucket")) {
                 continue;
             }
             EXPECT_NE(a->second, b->second) << a->first.toStdString() << " and " << b->first.toStdString();

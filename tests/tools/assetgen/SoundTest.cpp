@@ -27,10 +27,12 @@ struct ParsedWav {
 
 std::uint32_t U32(const QByteArray& b, qsizetype at) {
     return static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8 |
-           static_cast<std::uint8_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[at + 3])) << 24;
+           static_cast<std::uint8_t>(b[at + 2]) << 16 |
+           static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[at + 3])) << 24;
 }
 std::uint16_t U16(const QByteArray& b, qsizetype at) {
-    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8);
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1])
+                                                                             << 8);
 }
 
 // An independent reader: walks the RIFF chunks the way a player does, checking every size.
@@ -114,7 +116,8 @@ TEST(SoundOps, MakeLoopJoinsTheEndSmoothlyOntoTheStart) {
     const int fade = SoundOps::Samples(0.1);
     std::vector<float> sine(static_cast<size_t>(loop + fade));
     for (size_t i = 0; i < sine.size(); ++i) {
-        sine[i] = static_cast<float>(std::sin(2.0 * std::numbers::pi * 440.25 * static_cast<double>(i) / 44100.0));
+        sine[i] =
+            static_cast<float>(std::sin(2.0 * std::numbers::pi * 440.25 * static_cast<double>(i) / 44100.0));
     }
     const double maxStep = 2.0 * std::numbers::pi * 440.25 / 44100.0;
     const std::vector<float> naive(sine.begin(), sine.begin() + loop);
@@ -124,7 +127,8 @@ TEST(SoundOps, MakeLoopJoinsTheEndSmoothlyOntoTheStart) {
     ASSERT_EQ(joined.size(), static_cast<size_t>(loop));
     EXPECT_LE(std::fabs(joined.back() - joined.front()), maxStep * 1.05);
     for (size_t i = 0; i + 1 < joined.size(); ++i) {
-        ASSERT_LE(std::fabs(joined[i + 1] - joined[i]), maxStep * 1.5) << "jump inside the crossfade at " << i;
+        ASSERT_LE(std::fabs(joined[i + 1] - joined[i]), maxStep * 1.5)
+            << "jump inside the crossfade at " << i;
     }
 }
 

@@ -57,7 +57,8 @@ TEST(SwatchSeamCheck, TellsTilingPatternsFromCutOnes) {
     };
     const Case cases[] = {
         {"two whole waves", [](double u) { return 0.5 + 0.5 * std::cos(4 * std::numbers::pi * u); }, true},
-        {"one and a half waves", [](double u) { return 0.5 + 0.5 * std::cos(3 * std::numbers::pi * u); }, false},
+        {"one and a half waves", [](double u) { return 0.5 + 0.5 * std::cos(3 * std::numbers::pi * u); },
+         false},
         {"ramp", [](double u) { return u; }, false},
         {"hard stripes", [](double u) { return std::fmod(u * 4, 1.0) < 0.5 ? 1.0 : 0.0; }, true},
     };
@@ -70,10 +71,10 @@ TEST(Swatches, AllTileSeamlesslyAcrossBothEdges) {
     const SwatchGenerator generator;
     const QStringList names = generator.Names();
     EXPECT_GE(names.size(), 24);
-    for (const char* wanted :
-         {"stripes", "polka_dots", "checks", "stars", "hearts", "waves", "zigzag", "wood", "marble", "denim", "leopard",
-          "zebra", "rainbow", "galaxy", "gold_glitter", "camouflage", "clouds", "bricks", "scales", "confetti", "plaid",
-          "honeycomb", "flowers", "grass"}) {
+    for (const char* wanted : {"stripes", "polka_dots", "checks",       "stars",      "hearts",  "waves",
+                               "zigzag",  "wood",       "marble",       "denim",      "leopard", "zebra",
+                               "rainbow", "galaxy",     "gold_glitter", "camouflage", "clouds",  "bricks",
+                               "scales",  "confetti",   "plaid",        "honeycomb",  "flowers", "grass"}) {
         EXPECT_TRUE(names.contains(QLatin1String(wanted))) << wanted;
     }
     for (const QString& name : names) {

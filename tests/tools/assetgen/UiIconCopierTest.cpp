@@ -1,5 +1,5 @@
-#include "OutputFolder.h"
 #include "UiIconCopier.h"
+#include "OutputFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +32,14 @@ TEST(UiIconList, AcceptsOnlyPlainNamesOnceEach) {
         bool accepted;
     };
     const Case cases[] = {
-        {"home\thouse-fill", true},     {"sound_on\tvolume-up-fill", true}, {"back\t../../etc/passwd", false},
-        {"../evil\tarrow-left", false}, {"Home\thouse", false},            {"home house", false},
-        {"a\tb\tc", false},             {"/abs\thouse", false},
+        {"home\thouse-fill", true},
+        {"sound_on\tvolume-up-fill", true},
+        {"back\t../../etc/passwd", false},
+        {"../evil\tarrow-left", false},
+        {"Home\thouse", false},
+        {"home house", false},
+        {"a\tb\tc", false},
+        {"/abs\thouse", false},
     };
     for (const Case& c : cases) {
         QStringList errors;
@@ -42,7 +47,8 @@ TEST(UiIconList, AcceptsOnlyPlainNamesOnceEach) {
         EXPECT_EQ(entries.size() == 1 && errors.isEmpty(), c.accepted) << c.line;
     }
     QStringList errors;
-    const auto entries = UiIconCopier::ParseList(QStringLiteral("# note\n\nhome\ta\nhome\tb\nback\tc\n"), errors);
+    const auto entries =
+        UiIconCopier::ParseList(QStringLiteral("# note\n\nhome\ta\nhome\tb\nback\tc\n"), errors);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].setName, "a");
     EXPECT_EQ(entries[1].ourName, "back");
