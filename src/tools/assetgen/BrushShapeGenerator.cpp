@@ -2,6 +2,7 @@
 
 #include "PeriodicNoise.h"
 #include "Rng.h"
+#include "Shaping.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,13 +10,10 @@
 
 namespace {
 
+constexpr auto Smooth = &Shaping::Smooth;
+
 constexpr int N = BrushShapeGenerator::kSize;
 constexpr double kCentre = N / 2.0;
-
-double Smooth(double edge0, double edge1, double x) {
-    const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
-    return t * t * (3.0 - 2.0 * t);
-}
 
 // Distance of pixel (x, y)'s centre from the image centre, and its angle.
 double Radius(int x, int y) {

@@ -4,30 +4,21 @@
 #include "Rng.h"
 
 #include <QTransform>
+#include <utility>
 
 using P = IconParts;
 
 std::optional<IconScene> DrawingToolIcons::Build(const QString& typeName) {
-    if (typeName == QLatin1String("Pencil")) {
-        return Pencil();
-    }
-    if (typeName == QLatin1String("Pastel")) {
-        return Pastel();
-    }
-    if (typeName == QLatin1String("Marker")) {
-        return Marker();
-    }
-    if (typeName == QLatin1String("Tech_Pen")) {
-        return TechPen();
-    }
-    if (typeName == QLatin1String("Ball_Pen")) {
-        return BallPen();
-    }
-    if (typeName == QLatin1String("Smudge")) {
-        return Smudge();
-    }
-    if (typeName == QLatin1String("Eraser")) {
-        return Eraser();
+    static const std::pair<const char*, IconScene (*)()> drawings[] = {
+        {"Pencil", &DrawingToolIcons::Pencil},    {"Pastel", &DrawingToolIcons::Pastel},
+        {"Marker", &DrawingToolIcons::Marker},    {"Tech_Pen", &DrawingToolIcons::TechPen},
+        {"Ball_Pen", &DrawingToolIcons::BallPen}, {"Smudge", &DrawingToolIcons::Smudge},
+        {"Eraser", &DrawingToolIcons::Eraser},
+    };
+    for (const auto& [name, draw] : drawings) {
+        if (typeName == QLatin1String(name)) {
+            return draw();
+        }
     }
     return std::nullopt;
 }

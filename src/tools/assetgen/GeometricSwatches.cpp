@@ -1,6 +1,7 @@
 #include "GeometricSwatches.h"
 
 #include "PeriodicNoise.h"
+#include "Shaping.h"
 #include "SwatchCanvas.h"
 
 #include <algorithm>
@@ -10,17 +11,11 @@
 
 namespace {
 
+constexpr auto Smooth = &Shaping::Smooth;
+constexpr auto Frac = &Shaping::Frac;
+
 constexpr double kPi = std::numbers::pi;
 constexpr int S = SwatchCanvas::kSize;
-
-double Frac(double x) {
-    return x - std::floor(x);
-}
-
-double Smooth(double e0, double e1, double x) {
-    const double t = std::clamp((x - e0) / (e1 - e0), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "PeriodicNoise.h"
 #include "Rng.h"
+#include "Shaping.h"
 #include "SwatchCanvas.h"
 
 #include <QLinearGradient>
@@ -13,13 +14,10 @@
 
 namespace {
 
+constexpr auto Smooth = &Shaping::Smooth;
+
 constexpr double kPi = std::numbers::pi;
 constexpr int S = SwatchCanvas::kSize;
-
-double Smooth(double e0, double e1, double x) {
-    const double t = std::clamp((x - e0) / (e1 - e0), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
 
 // Centres of a jittered grid of cells x cells over the tile, one per cell, in row order.
 std::vector<QPointF> JitteredGrid(int cells, double jitter, Rng& rng) {
@@ -35,6 +33,14 @@ std::vector<QPointF> JitteredGrid(int cells, double jitter, Rng& rng) {
     return points;
 }
 
+// One placed motif.
+struct Item {
+    QPointF at;
+    double size;
+    double rotation;
+    QColor colour;
+};
+
 } // namespace
 
 std::vector<SwatchRecipe> MotifSwatches::Recipes() {
@@ -49,12 +55,6 @@ std::vector<SwatchRecipe> MotifSwatches::Recipes() {
 QImage MotifSwatches::Stars() {
     SwatchCanvas canvas(QColor(0x23, 0x2E, 0x6B));
     Rng rng(0x57A25);
-    struct Item {
-        QPointF at;
-        double size;
-        double rotation;
-        QColor colour;
-    };
     std::vector<Item> items;
     const std::array<QColor, 3> colours = {QColor(0xFF, 0xD8, 0x4D), QColor(0xFF, 0xFF, 0xFF),
                                            QColor(0xFF, 0xB3, 0xD9)};
@@ -88,12 +88,6 @@ QImage MotifSwatches::Hearts() {
     Rng rng(0x4EA27);
     const std::array<QColor, 3> colours = {QColor(0xFF, 0x4F, 0x7B), QColor(0xE8, 0x2E, 0x5C),
                                            QColor(0xFF, 0x8F, 0xB1)};
-    struct Item {
-        QPointF at;
-        double size;
-        double rotation;
-        QColor colour;
-    };
     std::vector<Item> items;
     for (const QPointF& p : JitteredGrid(4, 0.12, rng)) {
         items.push_back({p, rng.Uniform(38.0, 52.0), rng.Uniform(-20.0, 20.0),

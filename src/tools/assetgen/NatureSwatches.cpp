@@ -2,6 +2,7 @@
 
 #include "PeriodicNoise.h"
 #include "Rng.h"
+#include "Shaping.h"
 #include "SwatchCanvas.h"
 
 #include <QRadialGradient>
@@ -11,17 +12,11 @@
 
 namespace {
 
+constexpr auto Smooth = &Shaping::Smooth;
+constexpr auto Frac = &Shaping::Frac;
+
 constexpr double kPi = std::numbers::pi;
 constexpr int S = SwatchCanvas::kSize;
-
-double Smooth(double e0, double e1, double x) {
-    const double t = std::clamp((x - e0) / (e1 - e0), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
-
-double Frac(double x) {
-    return x - std::floor(x);
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include <QRadialGradient>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 using P = IconParts;
 
@@ -66,26 +67,16 @@ QPainterPath Stroke(const QPainterPath& centreLine, double width) {
 } // namespace
 
 std::optional<IconScene> PaintToolIcons::Build(const QString& typeName) {
-    if (typeName == QLatin1String("Brush")) {
-        return RoundBrush();
-    }
-    if (typeName == QLatin1String("Big_Brush")) {
-        return FlatBrush();
-    }
-    if (typeName == QLatin1String("Watercolor")) {
-        return Watercolor();
-    }
-    if (typeName == QLatin1String("Airbrush")) {
-        return Airbrush();
-    }
-    if (typeName == QLatin1String("Spray")) {
-        return Spray();
-    }
-    if (typeName == QLatin1String("Bucket")) {
-        return Bucket();
-    }
-    if (typeName == QLatin1String("Splatter")) {
-        return Splatter();
+    static const std::pair<const char*, IconScene (*)()> drawings[] = {
+        {"Brush", &PaintToolIcons::RoundBrush},      {"Big_Brush", &PaintToolIcons::FlatBrush},
+        {"Watercolor", &PaintToolIcons::Watercolor}, {"Airbrush", &PaintToolIcons::Airbrush},
+        {"Spray", &PaintToolIcons::Spray},           {"Bucket", &PaintToolIcons::Bucket},
+        {"Splatter", &PaintToolIcons::Splatter},
+    };
+    for (const auto& [name, draw] : drawings) {
+        if (typeName == QLatin1String(name)) {
+            return draw();
+        }
     }
     return std::nullopt;
 }
