@@ -1,7 +1,16 @@
 #pragma once
 // PNG and JPEG encoding and decoding of 8-bit pixel buffers. Decoding refuses, with a
 // clear message and before allocating pixels, anything that is not a complete PNG or
-// JPEG or that is larger than MaxDimension on a side. Thread-safe (no shared state).
+// JPEG or that is larger than MaxDimension on a side; damaged image data (a chunk or zlib
+// checksum that does not match, an unknown row filter) is refused, never half-read.
+// Thread-safe (no shared state).
+//
+// Saving and loading a painting happen on the main thread, so the PNG path is our own over
+// libdeflate: the encoder filters every row "Up" and deflates at level 6 (about 0.3 x
+// libpng's default encode time for a smaller file), and 8-bit grey, grey + alpha, RGB and
+// RGBA PNGs are decoded directly (inflate in one call, SSE2 unfiltering), well under
+// libpng's decode time. Other PNGs (palette, 16-bit, interlaced, colour-keyed) and JPEGs go
+// through Qt's readers. Figures: bench/catalogue.
 
 #include <QByteArray>
 #include <cstdint>
@@ -24,12 +33,12 @@ struct ImageCodec {
     static bool Decode(const QByteArray& bytes, DecodedImage& out, std::string* error);
 
     // Encodes `channels` (1 = grey, 2 = grey+alpha, 3 = RGB, 4 = RGBA) 8-bit rows of `stride`
-    // bytes; rows are taken bottom-up when bottomUp is true. Uses libdeflate for the image
-    // data: several times faster than Qt's PNG writer at a similar size.
+    // bytes; rows are taken bottom-up when bottomUp is true. `compressionLevel` is libdeflate's
+    // (1 fastest .. 12 smallest). The file decodes back to exactly these pixels.
     static QByteArray EncodePng(const std::uint8_t* pixels, int width, int height, int stride, int channels,
-                                bool bottomUp, int compressionLevel = 4);
-    static QByteArray EncodeJpeg(const std::uint8_t* rgbaOrRgb, int width, int height, int stride, int channels,
-                                 bool bottomUp, int quality = 90);
+                                bool bottomUp, int compressionLevel = 6);
+    static QByteArray EncodeJpeg(const std::uint8_t* rgbaOrRgb, int width, int height, int stride,
+                                 int channels, bool bottomUp, int quality = 90);
 };
 
 } // namespace tintora
