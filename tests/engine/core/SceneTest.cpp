@@ -33,8 +33,8 @@ Ref<Recorder> AddRecorder(const Ref<GameObject>& o, std::vector<std::string>& lo
 } // namespace
 
 TEST(Scene, ComponentLifecycleRunsInOrder) {
-    AppContext ctx;
     std::vector<std::string> log;
+    AppContext ctx;
     auto o = GameObject::Create("o");
     AddRecorder(o, log, "a");
     ctx.Loop().StepFrames(2);
@@ -47,8 +47,8 @@ TEST(Scene, ComponentLifecycleRunsInOrder) {
 }
 
 TEST(Scene, AwakeWaitsUntilTheObjectIsActiveInTheHierarchy) {
+    std::vector<std::string> log; // outlives the context, whose teardown still logs
     AppContext ctx;
-    std::vector<std::string> log;
     auto parent = GameObject::Create("parent");
     parent->SetActive(false);
     auto child = GameObject::Create("child", parent);
