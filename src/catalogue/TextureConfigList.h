@@ -4,7 +4,7 @@
 // category in order, rebuilt by InitTextureList. Loaded once on first access and kept for
 // the run; nothing in it is written back. Main thread only.
 
-#include "catalogue/ConfigAsset.h"
+#include "base/ConfigAsset.h"
 #include "catalogue/TextureCategory.h"
 #include "catalogue/TextureConfigItem.h"
 

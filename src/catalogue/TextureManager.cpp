@@ -5,6 +5,7 @@
 #include "engine/core/AppContext.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
+#include "save/GameData.h"
 
 #include <QFile>
 #include <QImage>
@@ -92,14 +93,14 @@ bool& TextureManager::KeepTextureAspectRatio() {
     return State().keepTextureAspectRatio;
 }
 
-void TextureManager::InitProfileTextures(const std::vector<std::pair<std::string, bool>>& savedFlags) {
+void TextureManager::InitProfileTextures() {
     auto& profile = profileTextures();
     profile.clear();
     const Ref<TextureConfigList> catalogue = TextureConfigList::I();
     if (!catalogue)
         return;
-    for (const auto& [name, isPainted] : savedFlags) {
-        if (!isPainted)
+    for (const auto& [name, info] : GameData::I().TextureSaveInfos()) {
+        if (!info.isPainted)
             continue;
         if (const Picture picture = catalogue->FindTexture(name))
             profile.push_back(picture->ProfileCopy());

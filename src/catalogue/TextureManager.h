@@ -22,7 +22,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace tintora {
@@ -56,11 +55,12 @@ public:
     // Anti-aliasing of rendered vector pictures: on when above 1.
     int SampleCount = 4;
 
-    // Builds the library at start-up from the saved record's painted flags, in their stored
-    // order: for each painted entry whose name is in the catalogue's flat list, a copy of that
-    // catalogue picture (TextureConfigItem::ProfileCopy). Entries not in the catalogue are
-    // skipped. Raises no event.
-    void InitProfileTextures(const std::vector<std::pair<std::string, bool>>& savedFlags);
+    // Builds the library at start-up, after the saved record is loaded and the catalogue's flat
+    // list is built: for each entry of the record's "textureSaveInfos", in stored order (the
+    // order pictures were first saved), that is painted and whose name is in the catalogue, a
+    // copy of that catalogue picture (TextureConfigItem::ProfileCopy). Entries not in the
+    // catalogue are skipped and stay in the record. Raises no event.
+    void InitProfileTextures();
 
     // After a painting is saved: appends the picture itself, unless the library already has
     // one of that name, and raises OnAddProfileTexture with it.

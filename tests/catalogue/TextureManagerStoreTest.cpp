@@ -9,6 +9,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "save/GameData.h"
 
 #include <QDir>
 #include <QFile>
@@ -196,7 +197,11 @@ TEST_F(ArtworkStore, LibraryIsBuiltFromPaintedFlagsInStoredOrder) {
     int events = 0;
     TextureManager::OnAddProfileTexture().Subscribe([&](TextureManager::Picture) { ++events; });
 
-    TextureManager::I().InitProfileTextures({{"dog", true}, {"gone", true}, {"owl", false}, {"cat", true}});
+    for (auto [name, painted] : {std::pair{"dog", true}, {"gone", true}, {"owl", false}, {"cat", true}})
+        GameData::I().SetTextureIsPainted(name, painted);
+    GameData::I().SetTextureIsPainted("owl", true);
+    GameData::I().SetTextureIsPainted("owl", false); // painted once, then deleted
+    TextureManager::I().InitProfileTextures();
     const auto& profile = TextureManager::profileTextures();
     ASSERT_EQ(profile.size(), 2u); // "gone" is not in the catalogue, "owl" is not painted
     EXPECT_EQ(profile[0]->textureName, "dog");
