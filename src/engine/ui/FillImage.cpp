@@ -5,56 +5,16 @@
 #include "engine/ui/RectTransform.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 #include <cmath>
 
 namespace tintora {
 
-namespace {
-
-QImage RenderSprite(const Sprite& sprite, QSize size) {
-    QImage out(size, QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
-    QPainter p(&out);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    if (sprite.IsVector()) {
-        sprite.SvgRenderer()->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-    } else if (sprite.texture) {
-        const QImage& img = sprite.texture->DisplayImage();
-        // Sprite rectangles count rows from the bottom; display images from the top.
-        const QRectF source(sprite.rect.x, img.height() - sprite.rect.yMax(), sprite.rect.width, sprite.rect.height);
-        p.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), img, source);
-    }
-    return out;
-}
-
-void Tint(QImage& img, const Color& c, FillImage::TintMode mode) {
-    for (int y = 0; y < img.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            const QRgb px = line[x];
-            const float a = qAlpha(px) * c.a;
-            if (mode == FillImage::TintMode::Replace) {
-                // Premultiplied: the colour scaled by the resulting alpha.
-                const float k = a / 255.f;
-                line[x] = qRgba(math::RoundToInt(c.r * 255.f * k), math::RoundToInt(c.g * 255.f * k),
-                                math::RoundToInt(c.b * 255.f * k), math::RoundToInt(a));
-            } else {
-                line[x] = qRgba(math::RoundToInt(qRed(px) * c.r * c.a), math::RoundToInt(qGreen(px) * c.g * c.a),
-                                math::RoundToInt(qBlue(px) * c.b * c.a), math::RoundToInt(a));
-            }
-        }
-    }
-}
-
-} // namespace
 
 FillImage::FillImage(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TranslucentBackground); }
 
 void FillImage::SetSprite(const Ref<Sprite>& value) {
     sprite = value;
-    cache = QImage();
+    painter.Clear();
     update();
 }
 
@@ -158,21 +118,6 @@ QRectF FillImage::DrawRect() const {
                   size.height());
 }
 
-const QImage& FillImage::Tinted(QSize size) {
-    const std::uint64_t version = sprite->texture ? sprite->texture->Version() : 0;
-    if (cache.isNull() || cache.size() != size || cacheSpriteId != sprite->GetInstanceID() ||
-        cacheVersion != version || !(cacheColor == color) || cacheMode != tintMode) {
-        cache = RenderSprite(*sprite, size);
-        if (!(color == Color::White()) || tintMode == TintMode::Replace)
-            Tint(cache, color, tintMode);
-        cacheSpriteId = sprite->GetInstanceID();
-        cacheVersion = version;
-        cacheColor = color;
-        cacheMode = tintMode;
-    }
-    return cache;
-}
-
 void FillImage::paintEvent(QPaintEvent*) {
     const QRectF area = DrawRect();
     if (area.isEmpty() || (fillAmount <= 0.f && fillMethod != FillMethod::None))
@@ -191,7 +136,7 @@ void FillImage::paintEvent(QPaintEvent*) {
     }
     const QSize px(std::max(1, static_cast<int>(std::ceil(area.width()))),
                    std::max(1, static_cast<int>(std::ceil(area.height()))));
-    p.drawImage(area.topLeft(), Tinted(px));
+    p.drawImage(area.topLeft(), painter.Get(*sprite, px, color, tintMode));
 }
 
 } // namespace tintora

@@ -12,11 +12,10 @@
 #include "engine/core/Object.h"
 #include "engine/gfx/Color.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/ui/SpritePainter.h"
 
-#include <QImage>
 #include <QPainterPath>
 #include <QWidget>
-#include <cstdint>
 
 namespace tintora {
 
@@ -24,9 +23,7 @@ class FillImage : public QWidget {
     Q_OBJECT
 public:
     enum class FillMethod { None, Horizontal, Vertical, Radial360 };
-    // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right,
-    // 2 top, 3 left (where the filled arc starts).
-    enum class TintMode { Multiply, Replace };
+    using TintMode = tintora::TintMode;
 
     explicit FillImage(QWidget* parent = nullptr);
 
@@ -43,6 +40,8 @@ public:
 
     FillMethod GetFillMethod() const { return fillMethod; }
     void SetFillMethod(FillMethod value);
+    // Where the fill starts. Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top.
+    // Radial: 0 bottom, 1 right, 2 top, 3 left.
     int FillOrigin() const { return fillOrigin; }
     void SetFillOrigin(int value);
     bool FillClockwise() const { return fillClockwise; }
@@ -58,7 +57,6 @@ protected:
 
 private:
     QRectF DrawRect() const;
-    const QImage& Tinted(QSize size);
 
     Ref<Sprite> sprite;
     Color color = Color::White();
@@ -69,12 +67,7 @@ private:
     int fillOrigin = 0;
     bool fillClockwise = true;
     float fillAmount = 1.f;
-
-    QImage cache;
-    int cacheSpriteId = 0;
-    std::uint64_t cacheVersion = 0;
-    Color cacheColor;
-    TintMode cacheMode = TintMode::Multiply;
+    SpritePainter painter;
 };
 
 } // namespace tintora

@@ -1,0 +1,61 @@
+#pragma once
+// RoundButton: the app's touch target — a circle (a pill when wider than high) with an
+// icon and/or a caption, in one of three styles: Filled (the accent colour), Tonal (a soft
+// accent background) and Surface (white with a soft shadow). Pressing it gives feedback:
+// it shrinks a little and darkens while held, easing in and out over a few hundredths of a
+// second on the engine's tweens; only its drawing scales, so a release where the press
+// began still counts as a click. Use clicked() to react. Main thread only.
+
+#include "engine/core/Object.h"
+#include "engine/gfx/Color.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/ui/SpritePainter.h"
+
+#include <QAbstractButton>
+#include <QString>
+#include <string>
+
+namespace tintora {
+
+class RoundButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    enum class Style { Filled, Tonal, Surface };
+
+    explicit RoundButton(QWidget* parent = nullptr, Style style = Style::Filled);
+    ~RoundButton() override;
+
+    // The icon "UI/Icons/<name>"; false when missing (the button still works).
+    bool SetIconName(const std::string& name);
+    void SetIconSprite(const Ref<Sprite>& sprite);
+    // The caption, drawn beside the icon (or alone); in layout units.
+    void SetCaption(const QString& caption, float fontSize = 0.f);
+    void SetStyle(Style value);
+    Style GetStyle() const { return style; }
+    // Overrides the style's colours.
+    void SetColors(const Color& background, const Color& foreground);
+
+    // 0 at rest, 1 fully pressed.
+    float PressAmount() const { return pressAmount; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+
+private:
+    void AnimatePress(bool down);
+    void ApplyStyle();
+
+    Style style;
+    Color background;
+    Color foreground;
+    Ref<Sprite> icon;
+    SpritePainter iconPainter;
+    QString caption;
+    float captionSize = 0.f;
+    float pressAmount = 0.f;
+};
+
+} // namespace tintora

@@ -1,0 +1,66 @@
+#pragma once
+// TextLabel: text drawn in layout units — the font size is in units of the canvas, so text
+// scales with the layout. The text is either set directly or bound to a localisation term
+// (SetTerm): then it is the term's translation, updated whenever the language changes.
+// With a minimum font size the text shrinks until it fits its rectangle. Main thread only.
+
+#include "engine/core/Event.h"
+#include "engine/gfx/Color.h"
+
+#include <QFont>
+#include <QString>
+#include <QWidget>
+#include <string>
+
+namespace tintora {
+
+class AppContext;
+
+class TextLabel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TextLabel(QWidget* parent = nullptr);
+    ~TextLabel() override;
+
+    const QString& Text() const { return text; }
+    // Plain text; ends a term binding.
+    void SetText(const QString& value);
+    void SetText(const std::string& value) { SetText(QString::fromStdString(value)); }
+    // Binds the label to a localisation term.
+    void SetTerm(const std::string& term);
+    const std::string& Term() const { return term; }
+
+    void SetFontSize(float units);
+    float FontSize() const { return fontSize; }
+    // Shrinks the font down to `units` when the text does not fit (0: never shrink).
+    void SetMinFontSize(float units);
+    void SetWeight(QFont::Weight value);
+    void SetColor(const Color& value);
+    const Color& GetColor() const { return color; }
+    void SetAlignment(Qt::Alignment value);
+    void SetWordWrap(bool value);
+
+    // The font size, in units, the text is drawn at in the current rectangle.
+    float FittedFontSize() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Retranslate();
+    void Unbind();
+    int Flags() const;
+
+    QString text;
+    std::string term;
+    float fontSize = 44.f;
+    float minFontSize = 0.f;
+    QFont::Weight weight = QFont::Normal;
+    Color color;
+    Qt::Alignment alignment = Qt::AlignCenter;
+    bool wordWrap = false;
+    AppContext* boundContext = nullptr;
+    Event<>::Token languageToken = 0;
+};
+
+} // namespace tintora
