@@ -11,6 +11,11 @@
 #include "engine/platform/FrameDriver.h"
 #include "engine/platform/LifecycleBridge.h"
 #include "engine/ui/SceneView.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/PersistentNotificationService.h"
+#include "services/notifications/NotificationManager.h"
+#include "services/notifications/NotificationServices.h"
+#include "services/notifications/ReminderDelivery.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,6 +32,17 @@
 namespace tintora {
 
 std::string AppRunner::Version() { return TINTORA_VERSION; }
+
+namespace {
+// Reminders: the persistent schedule under the data folder, the manager that fills it, and
+// delivery of due ones while the app runs.
+void StartReminders(const std::string& dataFolder) {
+    NotificationServices::Install(std::make_shared<PersistentNotificationService>(ReminderSchedulePath(dataFolder)));
+    auto object = GameObject::Create("Notifications");
+    object->AddComponent<NotificationManager>();
+    object->AddComponent<ReminderDelivery>();
+}
+} // namespace
 
 bool AppRunner::HasDisplay() const {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
@@ -46,9 +62,15 @@ int AppRunner::Run(int argc, char** argv) {
                      "Run 'tintora --demo DIR' to take the tour headless.\n";
         return 1;
     }
-    if (options.regions || options.paintDebug || options.deliverReminders) {
+    if (options.regions || options.paintDebug) {
         std::cerr << "tintora: this option is not available in this build yet\n";
         return 1;
+    }
+    if (options.deliverReminders) {
+        QCoreApplication core(argc, argv); // the session bus needs an application object
+        QCoreApplication::setOrganizationName("Tintora");
+        QCoreApplication::setApplicationName("Tintora");
+        return RunDeliverReminders(DataFolders::ResolveDataFolder(options.dataDir));
     }
 
     QApplication app(argc, argv);
@@ -80,6 +102,7 @@ int AppRunner::RunWindow() {
     Log::Info("Tintora " + Version() + ", data folder " + dataFolder);
     MainWindow window(context);
     window.View().SetCamera(WelcomeScene::Build());
+    StartReminders(dataFolder);
     LifecycleBridge lifecycle(context);
     window.show();
     if (window.windowHandle())
