@@ -13,44 +13,57 @@ RegionCounter::Labels RegionCounter::LabelAlpha(const uint8_t* alpha, int width,
             label[size_t(i)] = unvisited;
         }
     }
-    std::vector<int64_t> stack;
-    for (int64_t start = 0; start < count; ++start) {
-        if (label[size_t(start)] != unvisited) {
-            continue;
-        }
-        const auto region = int32_t(result.areas.size());
-        int64_t area = 0;
-        bool border = false;
-        label[size_t(start)] = region;
-        stack.push_back(start);
-        while (!stack.empty()) {
-            const int64_t p = stack.back();
-            stack.pop_back();
-            ++area;
-            const int x = int(p % width);
-            const int y = int(p / width);
-            border = border || x == 0 || y == 0 || x == width - 1 || y == height - 1;
-            const auto visit = [&](int64_t q) {
-                if (label[size_t(q)] == unvisited) {
-                    label[size_t(q)] = region;
-                    stack.push_back(q);
+    // Span filling: each popped seed fills its whole run on the row, then seeds the runs it
+    // touches on the rows above and below. Pixels are visited a small constant number of times.
+    struct Seed {
+        int x;
+        int y;
+    };
+    std::vector<Seed> stack;
+    for (int y0 = 0; y0 < height; ++y0) {
+        for (int x0 = 0; x0 < width; ++x0) {
+            if (label[size_t(y0) * width + x0] != unvisited) {
+                continue;
+            }
+            const auto region = int32_t(result.areas.size());
+            int64_t area = 0;
+            bool border = false;
+            stack.push_back({x0, y0});
+            while (!stack.empty()) {
+                const Seed seed = stack.back();
+                stack.pop_back();
+                int32_t* row = label.data() + size_t(seed.y) * width;
+                if (row[seed.x] != unvisited) {
+                    continue;
                 }
-            };
-            if (x > 0) {
-                visit(p - 1);
+                int left = seed.x;
+                while (left > 0 && row[left - 1] == unvisited) {
+                    --left;
+                }
+                int right = seed.x;
+                while (right + 1 < width && row[right + 1] == unvisited) {
+                    ++right;
+                }
+                for (int x = left; x <= right; ++x) {
+                    row[x] = region;
+                }
+                area += right - left + 1;
+                border = border || seed.y == 0 || seed.y == height - 1 || left == 0 || right == width - 1;
+                for (const int y : {seed.y - 1, seed.y + 1}) {
+                    if (y < 0 || y >= height) {
+                        continue;
+                    }
+                    const int32_t* next = label.data() + size_t(y) * width;
+                    for (int x = left; x <= right; ++x) {
+                        if (next[x] == unvisited && (x == left || next[x - 1] != unvisited)) {
+                            stack.push_back({x, y});
+                        }
+                    }
+                }
             }
-            if (x + 1 < width) {
-                visit(p + 1);
-            }
-            if (y > 0) {
-                visit(p - width);
-            }
-            if (y + 1 < height) {
-                visit(p + width);
-            }
+            result.areas.push_back(area);
+            result.touchesBorder.push_back(border);
         }
-        result.areas.push_back(area);
-        result.touchesBorder.push_back(border);
     }
     return result;
 }
