@@ -46,20 +46,30 @@ struct Tap {
 };
 
 Tap MakeTap(double texel, int n, const AlphaSource& src) {
-    const double f = texel - 0.5;
+    double f = texel - 0.5;
+    // A sample a hair off a texel centre (float placement) is that texel: same-size
+    // outlines then copy their alpha exactly and take the fast path below.
+    const double nearest = std::nearbyint(f);
+    if (std::abs(f - nearest) < 1e-4)
+        f = nearest;
     const double fl = std::floor(f);
     const int i = static_cast<int>(fl);
     return {src.Wrap(i, n), src.Wrap(i + 1, n), static_cast<int>(std::lround((f - fl) * 256.0))};
 }
 
-// Bilinear alpha in fixed point, then the "one minus product of the gaps" combination.
+// The "one minus product of the gaps" combination of coverages, in bytes (exact for an
+// empty destination: p = 0 gives a).
+inline void Combine(std::uint8_t& dst, int a) {
+    const int p = dst;
+    dst = static_cast<std::uint8_t>(p + a - (p * a + 127) / 255);
+}
+
+// Bilinear alpha in fixed point, combined into dst.
 inline void AddCoverage(std::uint8_t& dst, const std::uint8_t* row0, const std::uint8_t* row1, int o0, int o1,
                         int wx, int wy) {
     const int top = row0[o0] * 256 + (row0[o1] - row0[o0]) * wx;
     const int bottom = row1[o0] * 256 + (row1[o1] - row1[o0]) * wx;
-    const int a = (top * 256 + (bottom - top) * wy + (1 << 15)) >> 16;
-    const int p = dst;
-    dst = static_cast<std::uint8_t>(p == 0 ? a : p + a - (p * a + 127) / 255);
+    Combine(dst, (top * 256 + (bottom - top) * wy + (1 << 15)) >> 16);
 }
 
 } // namespace
@@ -129,25 +139,43 @@ void ColoringBookOutline::Apply(const SpriteRenderer& target, std::uint8_t* alph
         // so both taps are tabulated once and the inner loop is integer arithmetic.
         std::vector<Tap> columns(size.x);
         int firstColumn = size.x, endColumn = 0;
+        bool columnsOnTexels = true;
         for (int x = 0; x < size.x; ++x) {
-            const double u = (static_cast<double>(o.x) + static_cast<double>(sx.x) * x) / rb.width;
+            const double u = (static_cast<double>(o.x) + static_cast<double>(sx.x) * (x + 0.5)) / rb.width;
             if (!inRange(u))
                 continue;
             Tap t = MakeTap(texelX(u), src.width, src);
             t.i0 *= src.pixelStride;
             t.i1 *= src.pixelStride;
             columns[x] = t;
+            columnsOnTexels = columnsOnTexels && t.w == 0;
             firstColumn = std::min(firstColumn, x);
             endColumn = x + 1;
         }
+        // Texel per pixel without wrapping (same-size outlines): a plain strided copy.
+        bool columnsContiguous = columnsOnTexels && firstColumn < endColumn;
+        for (int x = firstColumn + 1; columnsContiguous && x < endColumn; ++x)
+            columnsContiguous = columns[x].i0 == columns[x - 1].i0 + src.pixelStride;
         for (int y = 0; y < size.y; ++y) {
-            const double v = (static_cast<double>(o.y) + static_cast<double>(sy.y) * y) / rb.height;
+            const double v = (static_cast<double>(o.y) + static_cast<double>(sy.y) * (y + 0.5)) / rb.height;
             if (!inRange(v))
                 continue;
             const Tap row = MakeTap(texelY(v), src.height, src);
             const std::uint8_t* row0 = src.base + static_cast<std::ptrdiff_t>(row.i0) * src.rowStride;
             const std::uint8_t* row1 = src.base + static_cast<std::ptrdiff_t>(row.i1) * src.rowStride;
             std::uint8_t* dst = alpha + static_cast<std::size_t>(y) * size.x;
+            if (columnsOnTexels && row.w == 0) {
+                if (columnsContiguous) {
+                    const std::uint8_t* s0 = row0 + columns[firstColumn].i0 - firstColumn * src.pixelStride;
+                    const int ps = src.pixelStride;
+                    for (int x = firstColumn; x < endColumn; ++x)
+                        Combine(dst[x], s0[x * ps]);
+                } else {
+                    for (int x = firstColumn; x < endColumn; ++x)
+                        Combine(dst[x], row0[columns[x].i0]);
+                }
+                continue;
+            }
             for (int x = firstColumn; x < endColumn; ++x)
                 AddCoverage(dst[x], row0, row1, columns[x].i0, columns[x].i1, columns[x].w, row.w);
         }
@@ -157,10 +185,11 @@ void ColoringBookOutline::Apply(const SpriteRenderer& target, std::uint8_t* alph
     for (int y = 0; y < size.y; ++y) {
         std::uint8_t* dst = alpha + static_cast<std::size_t>(y) * size.x;
         for (int x = 0; x < size.x; ++x) {
-            const double u = (static_cast<double>(o.x) + static_cast<double>(sy.x) * y + static_cast<double>(sx.x) * x) /
-                             rb.width;
-            const double v = (static_cast<double>(o.y) + static_cast<double>(sy.y) * y + static_cast<double>(sx.y) * x) /
-                             rb.height;
+            const double cx0 = x + 0.5, cy0 = y + 0.5;
+            const double u =
+                (static_cast<double>(o.x) + static_cast<double>(sy.x) * cy0 + static_cast<double>(sx.x) * cx0) / rb.width;
+            const double v =
+                (static_cast<double>(o.y) + static_cast<double>(sy.y) * cy0 + static_cast<double>(sx.y) * cx0) / rb.height;
             if (!inRange(u) || !inRange(v))
                 continue;
             const Tap cx = MakeTap(texelX(u), src.width, src);

@@ -21,8 +21,14 @@ class ColoringBookOutline : public Component {
 public:
     // Adds this object's sprite coverage, as seen from `target` (the picture renderer), into
     // `alpha`: size.x * size.y bytes, row-major, bottom row first. Pixel (x, y) samples the
-    // sprite where the point x/size.x, y/size.y of target's rectangle falls; pixels outside
-    // the sprite are left as they are. Nothing happens without a renderer or a sprite here.
+    // sprite (bilinear) where the centre of that pixel of target's rectangle falls, at
+    // ((x + 0.5) / size.x, (y + 0.5) / size.y); pixels whose sample falls outside the sprite
+    // (0 <= uv < 1) are left as they are. Nothing happens without a renderer or a sprite.
+    //
+    // Centres, not corners: sampled at pixel corners, a raster the outline's own size would
+    // be the outline averaged over 2 x 2 texels, and a one-pixel line of full alpha would
+    // come out as two pixels of half alpha, open at the masker's threshold, so regions the
+    // picture shows closed would leak into each other.
     void Apply(const SpriteRenderer& target, std::uint8_t* alpha, PixelSize size);
 
 protected:

@@ -50,7 +50,7 @@ Rig MakeRig(const Ref<Texture2D>& tex, Vec2 targetPixels) {
     return rig;
 }
 
-// The raster pixel written out with the engine's float bilinear sample.
+// The raster pixel written out with the engine's float bilinear sample at the pixel centre.
 std::vector<float> Expected(const Rig& rig, const Texture2D& tex, PixelSize size) {
     std::vector<float> out(size.x * size.y, 0.f);
     const Rect tb = rig.target->LocalBounds();
@@ -63,7 +63,7 @@ std::vector<float> Expected(const Rig& rig, const Texture2D& tex, PixelSize size
     const Vec2 sy = m.MapVector((py - p0) / static_cast<float>(size.y));
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            const Vec2 q = (o - Vec2{rb.x, rb.y}) + sy * static_cast<float>(y) + sx * static_cast<float>(x);
+            const Vec2 q = (o - Vec2{rb.x, rb.y}) + sy * (y + 0.5f) + sx * (x + 0.5f);
             const float u = q.x / rb.width, v = q.y / rb.height;
             if (u >= 0.f && u < 1.f && v >= 0.f && v < 1.f)
                 out[y * size.x + x] = tex.GetPixelBilinear(u, v).a;
@@ -126,17 +126,32 @@ TEST(ColoringBookOutline, OverlappingOutlinesCombineAsOneMinusProductOfGaps) {
         EXPECT_NEAR(a / 255.f, 0.75f, 1.5f / 255.f);
 }
 
+TEST(ColoringBookOutline, SameSizeOutlineIsCopiedExactly) {
+    AppContext ctx;
+    // A one-pixel line of full alpha stays one pixel of full alpha: line art must not thin
+    // out below the masker's threshold.
+    auto line = Texture2D::Create(6, 6, TextureFormat::Alpha8);
+    for (int y = 0; y < 6; ++y)
+        line->Data()[y * 6 + 2] = 255;
+    line->Data()[5] = 191;
+    Rig rig = MakeRig(line, {6, 6});
+    std::vector<std::uint8_t> alpha(36, 0);
+    rig.outline->Apply(*rig.target, alpha.data(), {6, 6});
+    EXPECT_EQ(std::vector<std::uint8_t>(line->Data(), line->Data() + 36), alpha);
+}
+
 TEST(ColoringBookOutline, SamplesFromUZeroButNotAtUOne) {
     AppContext ctx;
     auto solid = Texture2D::Create(4, 4, TextureFormat::Alpha8);
     solid->Fill(Color32(0, 0, 0, 255));
     solid->wrapMode = WrapMode::Clamp;
-    // The target is twice the outline's width, centred on it: pixel x sits at
-    // uv.x = (x - 2) / 4, so x = 2 is uv 0 and x = 6 is uv 1.
+    // The target spans x in [-4, 4); the 4 wide outline spans [-2.5, 1.5), so the centre of
+    // raster pixel x falls at uv.x = (x - 1) / 4: x = 1 is uv 0, x = 5 is uv 1.
     Rig rig = MakeRig(solid, {8, 4});
+    rig.outlineObject->transform().localPosition = {-0.5f, 0.f, 0.f};
     std::vector<std::uint8_t> alpha(8 * 4, 0);
     rig.outline->Apply(*rig.target, alpha.data(), {8, 4});
-    const std::uint8_t expectedRow[8] = {0, 0, 255, 255, 255, 255, 0, 0};
+    const std::uint8_t expectedRow[8] = {0, 255, 255, 255, 255, 0, 0, 0};
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 8; ++x)
             EXPECT_EQ(alpha[y * 8 + x], expectedRow[x]) << x << "," << y;

@@ -1,0 +1,183 @@
+#include "painting/ColoringBookMasker.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TimeState.h"
+#include "engine/paint/DecalCommand.h"
+#include "engine/paint/PaintEvents.h"
+#include "engine/paint/PaintableTexture.h"
+#include "painting/ColoringBook.h"
+#include "painting/SegmentBuilder.h"
+
+#include <algorithm>
+
+namespace tintora {
+
+namespace {
+
+float InverseLerp(float a, float b, float v) { return a == b ? 0.f : math::Clamp01((v - a) / (b - a)); }
+
+} // namespace
+
+bool Mask::HasOwner(const Ref<Object>& owner) const {
+    return std::find(Owners.begin(), Owners.end(), owner) != Owners.end();
+}
+
+void Mask::AddOwner(const Ref<Object>& owner) {
+    if (!HasOwner(owner))
+        Owners.push_back(owner);
+}
+
+void Mask::RemoveOwner(const Ref<Object>& owner) { std::erase(Owners, owner); }
+
+void ColoringBookMasker::SetTextureToMask(const Ref<PaintableTexture>& value) {
+    const bool wasSubscribed = subscribed;
+    if (wasSubscribed)
+        Unsubscribe();
+    textureToMask = value;
+    if (wasSubscribed)
+        Subscribe();
+}
+
+void ColoringBookMasker::OnEnable() { Subscribe(); }
+
+void ColoringBookMasker::OnDisable() { Unsubscribe(); }
+
+void ColoringBookMasker::Start() { CheckMask(); }
+
+void ColoringBookMasker::Subscribe() {
+    if (subscribed)
+        return;
+    subscribed = true;
+    if (textureToMask) {
+        subscribedTexture = textureToMask;
+        addCommandToken = textureToMask->OnAddCommand.Subscribe([this](PaintCommand& c) { HandleAddCommand(c); });
+    }
+    beginPaintingToken =
+        PaintEvents::Current().onBeginPainting.Subscribe([this](const Ref<Object>& owner) { HandleBeginPainting(owner); });
+}
+
+void ColoringBookMasker::Unsubscribe() {
+    if (!subscribed)
+        return;
+    subscribed = false;
+    if (subscribedTexture)
+        subscribedTexture->OnAddCommand.Unsubscribe(addCommandToken);
+    subscribedTexture.Reset();
+    PaintEvents::Current().onBeginPainting.Unsubscribe(beginPaintingToken);
+}
+
+void ColoringBookMasker::Update() {
+    CheckMask();
+    const float dt = Time::DeltaTime();
+    for (auto& mask : masks) {
+        mask->Age += dt;
+        if (mask->Age > MaskLifetime && mask->Tex) {
+            mask->Tex->Destroy();
+            mask->Tex.Reset();
+            mask->Seg = -1;
+            mask->Owners.clear();
+        }
+    }
+    // A released entry never matches again; dropping it keeps the list as long as the
+    // number of regions painted within the last second.
+    std::erase_if(masks, [](const auto& m) { return m->Seg < 0; });
+}
+
+void ColoringBookMasker::CheckMask() {
+    auto surface = gameObject().GetComponentInParent<ColoringBook>();
+    if (!surface || !textureToMask)
+        return;
+    const Ref<Texture2D> texture = surface->OutlineTexture();
+    if (!texture || texture.Shared() == maskedTexture.Shared())
+        return;
+    maskedTexture = texture;
+    textureToMask->Resize(texture->Width(), texture->Height(), true);
+    SegmentBuilder::BuildSegments(*texture, outlineThreshold);
+    regions.Build(texture->Width(), texture->Height(), feather);
+    ReleaseAllMasks();
+}
+
+void ColoringBookMasker::ReleaseAllMasks() {
+    for (auto& mask : masks) {
+        if (mask->Tex)
+            mask->Tex->Destroy();
+    }
+    masks.clear();
+}
+
+void ColoringBookMasker::HandleAddCommand(PaintCommand& command) {
+    auto* decal = dynamic_cast<DecalCommand*>(&command);
+    if (!decal || regions.IsEmpty() || !textureToMask || !IsActiveAndEnabled() || !spriteToPaint)
+        return;
+    const Vec2 p = spriteToPaint->gameObject().LocalToWorld().Inverted().Map(decal->position.XY());
+    const Rect bounds = spriteToPaint->LocalBounds();
+    const float u = InverseLerp(bounds.x, bounds.xMax(), p.x);
+    const float v = InverseLerp(bounds.y, bounds.yMax(), p.y);
+    // Halves round to the even pixel index.
+    const int x = std::clamp(math::RoundToInt(u * static_cast<float>(regions.Width())), 0, regions.Width() - 1);
+    const int y = std::clamp(math::RoundToInt(v * static_cast<float>(regions.Height())), 0, regions.Height() - 1);
+    const int id = regions.GetSegment(x, y);
+    if (id < 1)
+        textureToMask->RemoveCommand(command);
+    else
+        ApplyMask(*decal, id);
+}
+
+void ColoringBookMasker::ApplyMask(DecalCommand& command, int segment) {
+    Mask& mask = GetMask(PaintEvents::Current().lastPaintingObject, segment);
+    mask.Age = 0.f;
+    command.localMaskTexture = mask.Tex;
+    command.localMaskChannel = Color{0.f, 0.f, 0.f, 1.f};
+}
+
+Mask& ColoringBookMasker::GetMask(const Ref<Object>& owner, int segment) {
+    if (use == UseType::SegmentFirstUnderFinger) {
+        for (auto& mask : masks) {
+            if (mask->HasOwner(owner))
+                return *mask;
+        }
+    } else {
+        for (auto& mask : masks)
+            mask->RemoveOwner(owner);
+    }
+    for (auto& mask : masks) {
+        if (mask->Seg == segment) {
+            mask->AddOwner(owner);
+            return *mask;
+        }
+    }
+    return CreateMask(segment, owner);
+}
+
+Mask& ColoringBookMasker::CreateMask(int segment, const Ref<Object>& owner) {
+    auto mask = std::make_unique<Mask>();
+    ReplaceMask(*mask, segment);
+    mask->AddOwner(owner);
+    masks.push_back(std::move(mask));
+    return *masks.back();
+}
+
+void ColoringBookMasker::ReplaceMask(Mask& mask, int segment) {
+    bool clear = false;
+    if (!mask.Tex) {
+        mask.Tex = Texture2D::Create(regions.Width(), regions.Height(), TextureFormat::Alpha8);
+        mask.Tex->filterMode = FilterMode::Point;
+        mask.Tex->wrapMode = WrapMode::Clamp;
+        clear = true;
+    } else if (mask.Tex->Width() != regions.Width() || mask.Tex->Height() != regions.Height()) {
+        mask.Tex->Reinitialize(regions.Width(), regions.Height());
+        clear = true;
+    }
+    regions.FillMask(segment, mask.Tex->Data(), clear);
+    mask.Tex->Apply();
+    mask.Seg = segment;
+}
+
+void ColoringBookMasker::HandleBeginPainting(const Ref<Object>& owner) {
+    for (auto& mask : masks) {
+        if (mask->HasOwner(owner))
+            mask->Age = 0.f;
+    }
+}
+
+} // namespace tintora

@@ -1,0 +1,124 @@
+#pragma once
+// ColoringBookMasker: keeps every brush stroke inside the line-art region where it lands.
+//
+// It turns the colouring surface's outline raster (the ColoringBook on this object or a
+// parent) into a region map (RegionMap: segments of the SegmentBuilder, grown `feather`
+// pixels into the lines) whenever the raster object changes, and intercepts every command
+// of the paint layer `textureToMask` before it is applied: a decal command whose position
+// falls on a line pixel is removed, any other decal command gets the mask of its region as
+// local mask (alpha channel), so the engine paints only inside that region. Other commands,
+// and every command before a region map exists, pass through unmasked.
+//
+// Masks are made on demand, one per painted region, shared by every stroke owner painting
+// there, and released (texture destroyed, entry dropped) once a second of game time passes
+// without a command or a stroke start of one of its owners. With SegmentFirstUnderFinger an
+// owner keeps the region of its first masked command until that mask is released, so a
+// stroke that wanders over a line keeps painting its first region only; with
+// SegmentCurrentlyUnderFinger each command takes the region under its own position.
+//
+// A new region map releases every mask made for the previous one: their region numbers
+// and pixels belong to another picture.
+//
+// Disabled, the masker lets commands through unmasked and its masks do not age. Relies on
+// the paint layer raising its add-command event synchronously. Main thread only.
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/Texture2D.h"
+#include "engine/paint/PaintCommand.h"
+#include "painting/RegionMap.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace tintora {
+
+class DecalCommand;
+class PaintableTexture;
+
+enum class UseType : std::int32_t {
+    // A stroke keeps the region where it first landed.
+    SegmentFirstUnderFinger = 0,
+    // Every command takes the region under its own position.
+    SegmentCurrentlyUnderFinger = 1,
+};
+
+// One region's mask: alpha 255 inside region Seg, 0 elsewhere, the region map's size.
+struct Mask {
+    float Age = 0.f; // seconds since last used
+    Ref<Texture2D> Tex;
+    int Seg = -1; // -1 once released
+    std::vector<Ref<Object>> Owners;
+
+    bool HasOwner(const Ref<Object>& owner) const;
+    void AddOwner(const Ref<Object>& owner);
+    void RemoveOwner(const Ref<Object>& owner);
+};
+
+class ColoringBookMasker : public Component {
+public:
+    static constexpr float DefaultOutlineThreshold = 0.75f;
+    // Seconds without use after which a mask is released.
+    static constexpr float MaskLifetime = 1.f;
+
+    float OutlineThreshold() const { return outlineThreshold; }
+    void SetOutlineThreshold(float value) { outlineThreshold = value; }
+    const Ref<SpriteRenderer>& SpriteToPaint() const { return spriteToPaint; }
+    void SetSpriteToPaint(const Ref<SpriteRenderer>& value) { spriteToPaint = value; }
+    const Ref<PaintableTexture>& TextureToMask() const { return textureToMask; }
+    // Moves the add-command subscription to the new layer while enabled.
+    void SetTextureToMask(const Ref<PaintableTexture>& value);
+    int Feather() const { return feather; }
+    void SetFeather(int value) { feather = value; }
+    UseType Use() const { return use; }
+    void SetUse(UseType value) { use = value; }
+
+    // Rebuilds the region map when the surface's outline raster is another object than the
+    // one the map was built from. Runs at start and every frame while enabled.
+    void CheckMask();
+    // Region id at a pixel of the map; 0 on lines and outside the map.
+    int GetSegment(int x, int y) const { return regions.GetSegment(x, y); }
+    const RegionMap& Regions() const { return regions; }
+    const Ref<Texture2D>& MaskedTexture() const { return maskedTexture; }
+
+    // The mask for a command of `owner` in region `segment`, made when needed. The
+    // reference stays valid until the mask is released.
+    Mask& GetMask(const Ref<Object>& owner, int segment);
+    Mask& CreateMask(int segment, const Ref<Object>& owner);
+    void ReplaceMask(Mask& mask, int segment);
+    void ApplyMask(DecalCommand& command, int segment);
+    // Live masks, oldest first.
+    const std::vector<std::unique_ptr<Mask>>& Masks() const { return masks; }
+
+    void HandleBeginPainting(const Ref<Object>& owner);
+    void HandleAddCommand(PaintCommand& command);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void Subscribe();
+    void Unsubscribe();
+    void ReleaseAllMasks();
+
+    float outlineThreshold = DefaultOutlineThreshold;
+    Ref<SpriteRenderer> spriteToPaint;
+    Ref<PaintableTexture> textureToMask;
+    int feather = 1;
+    UseType use = UseType::SegmentFirstUnderFinger;
+
+    RegionMap regions;
+    std::vector<std::unique_ptr<Mask>> masks;
+    Ref<Texture2D> maskedTexture;
+
+    Ref<PaintableTexture> subscribedTexture;
+    Event<PaintCommand&>::Token addCommandToken = 0;
+    Event<const Ref<Object>&>::Token beginPaintingToken = 0;
+    bool subscribed = false;
+};
+
+} // namespace tintora
