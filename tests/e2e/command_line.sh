@@ -10,3 +10,6 @@ set -e
 [ "$code" = 2 ] || fail "bad usage exit code $code"
 grep -q "unknown option" "$scratch/err" || fail "bad usage message"
 echo "command line: ok"
+out=$("$bin" --deliver-reminders --data-dir "$scratch/data")
+[ "$out" = "0 reminders delivered" ] || fail "--deliver-reminders on an empty schedule: $out"
+echo "reminders: ok"
