@@ -1,7 +1,15 @@
 #include "SheetsCommand.h"
 
+#include "FieldsTable.h"
 #include "LanguageConfigRecord.h"
 #include "TermRecord.h"
+#include "base/BrushConfig.h"
+#include "base/ColorConfig.h"
+#include "base/DrawingPaletteColor.h"
+#include "base/DrawingPaletteGradient.h"
+#include "base/DrawingPalettePattern.h"
+#include "base/TempListColor.h"
+#include "catalogue/TextureConfigItem.h"
 #include "tools/sheets/CsvTableReader.h"
 #include "tools/sheets/ReadGoogleSheet.h"
 #include "tools/sheets/SheetError.h"
@@ -23,6 +31,13 @@ const std::map<QString, Importer>& RecordTypes() {
     static const std::map<QString, Importer> types = {
         {QStringLiteral("LanguageConfig"), LanguageConfigRecord::Import},
         {QStringLiteral("terms"), TermRecord::Import},
+        {QStringLiteral("BrushConfig"), ImportRecords<tintora::BrushConfig>},
+        {QStringLiteral("ColorConfig"), ImportRecords<tintora::ColorConfig>},
+        {QStringLiteral("DrawingPaletteColor"), ImportRecords<tintora::DrawingPaletteColor>},
+        {QStringLiteral("DrawingPalettePattern"), ImportRecords<tintora::DrawingPalettePattern>},
+        {QStringLiteral("DrawingPaletteGradient"), ImportRecords<tintora::DrawingPaletteGradient>},
+        {QStringLiteral("TempListColor"), ImportRecords<tintora::TempListColor>},
+        {QStringLiteral("TextureConfigItem"), ImportRecords<tintora::TextureConfigItem>},
     };
     return types;
 }

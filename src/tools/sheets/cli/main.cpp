@@ -1,5 +1,7 @@
 #include "SheetsCommand.h"
 
+#include "engine/core/AppContext.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -16,6 +18,8 @@ int main(int argc, char* argv[]) {
     }
     std::unique_ptr<QCoreApplication> app = needsDesktop ? std::make_unique<QGuiApplication>(argc, argv)
                                                          : std::make_unique<QCoreApplication>(argc, argv);
+    // Records refer to images through the app context (resource paths in the asset form).
+    tintora::AppContext context({.logToStderr = false});
     QTextStream out(stdout);
     QTextStream err(stderr);
     return SheetsCommand::Run(app->arguments().mid(1), out, err);

@@ -1,0 +1,109 @@
+#pragma once
+// Builds the sheet FieldTable of a record type from its Fields() visitor, so every record
+// the app declares once can also be imported from a sheet. Each field converts a cell by
+// its C++ type: numbers, booleans, enumerations (as numbers), strings, colours, lists of
+// those (one element per line of the cell) and JSON objects (a brush's parameters, as JSON
+// text). Image references and nested records are matched and left alone: they are set by
+// hand in the asset, as with every sheet import.
+
+#include "base/JsonCodec.h"
+#include "engine/gfx/Color.h"
+#include "tools/sheets/CellParser.h"
+#include "tools/sheets/FieldTable.h"
+#include "tools/sheets/ReadGoogleSheet.h"
+#include "tools/sheets/SheetError.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace sheets_binding {
+
+template <class U> struct IsStdVector : std::false_type {};
+template <class E, class A> struct IsStdVector<std::vector<E, A>> : std::true_type {};
+
+template <class U> void AssignCell(U& field, const QString& cell) {
+    if constexpr (std::is_same_v<U, bool>) {
+        field = CellParser::ParseBool(cell);
+    } else if constexpr (std::is_enum_v<U>) {
+        field = static_cast<U>(CellParser::ParseInt(cell));
+    } else if constexpr (std::is_integral_v<U>) {
+        field = static_cast<U>(CellParser::ParseInt(cell));
+    } else if constexpr (std::is_same_v<U, float>) {
+        field = CellParser::ParseFloat(cell);
+    } else if constexpr (std::is_same_v<U, std::string>) {
+        field = cell.toStdString();
+    } else if constexpr (std::is_same_v<U, tintora::Color>) {
+        const auto c = CellParser::ParseHtmlColour(cell);
+        field = tintora::Color(c[0], c[1], c[2], c[3]);
+    } else if constexpr (std::is_same_v<U, nlohmann::json>) {
+        nlohmann::json parsed = nlohmann::json::parse(cell.toStdString(), nullptr, false);
+        if (parsed.is_discarded())
+            throw SheetError(QStringLiteral("not valid JSON"));
+        field = std::move(parsed);
+    } else if constexpr (IsStdVector<U>::value) {
+        using E = typename U::value_type;
+        if constexpr (std::is_arithmetic_v<E> || std::is_same_v<E, std::string> || std::is_same_v<E, tintora::Color>) {
+            U values;
+            for (const QString& part : CellParser::SplitList(cell)) {
+                if (part.isEmpty())
+                    continue;
+                E value{};
+                AssignCell(value, part);
+                values.push_back(value);
+            }
+            field = std::move(values);
+        }
+    }
+    // Anything else (image references, nested records) is left as it is.
+}
+
+// Sets the one field called `name` of a record from a cell.
+class CellVisitor {
+public:
+    CellVisitor(const std::string& name, const QString& cell) : name(&name), cell(&cell) {}
+    template <class U> void operator()(const char* key, U& field) {
+        if (!done && *name == key) {
+            done = true;
+            AssignCell(field, *cell);
+        }
+    }
+
+private:
+    const std::string* name;
+    const QString* cell;
+    bool done = false;
+};
+
+class NameCollector {
+public:
+    template <class U> void operator()(const char* key, U&) { names.emplace_back(key); }
+    std::vector<std::string> names;
+};
+
+} // namespace sheets_binding
+
+// The FieldTable of T, from T's declared fields.
+template <class T> FieldTable<T> FieldTableFromFields() {
+    T prototype;
+    sheets_binding::NameCollector collector;
+    prototype.Fields(collector);
+    FieldTable<T> table;
+    for (const std::string& name : collector.names) {
+        table.Converted(QString::fromStdString(name), [name](T& record, const QString& cell) {
+            sheets_binding::CellVisitor visitor(name, cell);
+            record.Fields(visitor);
+        });
+    }
+    return table;
+}
+
+// The table's records of type T as a JSON array in the configuration-asset form.
+template <class T> nlohmann::ordered_json ImportRecords(const ReadGoogleSheet& reader, ReadGoogleSheet::Table& table) {
+    static const FieldTable<T> fields = FieldTableFromFields<T>();
+    nlohmann::ordered_json records = nlohmann::ordered_json::array();
+    for (T& record : reader.FillTable(table, fields))
+        records.push_back(tintora::JsonCodec::WriteRecord(record, tintora::JsonForm::Asset));
+    return records;
+}
