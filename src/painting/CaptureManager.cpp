@@ -1,0 +1,74 @@
+#include "painting/CaptureManager.h"
+
+#include "engine/core/AppContext.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/Log.h"
+#include "engine/gfx/RenderTexture.h"
+#include "painting/LevelManager.h"
+#include "painting/VectorOutlineCapture.h"
+
+#include <algorithm>
+
+namespace tintora {
+
+Ref<Texture2D> CaptureManager::Capture() {
+    const auto& picture = LevelManager::I().textureConfigItem;
+    if (!picture || !picture->drawedTexture || !picture->drawedSprite || !captureCamera || !painted || !outline)
+        return {};
+    const int w = picture->drawedTexture->Width();
+    const int h = picture->drawedTexture->Height();
+
+    // The painting's sprite has 100 pixels per world unit: the camera frames its full height.
+    captureCamera->orthographicSize = static_cast<float>(h) / 200.f;
+    captureCamera->SetEnabled(true);
+    if (content)
+        content->SetActive(true);
+    painted->sprite = picture->drawedSprite;
+    outline->sprite = picture->outlineSprite;
+    // The outline covers the painting: stretched over it for a raster, fitted for a vector.
+    const Rect pb = picture->drawedSprite->LocalBounds();
+    if (outline->sprite) {
+        const Rect ob = outline->sprite->LocalBounds();
+        if (outline->sprite->IsVector()) {
+            const float fit = VectorOutlineCapture::FitScale(outline->sprite->WorldSize(), std::min(pb.width, pb.height));
+            outline->transform().localScale = {fit, fit, 1.f};
+        } else {
+            outline->transform().localScale = {ob.width > 0.f ? pb.width / ob.width : 1.f,
+                                               ob.height > 0.f ? pb.height / ob.height : 1.f, 1.f};
+        }
+    }
+
+    auto target = RenderTexture::Create(w, h);
+    captureCamera->targetTexture = target;
+    captureCamera->Render();
+    const Ref<Texture2D> rgba = target->ReadPixels();
+    auto rgb = Texture2D::Create(w, h, TextureFormat::RGB24);
+    const std::uint8_t* src = rgba->Data();
+    std::uint8_t* dst = rgb->Data();
+    for (std::size_t k = 0, n = static_cast<std::size_t>(w) * h; k < n; ++k) {
+        dst[3 * k] = src[4 * k];
+        dst[3 * k + 1] = src[4 * k + 1];
+        dst[3 * k + 2] = src[4 * k + 2];
+    }
+    rgb->Apply();
+    rgba->Destroy();
+
+    captureCamera->targetTexture.Reset();
+    target->Destroy();
+    if (content)
+        content->SetActive(false);
+    captureCamera->SetEnabled(false);
+    return rgb;
+}
+
+void CaptureManager::TestCapture() {
+    const Ref<Texture2D> image = Capture();
+    const std::string& folder = AppContext::Current().DataFolder();
+    if (!image || folder.empty())
+        return;
+    std::string error;
+    if (!FileUtil::WriteFileAtomically(FileUtil::Join(folder, "capture.png"), image->EncodeToPNG(), &error))
+        Log::Warning("capture.png not written: " + error);
+}
+
+} // namespace tintora

@@ -1,0 +1,31 @@
+#pragma once
+// CaptureManager: renders the current picture as last saved (its painted sprite with its
+// outline on top) into a new opaque RGB image, for sharing and saving to the gallery. The
+// capture rig (its own camera, which sees only the rig's layer, and the two renderers under
+// `content`) is inactive except within Capture(). Transparent paint becomes the camera's
+// background, opaque white. One per scene (CaptureManager::I()). Main thread only.
+
+#include "base/SceneSingleton.h"
+#include "engine/core/GameObject.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/Texture2D.h"
+
+namespace tintora {
+
+class CaptureManager : public SceneSingleton<CaptureManager> {
+public:
+    Ref<Camera> captureCamera;
+    Ref<SpriteRenderer> painted;
+    Ref<SpriteRenderer> outline;
+    Ref<GameObject> content;
+
+    // A new RGB24 texture the size of the picture's painted texture; the caller owns it.
+    // Precondition: the current picture (LevelManager::textureConfigItem) has been saved at
+    // least once. Empty when that does not hold.
+    Ref<Texture2D> Capture();
+    // Diagnostic: writes Capture() as "capture.png" in the persistent data folder.
+    void TestCapture();
+};
+
+} // namespace tintora

@@ -1,0 +1,176 @@
+#include "painting/LevelManager.h"
+
+#include "catalogue/TextureManager.h"
+#include "engine/core/AppContext.h"
+#include "engine/core/Log.h"
+#include "engine/core/TimeState.h"
+#include "engine/paint/PaintStateManager.h"
+#include "painting/BrushManager.h"
+#include "painting/VectorOutlineCapture.h"
+#include "save/GameData.h"
+
+#include <QString>
+
+#include <algorithm>
+
+namespace tintora {
+
+namespace {
+
+struct LevelManagerStatics {
+    bool isPlaying = false;
+    Event<> onPreLoad;
+    Event<const Color&> colorPicked;
+};
+
+LevelManagerStatics& Statics() { return AppContext::Current().Slot<LevelManagerStatics>(); }
+
+// Stretches an outline renderer (a child of the picture object) over the picture
+// renderer's rectangle.
+void StretchOver(SpriteRenderer& outline, const SpriteRenderer& picture) {
+    if (!outline.sprite || !picture.sprite)
+        return;
+    const Rect ob = outline.sprite->LocalBounds();
+    const Rect pb = picture.sprite->LocalBounds();
+    outline.transform().localPosition = {pb.center().x, pb.center().y, outline.transform().localPosition.z};
+    outline.transform().localScale = {ob.width > 0.f ? pb.width / ob.width : 1.f,
+                                      ob.height > 0.f ? pb.height / ob.height : 1.f, 1.f};
+}
+
+// Fits a vector outline into the picture renderer's rectangle keeping its aspect, as the svg
+// camera fits it into the raster.
+void FitInto(SpriteRenderer& outline, const SpriteRenderer& picture) {
+    if (!outline.sprite || !picture.sprite)
+        return;
+    const Rect pb = picture.sprite->LocalBounds();
+    const float fit = VectorOutlineCapture::FitScale(outline.sprite->WorldSize(), std::min(pb.width, pb.height));
+    outline.transform().localPosition = {pb.center().x, pb.center().y, outline.transform().localPosition.z};
+    outline.transform().localScale = {fit, fit, 1.f};
+}
+
+} // namespace
+
+bool& LevelManager::IsPlaying() { return Statics().isPlaying; }
+
+Event<>& LevelManager::OnPreLoad() { return Statics().onPreLoad; }
+
+Event<const Color&>& LevelManager::ColorPicked() { return Statics().colorPicked; }
+
+void LevelManager::Start() {
+    AppContext::Current().Time().SetTargetFrameRate(60);
+    if (svgCamera)
+        svgCamera->gameObject().SetActive(false);
+    if (readColor) {
+        subscribedReader = readColor;
+        readColorToken = readColor->OnColorRead.Subscribe([this](const Color& c) { OnReadColor(c); });
+        readColor->gameObject().SetActive(false);
+    }
+}
+
+void LevelManager::OnDestroy() {
+    if (subscribedReader)
+        subscribedReader->OnColorRead.Unsubscribe(readColorToken);
+    subscribedReader.Reset();
+}
+
+void LevelManager::LoadLevel() {
+    if (mainCamera)
+        mainCamera->orthographicSize = mainCamera->Aspect() * 6.9f;
+    OnPreLoad().Raise();
+    ClearLevel();
+    IsPlaying() = true;
+    if (paintableSprite) {
+        paintableSprite->transform().localRotationZ = 0.f;
+        paintableSprite->SetEnabled(false);
+    }
+    if (container)
+        container->SetActive(true);
+    if (coloringBookOutlineRenderer)
+        coloringBookOutlineRenderer->sprite = textureConfigItem->outlineSprite;
+    if (textureConfigItem->drawedTexture && paintableTexture)
+        paintableTexture->LoadFromData(textureConfigItem->drawedTexture->EncodeToPNG(), true);
+    StartCoroutine(UpdateScale());
+    BrushManager::I().EnableBrush();
+    if (masker)
+        masker->SetEnabled(true);
+}
+
+Routine LevelManager::UpdateScale() {
+    TextureConfigItem& picture = *textureConfigItem;
+    if (picture.isSVG)
+        SetUpVectorOutline(picture);
+    else
+        SetUpRasterOutline(picture);
+    co_await Wait::NextFrame();
+}
+
+void LevelManager::SetUpVectorOutline(TextureConfigItem& picture) {
+    coloringBook->SetOutlineSize({VectorSize, VectorSize});
+    paintableTexture->Resize(VectorSize, VectorSize, true);
+    svgSprite->SetEnabled(true);
+    svgSprite->sprite = picture.outlineSprite;
+    svgOutline->sprite = picture.outlineSprite;
+    svgCamera->backgroundColor = Color::Clear();
+    if (!picture.outlineTexture) {
+        svgCamera->gameObject().SetActive(true);
+        svgCamera->SetEnabled(true);
+        picture.outlineTexture = VectorOutlineCapture::Render(*svgCamera, *svgSprite, VectorSize);
+        svgCamera->gameObject().SetActive(false);
+    }
+    if (coloringBookOutlineRenderer)
+        coloringBookOutlineRenderer->SetEnabled(false);
+    svgOutline->SetEnabled(true);
+    if (auto pictureRenderer = coloringBook->PaintableRenderer())
+        FitInto(*svgOutline, *pictureRenderer);
+    coloringBook->SetOutlineTexture(picture.outlineTexture);
+}
+
+void LevelManager::SetUpRasterOutline(TextureConfigItem& picture) {
+    if (svgSprite) {
+        svgSprite->SetEnabled(false);
+        svgSprite->sprite.Reset();
+    }
+    if (svgOutline)
+        svgOutline->SetEnabled(false);
+    coloringBookOutlineRenderer->SetEnabled(true);
+    if (svgCamera)
+        svgCamera->SetEnabled(false);
+    coloringBookOutlineRenderer->sprite = picture.outlineSprite;
+    if (auto pictureRenderer = coloringBook->PaintableRenderer())
+        StretchOver(*coloringBookOutlineRenderer, *pictureRenderer);
+    coloringBook->BuildOutlineTexture();
+}
+
+void LevelManager::ClearLevel() {
+    IsPlaying() = false;
+    BrushManager::I().DisableBrush();
+    for (const auto& layer : PaintableTexture::All()) {
+        layer->Clear();
+        layer->ClearStates();
+    }
+    if (container)
+        container->SetActive(false);
+}
+
+void LevelManager::SaveTexture() {
+    Ref<Texture2D> copy = paintableTexture->GetReadableCopy();
+    textureConfigItem->UpdateDrawTexture(copy);
+    TextureManager::I().SaveTexture(copy, textureConfigItem->textureName);
+    TextureManager::I().AddMorePaintTextures(textureConfigItem);
+    GameData::I().SetTextureIsPainted(textureConfigItem->textureName, true);
+}
+
+void LevelManager::Undo() { PaintStateManager::Current().UndoAll(); }
+
+void LevelManager::Redo() { PaintStateManager::Current().RedoAll(); }
+
+void LevelManager::OnReadColor(const Color& color) { ColorPicked().Raise(color); }
+
+void LevelManager::LogSizeSVGSprite() {
+    if (!svgSprite || !svgSprite->sprite)
+        return;
+    const Rect r = svgSprite->sprite->rect;
+    Log::Info(QString("(%1, %2)").arg(r.width, 0, 'f', 2).arg(r.height, 0, 'f', 2).toStdString());
+}
+
+} // namespace tintora

@@ -1,0 +1,240 @@
+#include "painting/LevelManager.h"
+
+#include "catalogue/TextureManager.h"
+#include "engine/core/AppContext.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Input.h"
+#include "engine/paint/DecalCommand.h"
+#include "engine/paint/PaintEvents.h"
+#include "engine/paint/PaintStateManager.h"
+#include "painting/BrushManager.h"
+#include "painting/PaintingScene.h"
+#include "save/GameData.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace tintora;
+
+namespace {
+
+using Picture = std::shared_ptr<TextureConfigItem>;
+
+// A 64 x 64 raster outline: a ring whose lines are 4 pixels wide (128 on the 2048 raster),
+// drawn opaque black on transparent.
+Picture RingPicture(const std::string& name) {
+    auto tex = Texture2D::Create(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const bool onRing = x >= 16 && x < 48 && y >= 16 && y < 48 && !(x >= 20 && x < 44 && y >= 20 && y < 44);
+            tex->SetPixel32(x, y, Color32(0, 0, 0, onRing ? 255 : 0));
+        }
+    }
+    auto p = std::make_shared<TextureConfigItem>();
+    p->textureName = name;
+    p->outlineSprite = Sprite::Create(tex, {0, 0, 64, 64}, {0.5f, 0.5f});
+    return p;
+}
+
+Picture VectorPicture(const std::string& name) {
+    auto p = std::make_shared<TextureConfigItem>();
+    p->isSVG = true;
+    p->textureName = name;
+    p->outlineSprite = Sprite::CreateVector(R"(<svg xmlns="http://www.w3.org/2000/svg" width="2048" height="2048"
+        viewBox="0 0 100 100"><rect x="25" y="25" width="50" height="50" fill="none" stroke="black"
+        stroke-width="6"/></svg>)");
+    return p;
+}
+
+struct Session {
+    QTemporaryDir dir;
+    AppContext ctx{{.dataFolder = dir.path().toStdString(), .logToStderr = false}};
+    PaintingScene scene = PaintingScene::Build({.defaultBrush = true});
+
+    Session() { ctx.Loop().StepFrames(1); }
+
+    void Open(const Picture& p) {
+        scene.levelManager->textureConfigItem = p;
+        scene.levelManager->LoadLevel();
+        ctx.Loop().StepFrames(1); // the masker sees the new outline raster
+    }
+
+    // A stamp at a pixel of the 2048 raster, issued as a stroke of `owner`.
+    void Stamp(float x, float y, float radiusPixels, const Ref<Object>& owner = {}) {
+        const Rect b = scene.pictureRenderer->LocalBounds();
+        const Vec2 local{b.x + x / 2048.f * b.width, b.y + y / 2048.f * b.height};
+        const Affine2D toWorld = scene.pictureRenderer->gameObject().LocalToWorld();
+        PaintEvents::Current().lastPaintingObject = owner;
+        DecalCommand c;
+        c.position = Vec3(toWorld.Map(local));
+        c.radius = (toWorld.MapVector({radiusPixels / 2048.f * b.width, 0.f})).Magnitude();
+        c.color = Color::Red();
+        scene.paintableTexture->AddCommand(c);
+    }
+
+    Color32 Paint(int x, int y) const { return scene.paintableTexture->GetPixel32(x, y); }
+};
+
+TEST(LevelManager, LoadOpensTheSessionAndClearClosesIt) {
+    Session s;
+    s.Open(RingPicture("ring"));
+    EXPECT_TRUE(LevelManager::IsPlaying());
+    EXPECT_TRUE(s.scene.container->ActiveSelf());
+    EXPECT_TRUE(s.scene.brushContainer->ActiveSelf());
+    EXPECT_TRUE(s.scene.masker->IsEnabled());
+    EXPECT_FALSE(s.scene.paintableSprite->IsEnabled()) << "navigation enables painting";
+    EXPECT_EQ(s.scene.outlineRenderer->sprite, s.scene.levelManager->textureConfigItem->outlineSprite);
+    EXPECT_EQ(s.scene.masker->Regions().RegionCount(), 2);
+
+    s.scene.levelManager->ClearLevel();
+    EXPECT_FALSE(LevelManager::IsPlaying());
+    EXPECT_FALSE(s.scene.container->ActiveSelf());
+    EXPECT_FALSE(s.scene.brushContainer->ActiveSelf());
+}
+
+TEST(LevelManager, VectorOutlineIsRasterisedOnceUntilARasterPictureReplacesIt) {
+    Session s;
+    auto vector = VectorPicture("square");
+    auto raster = RingPicture("ring");
+    s.Open(vector);
+    const Ref<Texture2D> first = vector->outlineTexture;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Width(), 2048);
+    EXPECT_EQ(s.scene.coloringBook->OutlineTexture(), first);
+    EXPECT_EQ(s.scene.masker->Regions().RegionCount(), 2) << "inside and outside the square";
+    EXPECT_TRUE(s.scene.svgOutline->IsEnabled());
+    EXPECT_FALSE(s.scene.outlineRenderer->IsEnabled());
+
+    s.Open(vector);
+    EXPECT_EQ(vector->outlineTexture, first) << "opened again: not rendered again";
+
+    s.Open(raster);
+    EXPECT_FALSE(vector->outlineTexture) << "the raster build destroyed the surface's texture";
+    EXPECT_FALSE(s.scene.svgOutline->IsEnabled());
+
+    s.Open(vector);
+    ASSERT_TRUE(vector->outlineTexture);
+    EXPECT_FALSE(vector->outlineTexture == first);
+}
+
+TEST(LevelManager, StrokesStayInTheirRegionUnlessMaskingIsOff) {
+    Session s;
+    s.Open(RingPicture("ring"));
+    // Raster x: outside < 512, ring line [512, 640), inside [640, 1408).
+    auto finger = Ref<Object>(std::make_shared<StrokeOwner>(0));
+    for (float x = 300.f; x <= 900.f; x += 50.f)
+        s.Stamp(x, 1024.f, 40.f, finger);
+    EXPECT_GT(s.Paint(400, 1024).a, 0);
+    EXPECT_EQ(s.Paint(560, 1024).a, 0) << "line pixels are not painted";
+    EXPECT_EQ(s.Paint(800, 1024).a, 0) << "the inside belongs to another region";
+
+    s.scene.masker->SetEnabled(false);
+    auto other = Ref<Object>(std::make_shared<StrokeOwner>(1));
+    for (float x = 300.f; x <= 900.f; x += 50.f)
+        s.Stamp(x, 1200.f, 40.f, other);
+    EXPECT_GT(s.Paint(560, 1200).a, 0);
+    EXPECT_GT(s.Paint(800, 1200).a, 0);
+}
+
+TEST(LevelManager, PreLoadRunsBeforeTheClearAndUndoNeverReachesThePreviousPicture) {
+    Session s;
+    s.Open(RingPicture("first"));
+    s.Stamp(300, 300, 60);
+    ASSERT_GT(s.Paint(300, 300).a, 0);
+    ASSERT_TRUE(PaintStateManager::Current().CanUndo());
+
+    bool sawOldPaint = false, wasPlaying = false;
+    LevelManager::OnPreLoad().Subscribe([&] {
+        sawOldPaint = s.Paint(300, 300).a > 0;
+        wasPlaying = LevelManager::IsPlaying();
+    });
+    s.Open(RingPicture("second"));
+    EXPECT_TRUE(sawOldPaint);
+    EXPECT_TRUE(wasPlaying);
+    EXPECT_EQ(s.Paint(300, 300).a, 0);
+    EXPECT_FALSE(PaintStateManager::Current().CanUndo());
+    s.scene.levelManager->Undo();
+    EXPECT_EQ(s.Paint(300, 300).a, 0);
+
+    s.Stamp(1800, 1800, 60);
+    s.Stamp(300, 1800, 60);
+    s.scene.levelManager->Undo();
+    EXPECT_GT(s.Paint(1800, 1800).a, 0);
+    EXPECT_EQ(s.Paint(300, 1800).a, 0);
+    s.scene.levelManager->Redo();
+    EXPECT_GT(s.Paint(300, 1800).a, 0);
+}
+
+TEST(LevelManager, SavingTwiceWritesTwiceAndListsOnceThenReopeningRestoresThePaint) {
+    Session s;
+    auto ring = RingPicture("ring");
+    s.Open(ring);
+    s.Stamp(300, 300, 60);
+    s.scene.levelManager->SaveTexture();
+    const QString file = QDir(s.dir.path()).filePath("Drawing/ring.png");
+    ASSERT_TRUE(QFile::exists(file));
+    ASSERT_TRUE(ring->drawedTexture);
+    EXPECT_GT(ring->drawedTexture->GetPixel32(300, 300).a, 0);
+    EXPECT_TRUE(GameData::I().IsTexturePainted("ring"));
+
+    QFile::remove(file);
+    s.scene.levelManager->SaveTexture();
+    EXPECT_TRUE(QFile::exists(file)) << "the second save writes the file again";
+    int listed = 0;
+    for (const auto& p : TextureManager::profileTextures())
+        listed += p->textureName == "ring";
+    EXPECT_EQ(listed, 1);
+
+    s.Open(RingPicture("other"));
+    EXPECT_EQ(s.Paint(300, 300).a, 0);
+    s.Open(ring);
+    EXPECT_GT(s.Paint(300, 300).a, 0) << "the saved painting is the starting content";
+}
+
+TEST(LevelManager, EyedropperColourGoesUpThroughColorPicked) {
+    Session s;
+    Color seen;
+    LevelManager::ColorPicked().Subscribe([&](const Color& c) { seen = c; });
+    s.scene.readColor->OnColorRead.Raise(Color{0.25f, 0.5f, 0.75f, 1.f});
+    EXPECT_EQ(seen, (Color{0.25f, 0.5f, 0.75f, 1.f}));
+    EXPECT_FALSE(s.scene.readColor->gameObject().ActiveSelf()) << "inactive until a pick";
+}
+
+TEST(PaintedChecker, EnablesAfterTheFirstStrokeAndStaysUntilTheNextLoad) {
+    Session s;
+    s.Open(RingPicture("ring"));
+    EXPECT_FALSE(s.scene.paintedButton->Interactable());
+    s.Stamp(300, 300, 60);
+    s.ctx.Loop().StepFrames(1);
+    EXPECT_TRUE(s.scene.paintedButton->Interactable());
+    s.scene.levelManager->Undo();
+    s.ctx.Loop().StepFrames(1);
+    EXPECT_TRUE(s.scene.paintedButton->Interactable()) << "undoing every stroke keeps it enabled";
+    s.Open(RingPicture("next"));
+    EXPECT_FALSE(s.scene.paintedButton->Interactable());
+}
+
+TEST(CaptureManager, OpaqueRgbOfTheSavedPaintingWithItsOutlineOnTop) {
+    Session s;
+    s.Open(RingPicture("ring"));
+    s.Stamp(460, 1024, 100);
+    s.Stamp(1024, 1024, 100, Ref<Object>(std::make_shared<StrokeOwner>(1))); // another finger, another region
+    s.scene.masker->SetEnabled(false);
+    s.Stamp(580, 1024, 30); // paint under the line, so the outline has something to cover
+    s.scene.levelManager->SaveTexture();
+    const Ref<Texture2D> image = CaptureManager::I().Capture();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Width(), 2048);
+    EXPECT_EQ(image->Height(), 2048);
+    EXPECT_EQ(image->Format(), TextureFormat::RGB24);
+    EXPECT_EQ(image->GetPixel32(560, 1024), Color32(0, 0, 0, 255)) << "outline over the paint";
+    EXPECT_EQ(image->GetPixel32(460, 1024), Color32(255, 0, 0, 255));
+    EXPECT_EQ(image->GetPixel32(1024, 1024), Color32(255, 0, 0, 255));
+    EXPECT_EQ(image->GetPixel32(100, 1900), Color32(255, 255, 255, 255)) << "unpainted is the white background";
+    EXPECT_FALSE(s.scene.captureManager->content->ActiveSelf());
+}
+
+} // namespace
