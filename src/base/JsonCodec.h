@@ -148,8 +148,8 @@ template <class I> bool JsonCodec::ReadInteger(const nlohmann::json& in, I& valu
     if (in.is_number_float()) {
         // A hand-edited "2.0" still names 2; a fraction names no integer.
         const double v = in.get<double>();
-        if (!(v >= static_cast<double>(Limits::min()) && v <= static_cast<double>(Limits::max())) ||
-            v != static_cast<double>(static_cast<std::int64_t>(v)))
+        const double upper = std::ldexp(1.0, Limits::digits); // exclusive
+        if (!(v >= static_cast<double>(Limits::min()) && v < upper) || v != std::trunc(v))
             return false;
         value = static_cast<I>(v);
         return true;

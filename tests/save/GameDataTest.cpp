@@ -273,3 +273,35 @@ TEST(GameData, TextThatIsNoRecordLoadsFresh) {
     EXPECT_EQ(data.GetRecentPack()->colors.size(), 10u);
     EXPECT_TRUE(data.ShouldSave());
 }
+
+TEST(GameData, DamagedFileLoadsAsFreshInstallAndIsKeptAside) {
+    QTemporaryDir dir;
+    std::string complete;
+    {
+        AppContext run1({.dataFolder = dir.path().toStdString(), .logToStderr = false});
+        GameData::I().Registry();
+        SaveManager::I().Load();
+        GameData::I().SetIsFirstTime(false);
+        GameData::I().SetTextureIsPainted("cat", true);
+        run1.Lifecycle().NotifyQuit();
+        complete = ReadAll(dir.filePath("SaveFolder/GameData"));
+    }
+    const std::string truncated = complete.substr(0, complete.size() / 2);
+    {
+        QFile f(dir.filePath("SaveFolder/GameData"));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(truncated.data(), static_cast<qint64>(truncated.size()));
+    }
+    AppContext run2({.dataFolder = dir.path().toStdString(), .logToStderr = false});
+    GameData::I().Registry();
+    SaveManager::I().Load();
+    EXPECT_TRUE(GameData::I().IsLoaded());
+    EXPECT_TRUE(GameData::I().IsFirstTime());
+    EXPECT_FALSE(GameData::I().IsTexturePainted("cat"));
+    EXPECT_EQ(GameData::I().GetRecentPack()->colors.size(), 10u);
+    const QStringList aside = QDir(dir.filePath("SaveFolder")).entryList({"GameData.broken-*"});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(ReadAll(dir.filePath("SaveFolder/" + aside[0])), truncated);
+    run2.Lifecycle().NotifyPause(true);
+    EXPECT_EQ(ReadAll(dir.filePath("SaveFolder/GameData")), ReadAll(SAVE_TEST_DATA "/GameData.fresh"));
+}
