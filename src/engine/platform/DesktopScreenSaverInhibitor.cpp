@@ -33,7 +33,8 @@ void DesktopScreenSaverInhibitor::Inhibit(const std::string& applicationName, co
         Log::Warning("Screen saver: no session bus, the screen may sleep during the run");
         return;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Inhibit"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Inhibit"));
     call << QString::fromStdString(applicationName) << QString::fromStdString(reason);
     pending = std::make_unique<QDBusPendingCallWatcher>(bus.asyncCall(call, 5000));
     QObject::connect(pending.get(), &QDBusPendingCallWatcher::finished,
@@ -67,7 +68,8 @@ void DesktopScreenSaverInhibitor::SendRelease() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("UnInhibit"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("UnInhibit"));
     call << cookie;
     bus.call(call, QDBus::NoBlock);
 }

@@ -23,7 +23,8 @@ void InMemoryAdNetwork::ScriptLoads(std::initializer_list<bool> outcomes) {
 }
 
 int InMemoryAdNetwork::LoadCount(AdFormat format) const {
-    return static_cast<int>(std::count_if(loads.begin(), loads.end(), [&](const auto& l) { return l.format == format; }));
+    return static_cast<int>(
+        std::count_if(loads.begin(), loads.end(), [&](const auto& l) { return l.format == format; }));
 }
 
 void InMemoryAdNetwork::Load(AdFormat format, const std::string& adUnitId) {

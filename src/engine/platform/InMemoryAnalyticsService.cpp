@@ -15,7 +15,8 @@ void InMemoryAnalyticsService::CheckDependencies(DependencyAnswer answer) {
     });
 }
 
-void InMemoryAnalyticsService::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+void InMemoryAnalyticsService::LogEvent(const std::string& name,
+                                        const std::vector<AnalyticsParameter>& parameters) {
     records.push_back({false, name, parameters, {}});
 }
 

@@ -9,7 +9,9 @@ namespace tintora {
 
 InMemoryRemoteSettingsService::InMemoryRemoteSettingsService() = default;
 
-InMemoryRemoteSettingsService::~InMemoryRemoteSettingsService() { *alive = false; }
+InMemoryRemoteSettingsService::~InMemoryRemoteSettingsService() {
+    *alive = false;
+}
 
 void InMemoryRemoteSettingsService::FailNextFetches(int count, std::string error) {
     failCount = count;

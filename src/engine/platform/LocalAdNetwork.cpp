@@ -10,9 +10,10 @@
 namespace tintora {
 
 LocalAdNetwork::LocalAdNetwork(LocalAdNetworkSettings s) : settings(std::move(s)) {
-    const auto seed = settings.randomSeed != 0
-                          ? settings.randomSeed
-                          : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto seed =
+        settings.randomSeed != 0
+            ? settings.randomSeed
+            : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     random.seed(seed);
 }
 
@@ -142,7 +143,8 @@ void LocalAdNetwork::OpenFullScreen(const AdEventInfo& info) {
         Post(
             [serial](LocalAdNetwork& self) {
                 if (self.shown && self.shownSerial == serial)
-                    self.OnRewarded.Raise({self.shown->adUnitId, self.settings.rewardAmount, self.settings.rewardType});
+                    self.OnRewarded.Raise(
+                        {self.shown->adUnitId, self.settings.rewardAmount, self.settings.rewardType});
             },
             settings.closeDelaySeconds);
     }
@@ -155,7 +157,8 @@ void LocalAdNetwork::OpenFullScreen(const AdEventInfo& info) {
             };
         };
         presenter->PresentFullScreen({info.format, settings.name, info.adUnitId, settings.closeDelaySeconds},
-                                     ifLive(&LocalAdNetwork::ClickShownAd), ifLive(&LocalAdNetwork::CloseShownAd));
+                                     ifLive(&LocalAdNetwork::ClickShownAd),
+                                     ifLive(&LocalAdNetwork::CloseShownAd));
     } else if (settings.autoCloseSeconds > 0) {
         Post(
             [serial](LocalAdNetwork& self) {

@@ -83,7 +83,8 @@ void LocalAnalyticsService::CheckDependencies(DependencyAnswer answer) {
     });
 }
 
-void LocalAnalyticsService::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+void LocalAnalyticsService::LogEvent(const std::string& name,
+                                     const std::vector<AnalyticsParameter>& parameters) {
     Append(FormatEvent(AppContext::Current().Clock().NowLocal(), name, parameters));
 }
 

@@ -30,7 +30,8 @@ public:
 
     static std::string FormatEvent(const QDateTime& time, const std::string& name,
                                    const std::vector<AnalyticsParameter>& parameters);
-    static std::string FormatUserProperty(const QDateTime& time, const std::string& name, const std::string& value);
+    static std::string FormatUserProperty(const QDateTime& time, const std::string& name,
+                                          const std::string& value);
 
 private:
     bool EnsureOpen(std::string* error);

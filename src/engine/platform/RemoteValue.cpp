@@ -22,7 +22,8 @@ std::optional<bool> RemoteValue::AsBool() const {
     if (source == Source::Static)
         return false;
     std::string lower = text;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (lower == "true" || lower == "1" || lower == "yes" || lower == "on")
         return true;
     if (lower == "false" || lower == "0" || lower == "no" || lower == "off")

@@ -1,0 +1,62 @@
+#pragma once
+// AdsManager: the one entry point screens use for ads. It caps interstitials (at least
+// AdsSDK::timeAdsCappingInter seconds of running time between two), asks the networks in
+// priority order and optionally rotates that order after each shown interstitial; shows the
+// banner on the configured network; tries an app-open ad when the user comes back to the
+// app; and offers the loading-overlay variant ShowInterWithSplash. It also keeps the screen
+// awake for the whole run. The only AdsManager; a second one destroys its object.
+// Every OnFinish runs at once when no ad is shown (except under isMkt, where
+// ShowInterstitial runs none), or when the shown ad closes. Main thread only.
+
+#include "base/UniqueSceneSingleton.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace tintora {
+
+class AdsManager : public UniqueSceneSingleton<AdsManager> {
+public:
+    using Action = std::function<void()>;
+
+    bool isIOS = false;
+    // Time since the last interstitial, capped at timeAdsCappingInter.
+    float _timeWatchAdsLastest = 0.f;
+    // A full-screen ad of the app was shown: the next return to the app shows no app-open ad.
+    bool showingVideoAds = false;
+    // Wall-clock seconds when the app last went to the background.
+    std::int32_t switchAppsTime = 0;
+
+    void ShowInterstitial(const std::string& placement, Action OnFinish);
+    void ShowInterstitial_fakereward(const std::string& placement, Action OnFinish);
+    void ShowInterWithSplash();
+    bool ShowAdsPriority(int priority, const std::string& placement, Action OnFinish);
+    void ChangePriority(int priority);
+    void ShowBanner();
+    void ShowMrec(bool isHideBanner);
+    void HideMrec(bool isShowBanner);
+    void ShowAOA();
+    void SetupAds();
+    void ShowRewardedAd(const std::string& nameEvent, Action OnFinish, Action OnFail);
+
+    // Either network has an interstitial ready.
+    static bool IsAnyInterstitialReady();
+    // Sets showingVideoAds on the instance, if there is one (the adapters' callbacks).
+    static void SetShowingVideoAds(bool value);
+    // Running inside the development tools, where the adapters skip the real network.
+    static bool InDevelopmentTools();
+
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+protected:
+    void OnSingletonAwake() override;
+    void OnSingletonDestroy() override;
+
+private:
+    // The shared walk over the priority list; `capped` adds the capping test and its resets.
+    void ShowInterstitialInOrder(const std::string& placement, Action OnFinish, bool capped);
+};
+
+} // namespace tintora

@@ -1,0 +1,71 @@
+#include "services/ads/AdsPopup.h"
+
+#include "engine/ui/FillImage.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/UIManager.h"
+#include "framework/UITemplates.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/AdsTimeManager.h"
+#include "services/ads/TestAdStyle.h"
+#include "services/ads/UnitFont.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace tintora {
+
+void AdsPopup::RegisterTemplate() {
+    UITemplates::Register(std::string(UITemplates::DefaultFolder) + Identifier,
+                          [](const Ref<GameObject>& object) -> Ref<BaseMenu> {
+                              auto popup = object->AddComponent<AdsPopup>();
+                              popup->_UILayer = eUILayer::Popup;
+                              return popup;
+                          });
+}
+
+void AdsPopup::Open() {
+    UIManager::Show(Identifier);
+}
+
+void AdsPopup::Awake() {
+    QWidget& root = Widget();
+    FillImage* card = TestAdStyle::AddDimmedCard(root, {900.f, 720.f}, 56.f);
+
+    auto* title =
+        TestAdStyle::AddLabel(*card, QStringLiteral("Time for a short break"), 68.f, TestAdStyle::Ink, true);
+    RectTransform::Place(*title, AnchoredRect::Fixed({0.5f, 1.f}, {800.f, 140.f}, {0.f, -70.f}));
+    auto* body = TestAdStyle::AddLabel(*card, QStringLiteral("Watch a short ad, then keep painting."), 48.f,
+                                       {0.35f, 0.35f, 0.42f, 1.f}, false);
+    RectTransform::Place(*body, AnchoredRect::Fixed({0.5f, 1.f}, {780.f, 160.f}, {0.f, -230.f}));
+
+    buttonContinueWithAds = new QPushButton(QStringLiteral("Continue"), card);
+    buttonContinueWithAds->setObjectName(QStringLiteral("ContinueWithAds"));
+    buttonContinueWithAds->setCursor(Qt::PointingHandCursor);
+    buttonContinueWithAds->setStyleSheet(
+        QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 28px; }")
+            .arg(TestAdStyle::Css(TestAdStyle::Accent)));
+    UnitFont::Apply(*buttonContinueWithAds, 56.f, true);
+    RectTransform::Place(*buttonContinueWithAds,
+                         AnchoredRect::Fixed({0.5f, 0.f}, {640.f, 160.f}, {0.f, 70.f}));
+    QObject::connect(buttonContinueWithAds, &QPushButton::clicked, [this] { OnContinueWithAds(); });
+}
+
+void AdsPopup::Init(const UIParams& initParams) {
+    BaseMenu::Init(initParams);
+    if (auto timer = AdsTimeManager::I())
+        timer->AddIgnoreMenu(GetGameObjectRef());
+}
+
+void AdsPopup::Hide() {
+    BaseMenu::Hide();
+    if (auto timer = AdsTimeManager::I())
+        timer->RemoveIgnoreMenu(GetGameObjectRef());
+}
+
+void AdsPopup::OnContinueWithAds() {
+    if (auto ads = AdsManager::ins())
+        ads->ShowInterstitial_fakereward("", nullptr);
+    Hide();
+}
+
+} // namespace tintora

@@ -1,0 +1,27 @@
+#include "services/ads/SplashAds.h"
+
+#include "engine/core/TimeState.h"
+#include "services/ads/DelayedCall.h"
+#include "services/ads/LoadingOverlay.h"
+
+namespace tintora {
+
+void SplashAds::OnSingletonAwake() {
+    if (!objLoading)
+        objLoading = LoadingOverlay::Create(GetGameObjectRef());
+}
+
+void SplashAds::ShowAds(std::function<void()> c) {
+    time = 0.f;
+    if (objLoading)
+        objLoading->SetActive(true);
+    StartCoroutine(DelayedCall(1.5, std::move(c)));
+}
+
+void SplashAds::Update() {
+    if (time >= 4.f && objLoading && objLoading->ActiveSelf())
+        objLoading->SetActive(false);
+    time += Time::DeltaTime();
+}
+
+} // namespace tintora

@@ -1,0 +1,51 @@
+#pragma once
+// TestAdOverlay: a full-screen test ad of a local network, on the UI's top layer above
+// everything. It is plainly marked "Test ad", names its format and network, counts down
+// before its close button appears, and reports a tap on the ad and the close. Closing
+// destroys its scene object. The countdown runs in unscaled frame time. Main thread only.
+
+#include "engine/platform/IAdPresenter.h"
+#include "services/ads/TopLayerPanel.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <functional>
+
+class QLabel;
+
+namespace tintora {
+
+class TestAdOverlay : public TopLayerPanel {
+public:
+    static Ref<TestAdOverlay> Present(const AdPresentation& ad, std::function<void()> onClicked,
+                                      std::function<void()> onClosed);
+
+    AdPresentation ad;
+    std::function<void()> onClicked;
+    std::function<void()> onClosed;
+    // Seconds left before the close button appears.
+    float closeCountdown = 0.f;
+
+    bool CanClose() const { return closeCountdown <= 0.f; }
+    // The user's actions (the buttons call these).
+    void Click();
+    void Close();
+    // The parts tests press and look at.
+    QPushButton* CloseButton() const { return closeButton; }
+    QPushButton* AdButton() const { return adButton; }
+
+    void Update() override;
+
+protected:
+    AnchoredRect Placement() const override { return AnchoredRect::Stretch(); }
+    void Build(QWidget& root) override;
+
+private:
+    void RefreshCountdown();
+
+    QPointer<QLabel> countdownText;
+    QPointer<QPushButton> closeButton;
+    QPointer<QPushButton> adButton;
+};
+
+} // namespace tintora
