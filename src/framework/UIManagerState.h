@@ -40,9 +40,12 @@ struct UIManagerState {
     double mLastBackeyTime = -1.0;
 
     ~UIManagerState() {
-        // Screens' widgets are deleted with their scene objects; what is left is ours.
+        // Screens' widgets go with their scene objects; the root and the banner strip are
+        // ours, also inside a canvas the app owns.
         if (root)
             delete root.data();
+        if (_AdsRectTrans)
+            delete _AdsRectTrans.data();
     }
 };
 

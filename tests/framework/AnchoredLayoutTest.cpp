@@ -82,9 +82,7 @@ TEST_F(UiTest, CanvasFitsTheReferenceAndExtendsTheLongerSide) {
 }
 
 TEST_F(UiTest, PlacedWidgetsGetPixelGeometryFromLayoutUnitsAndFollowResizes) {
-    UICanvas canvas;
-    canvas.resize(540, 960);
-    canvas.show(); // a hidden window gets its resize events only when shown
+    tintora::test::ShownCanvas canvas;
     auto* panel = new QWidget(&canvas);
     // A bar 400 units high along the bottom, with a button 200 x 100 at its top-right.
     RectTransform::Place(*panel, Make({0, 0}, {1, 0}, {.5f, 0}, {0, 0}, {0, 400}));

@@ -6,6 +6,7 @@
 #include "engine/core/AppContext.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/ui/OffscreenApplication.h"
+#include "engine/ui/UICanvas.h"
 #include "engine/ui/WidgetScreenshot.h"
 
 #include <QApplication>
@@ -19,6 +20,14 @@ namespace tintora::test {
 struct DeferredDeleteFlush {
     DeferredDeleteFlush() { OffscreenApplication::Ensure(); }
     ~DeferredDeleteFlush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+// A phone-shaped canvas on the offscreen screen: 540 x 960 pixels, half a pixel per unit.
+struct ShownCanvas : UICanvas {
+    ShownCanvas() {
+        resize(540, 960);
+        show(); // a hidden window gets its resize events only when shown
+    }
 };
 
 class UiTest : public ::testing::Test {

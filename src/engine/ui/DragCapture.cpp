@@ -48,7 +48,9 @@ void DragCapture::Claim(QPointF global) {
         const QPointF outside(-1e6, -1e6);
         QMouseEvent cancel(QEvent::MouseButtonRelease, outside, outside, Qt::LeftButton, Qt::NoButton,
                            Qt::NoModifier);
+        cancelling = true; // this release is ours: let it through untouched
         QCoreApplication::sendEvent(pressedReceiver, &cancel);
+        cancelling = false;
     }
     if (handlers.begin)
         handlers.begin(owner->mapFromGlobal(pressGlobal));
@@ -65,7 +67,7 @@ bool DragCapture::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return false;
-    if (!AppContext::HasCurrent())
+    if (cancelling || !AppContext::HasCurrent())
         return false;
     auto* e = static_cast<QMouseEvent*>(event);
     const QPointF global = e->globalPosition();

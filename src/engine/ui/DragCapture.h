@@ -48,6 +48,7 @@ private:
     Handlers handlers;
     bool tracking = false;
     bool claimed = false;
+    bool cancelling = false;
     QPointer<QWidget> pressedReceiver;
     QPointF pressGlobal;
     QPointF lastGlobal;

@@ -1,6 +1,8 @@
 #include "engine/ui/FillImage.h"
 
+#include "engine/core/AppContext.h"
 #include "engine/core/Math.h"
+#include "engine/core/Tween.h"
 #include "engine/ui/QtColor.h"
 #include "engine/ui/RectTransform.h"
 
@@ -11,6 +13,12 @@ namespace tintora {
 
 
 FillImage::FillImage(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TranslucentBackground); }
+
+FillImage::~FillImage() {
+    // Fill tweens are keyed by this image.
+    if (AppContext::HasCurrent())
+        AppContext::Current().Tweens().Kill(this);
+}
 
 void FillImage::SetSprite(const Ref<Sprite>& value) {
     sprite = value;

@@ -26,6 +26,7 @@ public:
     using TintMode = tintora::TintMode;
 
     explicit FillImage(QWidget* parent = nullptr);
+    ~FillImage() override;
 
     const Ref<Sprite>& GetSprite() const { return sprite; }
     void SetSprite(const Ref<Sprite>& value);

@@ -30,6 +30,10 @@ RectTransform& RectTransform::Of(QWidget& w) {
         return *rt;
     auto* rt = new RectTransform(w); // owned by `w` as its QObject child
     rt->Apply();
+    // Qt leaves a child made under a parent already on screen hidden until shown; a placed
+    // widget appears with its parent unless someone hid it on purpose.
+    if (!w.isWindow() && !w.testAttribute(Qt::WA_WState_ExplicitShowHide))
+        w.show();
     return *rt;
 }
 

@@ -23,7 +23,8 @@ namespace tintora {
 class RectTransform : public QObject {
     Q_OBJECT
 public:
-    // The placement of `widget`, made on first use stretched over its parent.
+    // The placement of `widget`, made on first use stretched over its parent; the widget is
+    // then shown with its parent (unless it was hidden on purpose).
     static RectTransform& Of(QWidget& widget);
     // The placement of `widget`, or nullptr when it has none.
     static RectTransform* Find(const QWidget* widget);
