@@ -1,5 +1,6 @@
 #include "engine/paint/DabRasterizer.h"
 
+#include "engine/paint/DabKernels.h"
 #include "engine/paint/PixelMath.h"
 
 #include <algorithm>
@@ -17,64 +18,6 @@ constexpr int Stride = TiledSurface::TileStride;
 struct Rgba {
     std::uint32_t r, g, b, a;
 };
-
-// --- Blends over one span. d and s may be the same row; k is the coverage 0..255. ---
-
-void BlendNormalConstant(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, int n, Rgba S) {
-    for (int i = 0; i < n; ++i, d += 4, s += 4) {
-        const std::uint32_t K = k[i];
-        if (K == 0) {
-            if (d != s)
-                std::memcpy(d, s, 4);
-            continue;
-        }
-        const std::uint32_t inv = 255 - Div255(S.a * K);
-        d[0] = static_cast<std::uint8_t>(Div255(S.r * K + s[0] * inv));
-        d[1] = static_cast<std::uint8_t>(Div255(S.g * K + s[1] * inv));
-        d[2] = static_cast<std::uint8_t>(Div255(S.b * K + s[2] * inv));
-        d[3] = static_cast<std::uint8_t>(Div255(S.a * K + s[3] * inv));
-    }
-}
-
-void BlendNormalPerPixel(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, const std::uint8_t* col, int n) {
-    for (int i = 0; i < n; ++i, d += 4, s += 4, col += 4) {
-        const std::uint32_t K = k[i];
-        const std::uint32_t inv = 255 - Div255(col[3] * K);
-        for (int ch = 0; ch < 4; ++ch)
-            d[ch] = static_cast<std::uint8_t>(Div255(col[ch] * K + s[ch] * inv));
-    }
-}
-
-void BlendMultiply(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, const std::uint8_t* col, int colStep,
-                   int n) {
-    for (int i = 0; i < n; ++i, d += 4, s += 4, col += colStep) {
-        const std::uint32_t K = k[i];
-        const std::uint32_t as = Div255(col[3] * K);
-        const std::uint32_t da = s[3];
-        for (int ch = 0; ch < 3; ++ch) {
-            const std::uint32_t cs = Div255(col[ch] * K);
-            const std::uint32_t cd = s[ch];
-            d[ch] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, Div255(cs * (255 - da) + cd * (255 - as) + cs * cd)));
-        }
-        d[3] = static_cast<std::uint8_t>(as + da - Div255(as * da));
-    }
-}
-
-void BlendErase(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, int n) {
-    for (int i = 0; i < n; ++i, d += 4, s += 4) {
-        const std::uint32_t keep = 255 - k[i];
-        for (int ch = 0; ch < 4; ++ch)
-            d[ch] = static_cast<std::uint8_t>(Div255(s[ch] * keep));
-    }
-}
-
-void BlendMix(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, const std::uint8_t* col, int n) {
-    for (int i = 0; i < n; ++i, d += 4, s += 4, col += 4) {
-        const std::uint32_t K = k[i], keep = 255 - K;
-        for (int ch = 0; ch < 4; ++ch)
-            d[ch] = static_cast<std::uint8_t>(Div255(col[ch] * K + s[ch] * keep));
-    }
-}
 
 // --- Texture lookups (straight alpha). ---
 
@@ -183,38 +126,21 @@ struct Quadratic {
 
 } // namespace
 
-void DabRasterizer::PrepareRoundTable(float hardness, float radiusPixels) {
-    hardness = std::clamp(hardness, 0.f, 1.f);
-    if (hardness == tableHardness && radiusPixels == tableRadius && !falloff.empty())
-        return;
-    tableHardness = hardness;
-    tableRadius = radiusPixels;
-    falloff.assign(TableSize + 1, 0);
-    fullRadiusSq = 0.f;
-    bool full = true;
-    for (int i = 0; i <= TableSize; ++i) {
-        const float r = std::sqrt(static_cast<float>(i) / TableSize);
-        // Linear fade past the hard core, and a one-pixel antialiased rim.
-        const float profile = r <= hardness ? 1.f : (hardness >= 1.f ? 1.f : (1.f - r) / (1.f - hardness));
-        const float rim = std::clamp((1.f - r) * radiusPixels, 0.f, 1.f);
-        const std::uint8_t v = pixel::ToByte(std::min(profile, rim));
-        falloff[static_cast<std::size_t>(i)] = i == TableSize ? 0 : v;
-        if (full && v == 255)
-            fullRadiusSq = static_cast<float>(i + 1) / TableSize;
-        else
-            full = false;
-    }
-}
-
 void DabRasterizer::GatherSmudgeSource(const TiledSurface& surface, const PaintDab& dab, RectInt box) {
     smudgeBox = box;
     smudgeSource.resize(static_cast<std::size_t>(box.width) * box.height * 4);
+    const RectInt source{box.x + dab.smudgeOffsetX, box.y + dab.smudgeOffsetY, box.width, box.height};
+    if (source.Intersected(surface.Bounds()) == source) {
+        surface.ReadPremultiplied(source, smudgeSource.data(), box.width * 4);
+        return;
+    }
+    // Dragging in from beyond the edge repeats the edge pixels.
     const int w = surface.Width(), h = surface.Height();
     std::uint8_t* out = smudgeSource.data();
-    for (int y = box.y; y < box.yMax(); ++y) {
-        const int sy = std::clamp(y + dab.smudgeOffsetY, 0, h - 1);
-        for (int x = box.x; x < box.xMax(); ++x, out += 4) {
-            const Color32 c = surface.GetPixelPremultiplied(std::clamp(x + dab.smudgeOffsetX, 0, w - 1), sy);
+    for (int y = source.y; y < source.yMax(); ++y) {
+        const int sy = std::clamp(y, 0, h - 1);
+        for (int x = source.x; x < source.xMax(); ++x, out += 4) {
+            const Color32 c = surface.GetPixelPremultiplied(std::clamp(x, 0, w - 1), sy);
             out[0] = c.r, out[1] = c.g, out[2] = c.b, out[3] = c.a;
         }
     }
@@ -237,15 +163,22 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
 
     const float a = dab.a, b = dab.b, c = dab.c, d = dab.d;
     const Quadratic q{a * a + b * b, a * c + b * d, c * c + d * d};
+    const float invP = q.P > 0.f ? 1.f / q.P : 0.f;
+    // Round shape: coverage = clamp((1 - r) * slope, 0, 1): the linear fade past the hard
+    // core, never steeper than a one-pixel antialiased rim. Full strength up to fullRadius.
+    float slope = 0.f, fullRadiusSq = -1.f;
     if (round) {
         const float sum = a * a + b * b + c * c + d * d;
-        PrepareRoundTable(dab.hardness, sum > 0.f ? std::sqrt(2.f / sum) : 0.f);
+        const float radiusPixels = sum > 0.f ? std::sqrt(2.f / sum) : 0.f;
+        const float hardness = std::clamp(dab.hardness, 0.f, 1.f);
+        slope = hardness < 1.f ? std::min(1.f / (1.f - hardness), radiusPixels) : radiusPixels;
+        const float fullRadius = slope > 1.f ? 1.f - 1.f / slope : 0.f;
+        fullRadiusSq = fullRadius * fullRadius * (1.f - 1e-5f) - 1e-7f;
     }
     if (mode == DecalBlendMode::Smudge)
         GatherSmudgeSource(surface, dab, box);
 
     const Color32 premul = pixel::Premultiply(dab.color);
-    const Rgba S{premul.r, premul.g, premul.b, premul.a};
     const std::uint8_t constantColour[4] = {premul.r, premul.g, premul.b, premul.a};
     const bool masked = dab.mask.IsValid();
     MaskSampler maskSampler{&dab.mask, dab.mask.width == surface.Width() && dab.mask.height == surface.Height(),
@@ -285,7 +218,9 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
             const TiledSurface::TileWrite w = surface.BeginWrite(index, recorder);
             const bool copying = w.src != w.dst;
             const int originX = tx * T, originY = ty * T;
-            for (int row = 0; row < T; ++row) {
+            // In place only the dab's rows are visited; a fresh tile is written whole.
+            const int rowBegin = copying ? 0 : area.y - originY, rowEnd = copying ? T : area.yMax() - originY;
+            for (int row = rowBegin; row < rowEnd; ++row) {
                 std::uint8_t* drow = w.dst + row * Stride;
                 const std::uint8_t* srow = w.src + row * Stride;
                 const int y = originY + row;
@@ -301,7 +236,7 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
                             lo = 1.f, hi = 0.f;
                         } else {
                             const float sq = std::sqrt(disc);
-                            lo = (-q.Q * dy - sq) / q.P, hi = (-q.Q * dy + sq) / q.P;
+                            lo = (-q.Q * dy - sq) * invP, hi = (-q.Q * dy + sq) * invP;
                         }
                     } else {
                         // |a dx + c dy| <= 1 and |b dx + d dy| <= 1.
@@ -340,31 +275,39 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
                 // Coverage of the span: shape x opacity.
                 const float dy = y + 0.5f - cy;
                 const float dx0 = x0 + 0.5f - cx;
-                if (fullShape) {
-                    std::memset(coverage, static_cast<int>(opK), static_cast<std::size_t>(n));
-                } else if (round) {
-                    float u = a * dx0 + c * dy, v = b * dx0 + d * dy;
-                    for (int i = 0; i < n; ++i, u += a, v += b) {
-                        const float r2 = u * u + v * v;
-                        const int idx = r2 >= 1.f ? TableSize : static_cast<int>(r2 * TableSize);
-                        coverage[i] = static_cast<std::uint8_t>(Div255(falloff[static_cast<std::size_t>(idx)] * opK));
-                    }
-                } else {
-                    const float sw = 0.5f * dab.shape.width, sh = 0.5f * dab.shape.height;
-                    float u = a * dx0 + c * dy, v = b * dx0 + d * dy;
-                    for (int i = 0; i < n; ++i, u += a, v += b)
-                        coverage[i] = static_cast<std::uint8_t>(Div255(SampleShape(dab.shape, (u + 1.f) * sw, (v + 1.f) * sh) * opK));
-                }
-                if (masked) {
+                const bool maskIsCoverage = fullShape && opK == 255 && masked && maskSampler.sameSize;
+                if (maskIsCoverage) {
+                    // The mask alone decides: read it as the coverage.
                     const std::uint8_t* mrow = maskSampler.Row(y);
                     const int bpp = dab.mask.bytesPerPixel;
-                    if (maskSampler.sameSize) {
+                    if (bpp == 1)
+                        std::memcpy(coverage, mrow + x0, static_cast<std::size_t>(n));
+                    else
                         for (int i = 0; i < n; ++i)
-                            coverage[i] = static_cast<std::uint8_t>(Div255(coverage[i] * mrow[static_cast<std::size_t>(x0 + i) * bpp]));
+                            coverage[i] = mrow[static_cast<std::size_t>(x0 + i) * bpp];
+                } else {
+                    if (fullShape) {
+                        std::memset(coverage, static_cast<int>(opK), static_cast<std::size_t>(n));
+                    } else if (round) {
+                        dabkernels::RoundCoverage(coverage, n, a * dx0 + c * dy, b * dx0 + d * dy, a, b, slope,
+                                                  static_cast<float>(opK));
                     } else {
-                        for (int i = 0; i < n; ++i)
-                            coverage[i] = static_cast<std::uint8_t>(
-                                Div255(coverage[i] * mrow[static_cast<std::size_t>(maskSampler.Column(x0 + i)) * bpp]));
+                        const float sw = 0.5f * dab.shape.width, sh = 0.5f * dab.shape.height;
+                        float u = a * dx0 + c * dy, v = b * dx0 + d * dy;
+                        for (int i = 0; i < n; ++i, u += a, v += b)
+                            coverage[i] =
+                                static_cast<std::uint8_t>(Div255(SampleShape(dab.shape, (u + 1.f) * sw, (v + 1.f) * sh) * opK));
+                    }
+                    if (masked) {
+                        const std::uint8_t* mrow = maskSampler.Row(y);
+                        const int bpp = dab.mask.bytesPerPixel;
+                        if (maskSampler.sameSize) {
+                            dabkernels::MultiplyCoverage(coverage, mrow + static_cast<std::size_t>(x0) * bpp, bpp, n);
+                        } else {
+                            for (int i = 0; i < n; ++i)
+                                coverage[i] = static_cast<std::uint8_t>(
+                                    Div255(coverage[i] * mrow[static_cast<std::size_t>(maskSampler.Column(x0 + i)) * bpp]));
+                        }
                     }
                 }
                 // Colour source of the span.
@@ -394,18 +337,18 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
                 switch (mode) {
                 case DecalBlendMode::Normal:
                     if (colStep == 0)
-                        BlendNormalConstant(dspan, sspan, coverage, n, S);
+                        dabkernels::BlendNormalConstant(dspan, sspan, coverage, n, constantColour);
                     else
-                        BlendNormalPerPixel(dspan, sspan, coverage, col, n);
+                        dabkernels::BlendNormalPerPixel(dspan, sspan, coverage, col, n);
                     break;
                 case DecalBlendMode::Multiply:
-                    BlendMultiply(dspan, sspan, coverage, col, colStep, n);
+                    dabkernels::BlendMultiply(dspan, sspan, coverage, col, colStep, n);
                     break;
                 case DecalBlendMode::Erase:
-                    BlendErase(dspan, sspan, coverage, n);
+                    dabkernels::BlendErase(dspan, sspan, coverage, n);
                     break;
                 case DecalBlendMode::Smudge:
-                    BlendMix(dspan, sspan, coverage, col, n);
+                    dabkernels::BlendMix(dspan, sspan, coverage, col, n);
                     break;
                 }
                 if (copying) {

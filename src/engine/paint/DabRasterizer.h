@@ -5,8 +5,8 @@
 // not change (outside the shape, or where the mask is zero) are not touched, so neither the
 // surface nor the undo history pays for them.
 //
-// Keeps small caches between dabs (the round shape's falloff table, scratch rows), so one
-// rasterizer per layer; not shared between threads. Main thread only.
+// Keeps scratch buffers between dabs (the smudge's source), so one rasterizer per layer;
+// not shared between threads. Main thread only.
 
 #include "engine/paint/PaintDab.h"
 #include "engine/paint/TiledSurface.h"
@@ -23,15 +23,7 @@ public:
     RectInt Apply(TiledSurface& surface, const PaintDab& dab, TileRecorder* recorder);
 
 private:
-    void PrepareRoundTable(float hardness, float radiusPixels);
     void GatherSmudgeSource(const TiledSurface& surface, const PaintDab& dab, RectInt box);
-
-    static constexpr int TableSize = 1024;
-    std::vector<std::uint8_t> falloff;
-    float tableHardness = -1.f;
-    float tableRadius = -1.f;
-    // Largest r^2 at which the round shape is still at full strength.
-    float fullRadiusSq = 0.f;
 
     std::vector<std::uint8_t> smudgeSource;
     RectInt smudgeBox;

@@ -58,6 +58,7 @@ DecalCommand DecalBrush::CreateCommand(Vec3 position) const {
     c.tileTexture = tileTexture;
     c.tilingOffset = tilingOffset;
     c.tilingScale = tilingScale;
+    jitter.Apply(c);
     return c;
 }
 
@@ -75,6 +76,7 @@ void DecalBrush::ApplySettings(const DecalBrushSettings& s) {
     hardness = s.hardness;
     opacity = s.opacity;
     spacing = s.spacing;
+    jitter = {s.scatter, s.sizeJitter, s.opacityJitter, s.angleJitter};
     if (auto mode = ParseDecalBlendMode(s.blendMode))
         blendMode = *mode;
 }

@@ -13,6 +13,7 @@
 #include "engine/gfx/Texture2D.h"
 #include "engine/paint/DecalBlendMode.h"
 #include "engine/paint/DecalCommand.h"
+#include "engine/paint/DecalJitter.h"
 
 namespace tintora {
 
@@ -34,6 +35,8 @@ public:
     // Distance between stamps as a fraction of the radius (at least 0.01).
     float spacing = 0.25f;
     DecalBlendMode blendMode = DecalBlendMode::Normal;
+    // Per-stamp scatter, size, opacity and angle randomness (none by default).
+    DecalJitter jitter;
 
     static Ref<DecalBrush> Active();
 

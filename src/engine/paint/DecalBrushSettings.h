@@ -25,6 +25,11 @@ struct DecalBrushSettings {
     float opacity = 1.f;
     float spacing = 0.25f;
     std::string blendMode = "Normal";
+    // DecalJitter's amounts.
+    float scatter = 0.f;
+    float sizeJitter = 0.f;
+    float opacityJitter = 0.f;
+    float angleJitter = 0.f;
 
     template <class V> void Fields(V& v) {
         v("color", color);
@@ -38,6 +43,10 @@ struct DecalBrushSettings {
         v("opacity", opacity);
         v("spacing", spacing);
         v("blendMode", blendMode);
+        v("scatter", scatter);
+        v("sizeJitter", sizeJitter);
+        v("opacityJitter", opacityJitter);
+        v("angleJitter", angleJitter);
     }
 
     static bool FromJson(const nlohmann::json& json, DecalBrushSettings& out, std::string* error);

@@ -1,10 +1,10 @@
 #include "engine/paint/PaintableTextureRenderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/paint/DabKernels.h"
 
 #include <QPainter>
 #include <algorithm>
-#include <vector>
 
 namespace tintora {
 
@@ -37,14 +37,18 @@ RectInt PaintableTextureRenderer::Sync() {
     dirty = dirty.Intersected({0, 0, w, h});
     if (dirty.IsEmpty())
         return {};
-    // Layer rows are RGBA bytes bottom-up; the image wants 0xAARRGGBB words top-down.
-    std::vector<std::uint8_t> rows(static_cast<std::size_t>(dirty.width) * dirty.height * 4);
-    layer->Surface().ReadPremultiplied(dirty, rows.data(), dirty.width * 4);
-    for (int y = 0; y < dirty.height; ++y) {
-        const std::uint8_t* src = rows.data() + static_cast<std::size_t>(y) * dirty.width * 4;
-        auto* dst = reinterpret_cast<QRgb*>(image.scanLine(h - 1 - (dirty.y + y))) + dirty.x;
-        for (int x = 0; x < dirty.width; ++x, src += 4)
-            dst[x] = (QRgb(src[3]) << 24) | (QRgb(src[0]) << 16) | (QRgb(src[1]) << 8) | QRgb(src[2]);
+    // Tile rows are RGBA bytes bottom-up; the image wants 0xAARRGGBB words top-down.
+    const TiledSurface& surface = layer->Surface();
+    const int t = TiledSurface::TileSize;
+    for (int ty = dirty.y / t; ty * t < dirty.yMax(); ++ty) {
+        for (int tx = dirty.x / t; tx * t < dirty.xMax(); ++tx) {
+            const RectInt part = RectInt{tx * t, ty * t, t, t}.Intersected(dirty);
+            const std::uint8_t* tile = surface.TilePixels(ty * surface.TilesX() + tx);
+            for (int y = part.y; y < part.yMax(); ++y) {
+                auto* dst = reinterpret_cast<std::uint32_t*>(image.scanLine(h - 1 - y)) + part.x;
+                dabkernels::RgbaToArgb32(dst, tile + (y - ty * t) * TiledSurface::TileStride + (part.x - tx * t) * 4, part.width);
+            }
+        }
     }
     return dirty;
 }
