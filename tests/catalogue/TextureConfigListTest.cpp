@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 using namespace tintora;
-using tintora::test::LogCapture;
 using tintora::test::MakePicture;
 
 namespace {
@@ -41,43 +40,22 @@ TEST(TextureConfigList, FlatListIsTheCategoriesInOrderAndStableOnRebuild) {
     EXPECT_EQ(list.FindTexture(""), nullptr);
 }
 
-// Configuration assets are found under "Configs/" + the type's name without its namespace.
-namespace tintora::catalogue_test {
+// Configuration assets are found under "Configs/" + the type's name without its namespace
+// (loading, caching and retrying are the loader's own tests).
+namespace tintora::catalogue_test::deeper {
 struct NamespacedConfig : ConfigAsset<NamespacedConfig> {
-    std::string title;
-    template <class V> void Fields(V& v) { v("title", title); }
+    template <class V> void Fields(V&) {}
 };
-} // namespace tintora::catalogue_test
+} // namespace tintora::catalogue_test::deeper
 
 struct PlainConfig : tintora::ConfigAsset<PlainConfig> {
-    std::string title;
-    template <class V> void Fields(V& v) { v("title", title); }
+    template <class V> void Fields(V&) {}
 };
 
-TEST(TextureConfigList, ConfigAssetsLoadFromConfigsAndTheirShortTypeName) {
-    QTemporaryDir root;
-    AppContext ctx({.resourceRoots = {root.path().toStdString()}});
-    LogCapture log;
-    const std::string configs = root.path().toStdString() + "/Configs/";
-
-    EXPECT_FALSE(PlainConfig::I());
-    EXPECT_TRUE(log.Has(LogLevel::Error, "Resources/Configs/PlainConfig cannot found "));
-
-    ASSERT_TRUE(FileUtil::WriteFileAtomically(configs + "PlainConfig.json", R"({"title":"plain"})"));
-    ASSERT_TRUE(FileUtil::WriteFileAtomically(configs + "NamespacedConfig.json", R"({"title":"short"})"));
-    auto plain = PlainConfig::I(); // a failed load left the slot empty: this access loads
-    ASSERT_TRUE(plain);
-    EXPECT_EQ(plain->title, "plain");
-    EXPECT_TRUE(log.Has(LogLevel::Info, "Load resources/Configs/PlainConfig Success"));
-    auto namespaced = catalogue_test::NamespacedConfig::I();
-    ASSERT_TRUE(namespaced);
-    EXPECT_EQ(namespaced->title, "short");
-
-    EXPECT_EQ(PlainConfig::I(), plain); // cached
-    plain->Destroy();
-    auto again = PlainConfig::I(); // a destroyed instance is loaded again
-    ASSERT_TRUE(again);
-    EXPECT_NE(again, plain);
+TEST(TextureConfigList, ConfigAssetPathsUseTheShortTypeName) {
+    EXPECT_EQ(TextureConfigList::ResourcePath(), "Configs/TextureConfigList");
+    EXPECT_EQ(PlainConfig::ResourcePath(), "Configs/PlainConfig");
+    EXPECT_EQ(catalogue_test::deeper::NamespacedConfig::ResourcePath(), "Configs/NamespacedConfig");
 }
 
 TEST(TextureConfigList, LoadsTheAuthoredFieldsOfTheCatalogue) {
