@@ -19,6 +19,7 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsSDK.h"
 #include "services/ads/AdsServices.h"
+#include "services/ads/AdsSystem.h"
 #include "services/ads/AdsTimeManager.h"
 #include "services/ads/MaxManager.h"
 #include "services/ads/SplashAds.h"
@@ -73,14 +74,7 @@ public:
     // The scene objects of the ad system, as the app builds them; steps the start-up frames
     // (networks initialised and loaded, remote settings applied).
     void Build(int startFrames = 6) {
-        root = GameObject::Create("Ads");
-        root->AddComponent<AdsSDK>();
-        root->AddComponent<AdsManager>();
-        root->AddComponent<AdmobManager>();
-        root->AddComponent<MaxManager>();
-        root->AddComponent<SplashAds>();
-        root->AddComponent<AdsTimeManager>();
-        root->AddComponent<FirebaseManager>();
+        root = AdsSystem::CreateObjects();
         Frames(startFrames);
     }
 

@@ -234,8 +234,8 @@ void FirebaseManager::RefrectProperties() {
 }
 
 void FirebaseManager::RetryFetch(const std::string& reason) {
-    if (fetchRetries >= kMaxFetchRetries) {
-        Log::Warning("Remote settings: giving up for this run after " + std::to_string(kMaxFetchRetries) +
+    if (fetchRetries >= MaxFetchRetries) {
+        Log::Warning("Remote settings: giving up for this run after " + std::to_string(MaxFetchRetries) +
                      " retries (" + reason + ")");
         return;
     }

@@ -58,7 +58,7 @@ public:
     void Start() override;
 
     // Retries of the remote settings this run before giving up.
-    static constexpr int kMaxFetchRetries = 3;
+    static constexpr int MaxFetchRetries = 3;
     int FetchRetries() const { return fetchRetries; }
 
 private:

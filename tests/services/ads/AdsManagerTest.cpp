@@ -2,6 +2,8 @@
 
 #include "engine/core/AppLifecycle.h"
 #include "engine/core/Preferences.h"
+#include "framework/UIManager.h"
+#include "services/ads/AdsPopup.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -289,6 +291,16 @@ TEST(AdsManager, InterWithSplashShowsTheOverlayThenTheInterstitial) {
     rig.Seconds(26);
     rig.Ads().ShowInterWithSplash();
     EXPECT_FALSE(overlay.ActiveSelf()) << "neither Android nor iPhone: nothing";
+}
+
+TEST(AdsManager, OnIPhoneInterWithSplashOpensTheTimedPopup) {
+    AdsRig rig;
+    rig.Build();
+    rig.ctx.Profile().isAndroid = false;
+    rig.ctx.Profile().isIOS = true;
+    rig.Ads().ShowInterWithSplash();
+    EXPECT_TRUE(UIManager::IsSpecificUIShown(AdsPopup::Identifier)) << "even while capped";
+    EXPECT_FALSE(SplashAds::ins()->objLoading->ActiveSelf());
 }
 
 TEST(AdsManager, ReturningToTheAppHidesTheLoadingOverlay) {

@@ -78,7 +78,6 @@ TEST(AdsScreens, TestAdOverlayIsMarkedAndClosesAfterItsCountdown) {
 
 TEST(AdsScreens, CountdownBadgeShowsTheSecondsLeftAndOpensThePopup) {
     AdsRig rig;
-    AdsPopup::RegisterTemplate();
     rig.Build();
     auto host = HostScreen();
     auto badgeObject = GameObject::Create("AdsCountdown", host->GetGameObjectRef());

@@ -68,7 +68,6 @@ TEST(AdsTimeManager, StandsStillWhileTheRatingPopupIsOpen) {
 
 TEST(AdsTimeManager, RemoteCycleOf25SecondsCountsDownFrom20To0) {
     AdsRig rig;
-    AdsPopup::RegisterTemplate();
     rig.Build(0);
     CountdownLog log;
     rig.Frames(6);
@@ -99,7 +98,6 @@ TEST(AdsTimeManager, RemoteCycleOf25SecondsCountsDownFrom20To0) {
 
 TEST(AdsTimeManager, WithoutALoadedInterstitialTheEndIsTriedAgain10SecondsLater) {
     AdsRig rig;
-    AdsPopup::RegisterTemplate();
     rig.admob->Settings().fillRate = 0.0;
     rig.max->Settings().fillRate = 0.0;
     CountdownLog log;
@@ -120,7 +118,6 @@ TEST(AdsTimeManager, WithoutALoadedInterstitialTheEndIsTriedAgain10SecondsLater)
 
 TEST(AdsTimeManager, BadgeTapOpensThePopupWhichHoldsTheTimerUntilContinue) {
     AdsRig rig;
-    AdsPopup::RegisterTemplate();
     rig.Build();
     auto timerAt = [&] { return rig.Timer().time; };
     rig.Seconds(10);

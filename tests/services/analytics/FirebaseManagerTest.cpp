@@ -102,7 +102,7 @@ TEST(FirebaseManager, FailedApplicationsAreRetriedWithGrowingDelaysThenGivenUp) 
     EXPECT_NEAR(fetchTimes[1] - fetchTimes[0], 4.0 + 3.0 / 60, 0.02);
     EXPECT_NEAR(fetchTimes[2] - fetchTimes[1], 8.0 + 3.0 / 60, 0.02);
     rig.Seconds(100);
-    EXPECT_EQ(rig.remote->FetchCount(), 1 + FirebaseManager::kMaxFetchRetries);
+    EXPECT_EQ(rig.remote->FetchCount(), 1 + FirebaseManager::MaxFetchRetries);
     EXPECT_TRUE(
         rig.Logged("Remote settings: giving up for this run after 3 retries (TIME_ADS_CAPPING_REWARD is "
                    "not a whole number: \"thirty\")"));
