@@ -114,10 +114,27 @@ void TextureManager::AddMorePaintTextures(const Picture& config) {
     const bool listed = std::any_of(profile.begin(), profile.end(), [&](const Picture& p) {
         return p && p->textureName == config->textureName;
     });
-    if (listed)
+    if (!listed) {
+        profile.push_back(config);
+        OnAddProfileTexture().Raise(config);
+    }
+    // The library's start-up copies and the catalogue's records of one picture each hold their
+    // own painted texture. Left alone, the record the user did not paint on keeps the painting
+    // from before this save: opening the picture from there would show it, and saving again
+    // would overwrite the newer painting. So every record of the picture, and the cache, take
+    // the painting just saved.
+    const Ref<Texture2D> painting = config->drawedTexture;
+    if (!painting)
         return;
-    profile.push_back(config);
-    OnAddProfileTexture().Raise(config);
+    paintedTextures()[config->textureName] = painting;
+    std::vector<Picture> records = profile;
+    if (const Ref<TextureConfigList> catalogue = TextureConfigList::I())
+        records.insert(records.end(), catalogue->textures.begin(), catalogue->textures.end());
+    for (const Picture& record : records) {
+        if (record && record != config && record->textureName == config->textureName &&
+            record->drawedTexture != painting)
+            record->UpdateDrawTexture(painting);
+    }
 }
 
 bool TextureManager::SaveTexture(const Ref<Texture2D>& texture, const std::string& textureName) {

@@ -62,8 +62,11 @@ public:
     // catalogue are skipped and stay in the record. Raises no event.
     void InitProfileTextures();
 
-    // After a painting is saved: appends the picture itself, unless the library already has
-    // one of that name, and raises OnAddProfileTexture with it.
+    // After a painting is saved (the picture's drawedTexture is the saved painting): appends the
+    // picture itself, unless the library already has one of that name, and raises
+    // OnAddProfileTexture with it. Then the picture's other records (a library copy, the
+    // catalogue's item) and the painting cache take the saved painting, so that the picture
+    // opens with it from any list.
     void AddMorePaintTextures(const Picture& config);
 
     // Writes the texture as PNG to the picture's file (a name ending in ".png" gets no second

@@ -216,3 +216,49 @@ TEST_F(ArtworkStore, LibraryIsBuiltFromPaintedFlagsInStoredOrder) {
     EXPECT_EQ(profile.size(), 2u);
     EXPECT_EQ(events, 0);
 }
+
+TEST_F(ArtworkStore, SavingFromOneRecordOfAPictureUpdatesItsOtherRecords) {
+    QTemporaryDir root;
+    ctx.GetResources().AddRoot(root.path().toStdString());
+    ASSERT_TRUE(FileUtil::WriteFileAtomically(root.path().toStdString() + "/Configs/TextureConfigList.json",
+                                              R"({"categories":[{"name":"a","textures":[
+        {"isSVG":false,"textureName":"cat","texturePath":"P/cat"}]}]})"));
+    auto catalogue = TextureConfigList::I();
+    ASSERT_TRUE(catalogue);
+    catalogue->InitTextureList();
+    auto item = catalogue->FindTexture("cat");
+    GameData::I().SetTextureIsPainted("cat", true); // painted in an earlier run
+    auto& store = TextureManager::I();
+    store.SaveTexture(Painting(4, 4, {1, 1, 1, 255}), "cat");
+    store.InitProfileTextures();
+    auto copy = TextureManager::profileTextures().at(0);
+    ASSERT_NE(copy, item);
+    // Both lists show the painting read from disk.
+    item->UpdateDrawTexture(LoadNow("cat"));
+    copy->UpdateDrawTexture(LoadNow("cat"));
+    int copyRefreshes = 0, itemRefreshes = 0;
+    copy->OnDrawTextureChanged.Subscribe([&] { ++copyRefreshes; });
+    item->OnDrawTextureChanged.Subscribe([&] { ++itemRefreshes; });
+
+    // Painted again from the category grid, then saved as the painting session does.
+    auto second = Painting(4, 4, {2, 2, 2, 255});
+    item->UpdateDrawTexture(second);
+    store.SaveTexture(second, "cat");
+    store.AddMorePaintTextures(item);
+    EXPECT_EQ(TextureManager::profileTextures().size(), 1u);
+    EXPECT_EQ(copy->drawedTexture, second); // the works list opens the new painting
+    EXPECT_EQ(copyRefreshes, 1);
+    EXPECT_EQ(LoadNow("cat"), second);
+
+    // And the other way round, from the works list.
+    auto third = Painting(4, 4, {3, 3, 3, 255});
+    copy->UpdateDrawTexture(third);
+    store.SaveTexture(third, "cat");
+    store.AddMorePaintTextures(copy);
+    EXPECT_EQ(item->drawedTexture, third);
+    EXPECT_EQ(itemRefreshes, 2); // the grid's save above, then this one
+
+    store.RemoveTexture("cat"); // deleting it clears every record
+    EXPECT_FALSE(item->drawedTexture);
+    EXPECT_FALSE(copy->drawedTexture);
+}
