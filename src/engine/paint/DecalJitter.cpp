@@ -15,7 +15,9 @@ std::uint64_t Mix(std::uint64_t z) {
 }
 
 // Uniform in [0, 1) from the top bits.
-float Unit(std::uint64_t bits) { return static_cast<float>(bits >> 40) * (1.f / 16777216.f); }
+float Unit(std::uint64_t bits) {
+    return static_cast<float>(bits >> 40) * (1.f / 16777216.f);
+}
 } // namespace
 
 void DecalJitter::Apply(DecalCommand& c) const {

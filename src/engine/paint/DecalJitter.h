@@ -20,7 +20,9 @@ struct DecalJitter {
     // A stamp turns by up to this many degrees either way.
     float angleJitter = 0.f;
 
-    bool IsNone() const { return scatter == 0.f && sizeJitter == 0.f && opacityJitter == 0.f && angleJitter == 0.f; }
+    bool IsNone() const {
+        return scatter == 0.f && sizeJitter == 0.f && opacityJitter == 0.f && angleJitter == 0.f;
+    }
     // Applies the jitter to a command made at its stroke position.
     void Apply(DecalCommand& command) const;
 };
