@@ -6,11 +6,12 @@
 // Thread-safe (no shared state).
 //
 // Saving and loading a painting happen on the main thread, so the PNG path is our own over
-// libdeflate: the encoder filters every row "Up" and deflates at level 6 (about 0.3 x
-// libpng's default encode time for a smaller file), and 8-bit grey, grey + alpha, RGB and
-// RGBA PNGs are decoded directly (inflate in one call, SSE2 unfiltering), well under
-// libpng's decode time. Other PNGs (palette, 16-bit, interlaced, colour-keyed) and JPEGs go
-// through Qt's readers. Figures: bench/catalogue.
+// libdeflate: the encoder filters every row "Up" and deflates at level 5 (on a half-painted
+// 2048 x 2048 layer about 0.27 x libpng's default encode time for a file 1 % smaller; level
+// 6 is 3 % smaller and 15 % slower), and 8-bit grey, grey + alpha, RGB and RGBA PNGs are
+// decoded directly (inflate in one call, SSE2 unfiltering) in about 0.7 x libpng's time.
+// Other PNGs (palette, 16-bit, interlaced, colour-keyed) and JPEGs go through Qt's readers.
+// Figures: bench/catalogue.
 
 #include <QByteArray>
 #include <cstdint>
@@ -36,7 +37,7 @@ struct ImageCodec {
     // bytes; rows are taken bottom-up when bottomUp is true. `compressionLevel` is libdeflate's
     // (1 fastest .. 12 smallest). The file decodes back to exactly these pixels.
     static QByteArray EncodePng(const std::uint8_t* pixels, int width, int height, int stride, int channels,
-                                bool bottomUp, int compressionLevel = 6);
+                                bool bottomUp, int compressionLevel = 5);
     static QByteArray EncodeJpeg(const std::uint8_t* rgbaOrRgb, int width, int height, int stride,
                                  int channels, bool bottomUp, int quality = 90);
 };
