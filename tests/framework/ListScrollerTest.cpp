@@ -59,8 +59,9 @@ TEST_F(ListScrollerTest, OnlyTheVisibleRowsExistAndScrolledOutOnesAreRecycled) {
     EXPECT_FLOAT_EQ(scroller->ScrollSize(), 100 * 400.f - 1920.f);
     // Row 1 sits 400 units (200 pixels) below the top.
     for (auto* c : scroller->ActiveCells()) {
-        if (c->dataIndex == 1)
+        if (c->dataIndex == 1) {
             EXPECT_EQ(c->geometry(), QRect(0, 200, 540, 200));
+        }
     }
 
     scroller->SetScrollPosition(1000.f); // rows 2 (from 800) to 7 (up to 3200)

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
 #include "framework/UIManager.h"
+#include "framework/SingletonUI.h"
 #include "framework/UIRoot.h"
 
 #include <QWidget>
@@ -281,4 +282,25 @@ TEST_F(UIManagerTest, BannerAreaShrinksTheRootAndFitsTheStrip) {
               (Rect{0, 0, 1080, h - 100}));
     EXPECT_EQ(RectTransform::Of(UIManager::LayerContainer(eUILayer::Popup)).RectInParent(), (Rect{0, 0, 1080, h}));
     EXPECT_EQ(strip.RectInParent(), (Rect{0, h - 100, 1080, 100}));
+}
+
+namespace {
+class Toast : public SingletonUI<Toast> {};
+} // namespace
+
+TEST_F(UIManagerTest, SingletonUIIsMadeOnDemandAsAUIComponent) {
+    Toast& first = Toast::I();
+    EXPECT_EQ(first.gameObject().GetName(), "[@Toast]");
+    EXPECT_EQ(&Toast::I(), &first);
+    EXPECT_TRUE(Toast::IsInstanceValid());
+    // Its widget follows its active state.
+    QWidget& widget = first.Widget();
+    first.gameObject().SetActive(false);
+    EXPECT_TRUE(widget.isHidden());
+    first.gameObject().SetActive(true);
+    EXPECT_FALSE(widget.isHidden());
+    const int firstId = first.GetInstanceID();
+    first.gameObject().Destroy();
+    EXPECT_FALSE(Toast::IsInstanceValid());
+    EXPECT_NE(Toast::I().GetInstanceID(), firstId);
 }
