@@ -1,20 +1,13 @@
-// Region map rebuild and first bucket tap, with OpenCV's labelling and flood fill on the
-// same binarised open-pixel mask (alpha <= 0.75) measured in the same run, one thread.
-//
-//   build/<dir>/bin/painting_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+// Region map rebuild and the mask of a first bucket tap, with OpenCV's labelling and flood
+// fill on the same binarised open-pixel mask (alpha <= 0.75) measured in the same run, one
+// thread.
 
-#include "engine/core/AppContext.h"
-#include "engine/gfx/Texture2D.h"
+#include "BenchInputs.h"
 #include "painting/RegionMap.h"
 #include "painting/SegmentBuilder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QFile>
-
-#include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <string>
 
 #if defined(TINTORA_HAVE_OPENCV)
@@ -29,36 +22,9 @@ namespace {
 constexpr float kThreshold = 0.75f;
 constexpr int kFeather = 1;
 
-struct Outline {
-    Ref<Texture2D> raster; // 8-bit alpha, the masker's input
-};
-
-const Outline& Load(const std::string& name) {
-    static std::map<std::string, Outline> cache;
-    auto it = cache.find(name);
-    if (it != cache.end())
-        return it->second;
-    QFile file(QString::fromStdString(std::string(TINTORA_BENCH_DATA) + "/" + name));
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "missing bench input %s\n", name.c_str());
-        std::exit(2);
-    }
-    auto rgba = Texture2D::Create(1, 1);
-    std::string error;
-    if (!rgba->LoadImage(file.readAll(), &error)) {
-        std::fprintf(stderr, "bad bench input %s: %s\n", name.c_str(), error.c_str());
-        std::exit(2);
-    }
-    Outline o;
-    o.raster = Texture2D::Create(rgba->Width(), rgba->Height(), TextureFormat::Alpha8);
-    for (std::size_t k = 0; k < o.raster->ByteSize(); ++k)
-        o.raster->Data()[k] = rgba->Data()[4 * k + 3];
-    return cache.emplace(name, std::move(o)).first->second;
-}
-
 // The masker's whole rebuild for a new outline raster.
 void RegionRebuild(benchmark::State& state, const std::string& name) {
-    const Outline& o = Load(name);
+    const bench::Input& o = bench::Load(name);
     RegionMap map;
     for (auto _ : state) {
         SegmentBuilder::BuildSegments(*o.raster, kThreshold);
@@ -70,7 +36,7 @@ void RegionRebuild(benchmark::State& state, const std::string& name) {
 }
 
 void SegmentsOnly(benchmark::State& state, const std::string& name) {
-    const Outline& o = Load(name);
+    const bench::Input& o = bench::Load(name);
     for (auto _ : state) {
         SegmentBuilder::BuildSegments(*o.raster, kThreshold);
         benchmark::DoNotOptimize(SegmentBuilder::GetSegmentCount());
@@ -80,7 +46,7 @@ void SegmentsOnly(benchmark::State& state, const std::string& name) {
 // Mask of the region under pixel (0, 0), the outside: a fresh 8-bit texture filled from the
 // map and uploaded, as a first tap in that region makes it.
 void FirstTapMask(benchmark::State& state, const std::string& name) {
-    const Outline& o = Load(name);
+    const bench::Input& o = bench::Load(name);
     SegmentBuilder::BuildSegments(*o.raster, kThreshold);
     RegionMap map;
     map.Build(o.raster->Width(), o.raster->Height(), kFeather);
@@ -96,7 +62,7 @@ void FirstTapMask(benchmark::State& state, const std::string& name) {
 }
 
 #if defined(TINTORA_HAVE_OPENCV)
-cv::Mat OpenMask(const Outline& o) {
+cv::Mat OpenMask(const bench::Input& o) {
     const int cutoff = SegmentBuilder::OpenAlphaCutoff(kThreshold);
     cv::Mat m(o.raster->Height(), o.raster->Width(), CV_8UC1);
     for (int y = 0; y < m.rows; ++y) {
@@ -107,7 +73,7 @@ cv::Mat OpenMask(const Outline& o) {
 }
 
 void CvLabels(benchmark::State& state, const std::string& name) {
-    const cv::Mat mask = OpenMask(Load(name));
+    const cv::Mat mask = OpenMask(bench::Load(name));
     cv::Mat labels;
     int n = 0;
     for (auto _ : state) {
@@ -118,7 +84,7 @@ void CvLabels(benchmark::State& state, const std::string& name) {
 }
 
 void CvLabelsWithStats(benchmark::State& state, const std::string& name) {
-    const cv::Mat mask = OpenMask(Load(name));
+    const cv::Mat mask = OpenMask(bench::Load(name));
     cv::Mat labels, stats, centroids;
     for (auto _ : state) {
         cv::connectedComponentsWithStats(mask, labels, stats, centroids, 4, CV_32S);
@@ -131,7 +97,7 @@ void CvLabelsWithStats(benchmark::State& state, const std::string& name) {
 // four-channel paint. Two colours alternate so that every iteration fills the same region
 // without a reset copy.
 void CvFloodFill(benchmark::State& state, const std::string& name) {
-    const cv::Mat mask = OpenMask(Load(name));
+    const cv::Mat mask = OpenMask(bench::Load(name));
     cv::Mat image;
     cv::cvtColor(mask, image, cv::COLOR_GRAY2BGR);
     const cv::Scalar colors[2] = {cv::Scalar(10, 20, 30), cv::Scalar(255, 255, 255)};
@@ -146,30 +112,27 @@ void CvFloodFill(benchmark::State& state, const std::string& name) {
 }
 #endif
 
-void Register(const std::string& name) {
-    benchmark::RegisterBenchmark(("RegionRebuild/" + name).c_str(), RegionRebuild, name)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("SegmentsOnly/" + name).c_str(), SegmentsOnly, name)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("FirstTapMask/" + name).c_str(), FirstTapMask, name)->Unit(benchmark::kMillisecond);
-#if defined(TINTORA_HAVE_OPENCV)
-    benchmark::RegisterBenchmark(("CvConnectedComponents/" + name).c_str(), CvLabels, name)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("CvConnectedComponentsWithStats/" + name).c_str(), CvLabelsWithStats, name)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("CvFloodFill/" + name).c_str(), CvFloodFill, name)->Unit(benchmark::kMillisecond);
-#endif
-}
-
 } // namespace
 
-int main(int argc, char** argv) {
-    AppContext ctx({.logToStderr = false});
+namespace bench {
+
+void RegisterRegionBenchmarks() {
+    for (const std::string name : {"line_2048.png", "line_1024x768.png"}) {
+        benchmark::RegisterBenchmark(("RegionRebuild/" + name).c_str(), RegionRebuild, name)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("SegmentsOnly/" + name).c_str(), SegmentsOnly, name)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("FirstTapMask/" + name).c_str(), FirstTapMask, name)
+            ->Unit(benchmark::kMillisecond);
 #if defined(TINTORA_HAVE_OPENCV)
-    cv::setNumThreads(1);
+        benchmark::RegisterBenchmark(("CvConnectedComponents/" + name).c_str(), CvLabels, name)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("CvConnectedComponentsWithStats/" + name).c_str(), CvLabelsWithStats, name)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("CvFloodFill/" + name).c_str(), CvFloodFill, name)
+            ->Unit(benchmark::kMillisecond);
 #endif
-    Register("line_2048.png");
-    Register("line_1024x768.png");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    }
 }
+
+} // namespace bench

@@ -24,6 +24,7 @@ void RegionMap::Build(int w, int h, int feather) {
     const std::size_t n = static_cast<std::size_t>(width) * height;
     ids.resize(n);
     linePixels.clear();
+    rowBegin.assign(static_cast<std::size_t>(height) + 1, 0);
 
     const int segmentCount = SegmentBuilder::GetSegmentCount();
     const std::span<const Line> lines = SegmentBuilder::GetLines();
@@ -37,16 +38,21 @@ void RegionMap::Build(int w, int h, int feather) {
     }
 
     // One sequential pass: runs come in scan order, so each row is written left to right,
-    // the gaps between runs as 0 (and remembered for the feather passes).
-    const bool keepLinePixels = feather > 0;
+    // the gaps between runs as 0 (and remembered for the feather passes). The first feather
+    // pass trails the fill by a row, while the three rows it reads are still in cache: row y
+    // is grown once row y + 1 exists, and its fills are made positive once row y + 1 has
+    // been grown in turn (until then they must read as "no region").
+    const bool feathered = feather > 0;
+    std::size_t kept = 0;
     std::size_t k = 0;
     for (int y = 0; y < height; ++y) {
         std::int32_t* row = ids.data() + static_cast<std::size_t>(y) * width;
+        rowBegin[y] = linePixels.size();
         int x = 0;
         for (; k < lines.size() && lines[k].Y == y; ++k) {
             const Line& run = lines[k];
             std::fill(row + x, row + run.MinX, 0);
-            if (keepLinePixels) {
+            if (feathered) {
                 for (int g = x; g < run.MinX; ++g)
                     linePixels.push_back({g, y});
             }
@@ -54,42 +60,73 @@ void RegionMap::Build(int w, int h, int feather) {
             x = run.MaxX;
         }
         std::fill(row + x, row + width, 0);
-        if (keepLinePixels) {
+        if (feathered) {
             for (int g = x; g < width; ++g)
                 linePixels.push_back({g, y});
         }
-    }
-
-    for (int pass = 0; pass < feather && !linePixels.empty(); ++pass)
-        FeatherPass();
-}
-
-// Reading the map as it was before the pass is the same as marking this pass's fills and
-// skipping them: either way a pixel filled in this pass does not spread in it.
-void RegionMap::FeatherPass() {
-    fills.clear();
-    std::size_t kept = 0;
-    for (const Pixel p : linePixels) {
-        const std::size_t k = static_cast<std::size_t>(p.y) * width + p.x;
-        std::int32_t id = 0;
-        if (p.x > 0 && ids[k - 1] >= 1)
-            id = ids[k - 1];
-        else if (p.x + 1 < width && ids[k + 1] >= 1)
-            id = ids[k + 1];
-        else if (p.y > 0 && ids[k - width] >= 1)
-            id = ids[k - width];
-        else if (p.y + 1 < height && ids[k + width] >= 1)
-            id = ids[k + width];
-        if (id >= 1) {
-            fills.emplace_back(static_cast<std::int32_t>(k), id);
-            bounds[id] = bounds[id].United({p.x, p.y, 1, 1});
-        } else {
-            linePixels[kept++] = p;
+        rowBegin[y + 1] = linePixels.size();
+        if (feathered && y >= 1) {
+            GrowPixels(rowBegin[y - 1], rowBegin[y]);
+            if (y >= 2)
+                kept = SettlePixels(rowBegin[y - 2], rowBegin[y - 1], kept);
         }
     }
-    linePixels.resize(kept);
-    for (const auto& [index, id] : fills)
-        ids[index] = id;
+    if (feathered && height > 0) {
+        GrowPixels(rowBegin[height - 1], rowBegin[height]);
+        for (int y = std::max(height - 2, 0); y < height; ++y)
+            kept = SettlePixels(rowBegin[y], rowBegin[y + 1], kept);
+        linePixels.resize(kept);
+    }
+
+    for (int pass = 1; pass < feather && !linePixels.empty(); ++pass) {
+        GrowPixels(0, linePixels.size());
+        linePixels.resize(SettlePixels(0, linePixels.size(), 0));
+    }
+    // Each pass grows a region by at most one pixel on every side.
+    if (feathered) {
+        const RectInt all{0, 0, width, height};
+        for (std::size_t id = 1; id < bounds.size(); ++id) {
+            const RectInt b = bounds[id];
+            bounds[id] = RectInt{b.x - feather, b.y - feather, b.width + 2 * feather, b.height + 2 * feather}.Intersected(all);
+        }
+    }
+}
+
+// A pixel reached in this pass holds its id negated until the pass ends, so it reads as
+// "no region" (< 1) to its neighbours and does not spread further in the same pass.
+void RegionMap::GrowPixels(std::size_t first, std::size_t end) {
+    std::int32_t* map = ids.data();
+    const std::size_t stride = static_cast<std::size_t>(width);
+    for (std::size_t i = first; i < end; ++i) {
+        const Pixel p = linePixels[i];
+        const std::size_t k = static_cast<std::size_t>(p.y) * stride + p.x;
+        // Neighbours outside the map count as 0; the first with an id >= 1 wins, in the
+        // order left, right, below, above (selects, not branches: ties are unpredictable).
+        const std::int32_t left = p.x > 0 ? map[k - 1] : 0;
+        const std::int32_t right = p.x + 1 < width ? map[k + 1] : 0;
+        const std::int32_t below = p.y > 0 ? map[k - stride] : 0;
+        const std::int32_t above = p.y + 1 < height ? map[k + stride] : 0;
+        std::int32_t id = above >= 1 ? above : 0;
+        id = below >= 1 ? below : id;
+        id = right >= 1 ? right : id;
+        id = left >= 1 ? left : id;
+        map[k] = -id;
+    }
+}
+
+// Ends the pass for pixels [first, end): fills become positive, the pixels still 0 move
+// down to position `kept` onwards (never past what is being read). Returns the new `kept`.
+std::size_t RegionMap::SettlePixels(std::size_t first, std::size_t end, std::size_t kept) {
+    std::int32_t* map = ids.data();
+    for (std::size_t i = first; i < end; ++i) {
+        const Pixel p = linePixels[i];
+        std::int32_t& v = map[static_cast<std::size_t>(p.y) * width + p.x];
+        if (v < 0)
+            v = -v;
+        else
+            linePixels[kept++] = p;
+    }
+    return kept;
 }
 
 RectInt RegionMap::RegionBounds(int id) const {

@@ -11,7 +11,6 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 namespace tintora {
@@ -33,7 +32,8 @@ public:
         return ids[static_cast<std::size_t>(y) * width + x];
     }
     const std::vector<std::int32_t>& Ids() const { return ids; }
-    // Pixel box of region `id` including what the feather passes added; empty when unknown.
+    // A pixel box that holds every pixel of region `id` (its runs' box grown by the feather
+    // width, within the map); empty when unknown.
     RectInt RegionBounds(int id) const;
 
     // Writes one byte per pixel into `alpha` (width x height, rows bottom first): 255 where
@@ -46,7 +46,8 @@ private:
         int x;
         int y;
     };
-    void FeatherPass();
+    void GrowPixels(std::size_t first, std::size_t end);
+    std::size_t SettlePixels(std::size_t first, std::size_t end, std::size_t kept);
 
     int width = 0;
     int height = 0;
@@ -54,7 +55,7 @@ private:
     std::vector<RectInt> bounds; // per id; [0] unused
     std::vector<std::int32_t> lineRegion; // scratch: region id of each run of the build
     std::vector<Pixel> linePixels;        // pixels still 0 (line art), scan order
-    std::vector<std::pair<std::int32_t, std::int32_t>> fills; // scratch of one pass: index, id
+    std::vector<std::size_t> rowBegin;    // scratch: first line pixel of each row
 };
 
 } // namespace tintora
