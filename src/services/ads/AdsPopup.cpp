@@ -58,6 +58,12 @@ void AdsPopup::Init(const UIParams& initParams) {
 
 void AdsPopup::Hide() {
     BaseMenu::Hide();
+}
+
+void AdsPopup::OnDisable() {
+    BaseMenu::OnDisable();
+    // Every way of closing ends here (its own Hide, the menu manager's Hide by identifier),
+    // so the timer never stays held by a popup that is gone.
     if (auto timer = AdsTimeManager::I())
         timer->RemoveIgnoreMenu(GetGameObjectRef());
 }

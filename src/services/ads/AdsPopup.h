@@ -24,6 +24,9 @@ public:
     void Init(const UIParams& initParams) override;
     void Hide() override;
     void OnContinueWithAds();
+
+protected:
+    void OnDisable() override;
 };
 
 } // namespace tintora

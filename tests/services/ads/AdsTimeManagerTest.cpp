@@ -151,3 +151,14 @@ TEST(AdsTimeManager, AShownInterstitialLowersTheTimerBy30NotBelow0) {
         EXPECT_NEAR(rig.Timer().time, std::max(0.f, at - 30.f), 0.15f);
     }
 }
+
+TEST(AdsTimeManager, APopupClosedByTheMenuManagerReleasesTheTimer) {
+    AdsRig rig;
+    rig.Build();
+    AdsPopup::Open();
+    UIManager::Hide(AdsPopup::Identifier);
+    EXPECT_TRUE(rig.Timer().ignoreMenuList.empty());
+    AdsPopup::Open();
+    UIManager::HideAllLayer(eUILayer::Popup);
+    EXPECT_TRUE(rig.Timer().ignoreMenuList.empty());
+}
