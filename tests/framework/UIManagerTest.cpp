@@ -304,3 +304,25 @@ TEST_F(UIManagerTest, SingletonUIIsMadeOnDemandAsAUIComponent) {
     EXPECT_FALSE(Toast::IsInstanceValid());
     EXPECT_NE(Toast::I().GetInstanceID(), firstId);
 }
+
+TEST_F(UIManagerTest, ALayerTakesTouchesOnlyWhereItsScreensAre) {
+    auto a = UIManager::Show("A");
+    auto badge = UIManager::Show("Badge");
+    badge->rectTransform().SetPlacement(AnchoredRect::Fixed({1.f, 1.f}, {200.f, 200.f}));
+    QWidget& root = UIManager::Root();
+    const QPoint middle = root.rect().center();
+    const QPoint corner(root.width() - 10, 10);
+    auto owner = [&](QPoint p) {
+        for (QWidget* w = root.childAt(p); w; w = w->parentWidget()) {
+            if (w == &a->Widget())
+                return std::string("A");
+            if (w == &badge->Widget())
+                return std::string("Badge");
+        }
+        return std::string();
+    };
+    EXPECT_EQ(owner(middle), "A") << "the top layer's empty part lets the touch through";
+    EXPECT_EQ(owner(corner), "Badge");
+    UIManager::HideSelf(*badge, false);
+    EXPECT_EQ(owner(corner), "A");
+}

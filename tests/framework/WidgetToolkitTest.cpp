@@ -1,7 +1,10 @@
 #include "UiTestSupport.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FillImage.h"
+#include "engine/ui/IconView.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/MemoryLocalization.h"
 #include "engine/ui/RectTransform.h"
@@ -11,6 +14,9 @@
 #include "engine/ui/WidgetTweens.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QMouseEvent>
 
@@ -161,4 +167,31 @@ TEST_F(UiTest, RoundButtonShrinksWhilePressedAndClicksOnRelease) {
     send(QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, {2, 2}, Qt::NoButton);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiTest, IconsComeFromTheResourcesInOneColourAndAMissingOneIsLoggedOnce) {
+    QTemporaryDir assets;
+    QDir().mkpath(assets.path() + "/UI/Icons");
+    QFile file(assets.path() + "/UI/Icons/dot.svg");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16"><circle cx="8" cy="8" r="6"/></svg>)");
+    file.close();
+    ctx.GetResources().AddRoot(assets.path().toStdString());
+    int warnings = 0;
+    ctx.Log().OnMessage.Subscribe([&](LogLevel level, const std::string&) { warnings += level == LogLevel::Warning; });
+
+    UICanvas canvas;
+    canvas.resize(540, 960);
+    auto* icon = new IconView(&canvas); // owned by the canvas
+    RectTransform::Place(*icon, AnchoredRect::Fixed({0.5f, 0.5f}, {128.f, 128.f}));
+    ASSERT_TRUE(icon->SetIcon("dot"));
+    icon->SetColor(Color::Red());
+    const QImage img = icon->grab().toImage();
+    EXPECT_EQ(img.pixelColor(32, 32), QColor(Qt::red)) << "the black icon is painted red";
+    EXPECT_EQ(img.pixelColor(1, 1).alpha(), 0);
+
+    EXPECT_FALSE(icon->SetIcon("nothing"));
+    EXPECT_FALSE(icon->SetIcon("nothing"));
+    EXPECT_FALSE(icon->SetIcon("../../etc/passwd"));
+    EXPECT_EQ(warnings, 2) << "each missing name once";
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/AppContext.h"
 #include "engine/core/Tween.h"
+#include "engine/ui/PassThroughPanel.h"
 #include "engine/ui/UICanvas.h"
 
 #include <QEvent>
@@ -144,7 +145,13 @@ void RectTransform::Apply() {
     const int right = RoundPx(v.xMax() * ppu.x);
     const int top = RoundPx((parentSize.y - v.yMax()) * ppu.y);
     const int bottom = RoundPx((parentSize.y - v.y) * ppu.y);
-    widget->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
+    const QRect geometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
+    if (geometry != widget->geometry()) {
+        widget->setGeometry(geometry);
+        // A widget that is not on screen gets no move events; tell a pass-through parent.
+        if (auto* panel = qobject_cast<PassThroughPanel*>(parent))
+            panel->UpdateInputArea();
+    }
 
     const Vec2 ownSize = placement.Resolve(parentSize).size();
     const Vec2 ownPpu{ppu.x * placement.scale.x, ppu.y * placement.scale.y};
