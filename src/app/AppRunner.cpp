@@ -11,6 +11,8 @@
 #include "engine/platform/FrameDriver.h"
 #include "engine/platform/LifecycleBridge.h"
 #include "engine/ui/SceneView.h"
+#include "app/paintdebug/PaintDebug.h"
+#include "painting/RegionCheck.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/PersistentNotificationService.h"
 #include "services/notifications/NotificationManager.h"
@@ -18,6 +20,7 @@
 #include "services/notifications/ReminderDelivery.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -55,17 +58,19 @@ bool AppRunner::HasDisplay() const {
 
 int AppRunner::Run(int argc, char** argv) {
     const bool display = HasDisplay();
-    if (options.demoDir && !display)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if ((options.demoDir || options.regions) && !display)
+        qputenv("QT_QPA_PLATFORM", "offscreen"); // the tour and the region check need no screen
     if (!options.demoDir && !display && !options.regions && !options.deliverReminders) {
         std::cerr << "tintora: no display found (DISPLAY and WAYLAND_DISPLAY are unset).\n"
                      "Run 'tintora --demo DIR' to take the tour headless.\n";
         return 1;
     }
-    if (options.regions || options.paintDebug) {
-        std::cerr << "tintora: this option is not available in this build yet\n";
-        return 1;
+    if (options.regions) {
+        QGuiApplication gui(argc, argv); // vector pictures are rendered with their text
+        return RunRegionCheck(options.regionFiles);
     }
+    if (options.paintDebug)
+        return RunPaintDebug(argc, argv, options.paintDebugPicture);
     if (options.deliverReminders) {
         QCoreApplication core(argc, argv); // the session bus needs an application object
         QCoreApplication::setOrganizationName("Tintora");
