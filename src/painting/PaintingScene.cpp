@@ -1,6 +1,8 @@
 #include "painting/PaintingScene.h"
 
+#include "catalogue/TextureConfigList.h"
 #include "engine/core/GameObject.h"
+#include "engine/gfx/ResourceLoader.h"
 #include "painting/BrushManager.h"
 #include "painting/ColoringBookOutline.h"
 
@@ -121,6 +123,30 @@ PaintingScene PaintingScene::Build(const PaintingSceneOptions& options) {
 
     s.container->SetActive(false);
     return s;
+}
+
+bool PaintingScene::OpenPicture(const std::string& textureName, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    auto catalogue = TextureConfigList::I();
+    if (!catalogue)
+        return fail("no picture catalogue");
+    if (catalogue->textures.empty())
+        catalogue->InitTextureList();
+    auto picture = catalogue->FindTexture(textureName);
+    if (!picture)
+        return fail("no picture named \"" + textureName + "\" in the catalogue");
+    if (!picture->outlineSprite)
+        picture->outlineSprite = ResourceLoader::LoadSprite(picture->texturePath);
+    if (!picture->outlineSprite)
+        return fail("the outline of \"" + textureName + "\" cannot be read (" + picture->texturePath + ")");
+    levelManager->textureConfigItem = picture;
+    levelManager->LoadLevel();
+    paintableSprite->SetEnabled(true);
+    return true;
 }
 
 } // namespace tintora

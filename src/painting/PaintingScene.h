@@ -29,6 +29,8 @@
 #include "painting/PaintedChecker.h"
 #include "painting/ScreenShape.h"
 
+#include <string>
+
 namespace tintora {
 
 struct PaintingSceneOptions {
@@ -65,6 +67,11 @@ struct PaintingScene {
     Ref<ScreenShape> shape;
 
     static PaintingScene Build(const PaintingSceneOptions& options = {});
+
+    // Opens the catalogue picture named `textureName` (its outline loaded from resources when
+    // missing) and lets the picture take strokes at once, as view navigation would. False,
+    // with *error set, when the catalogue has no such picture or its outline cannot be read.
+    bool OpenPicture(const std::string& textureName, std::string* error = nullptr);
 };
 
 } // namespace tintora

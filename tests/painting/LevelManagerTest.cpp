@@ -238,3 +238,34 @@ TEST(CaptureManager, OpaqueRgbOfTheSavedPaintingWithItsOutlineOnTop) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PaintingScene, OpensACataloguePictureByNameReadyToPaint) {
+    QTemporaryDir root;
+    QDir(root.path()).mkpath("Configs");
+    QDir(root.path()).mkpath("Pictures");
+    {
+        QFile json(QDir(root.path()).filePath("Configs/TextureConfigList.json"));
+        json.open(QIODevice::WriteOnly);
+        json.write(R"({"categories": [{"name": "Tests", "icon": "", "textures": [
+            {"isSVG": false, "textureName": "ring", "texturePath": "Pictures/ring"}]}]})");
+        QFile png(QDir(root.path()).filePath("Pictures/ring.png"));
+        png.open(QIODevice::WriteOnly);
+        png.write(RingPicture("ring")->outlineSprite->texture->EncodeToPNG());
+    }
+    AppContext ctx({.resourceRoots = {root.path().toStdString()}, .logToStderr = false});
+    PaintingScene scene = PaintingScene::Build({.defaultBrush = true});
+    ctx.Loop().StepFrames(1);
+
+    std::string error;
+    EXPECT_FALSE(scene.OpenPicture("missing", &error));
+    EXPECT_NE(error.find("missing"), std::string::npos);
+    ASSERT_TRUE(scene.OpenPicture("ring", &error)) << error;
+    ctx.Loop().StepFrames(1);
+    EXPECT_TRUE(LevelManager::IsPlaying());
+    EXPECT_TRUE(scene.paintableSprite->IsEnabled());
+    EXPECT_EQ(scene.masker->Regions().RegionCount(), 2);
+}
+
+} // namespace
