@@ -6,7 +6,9 @@ namespace tintora {
 
 void BaseMenu::Init(const UIParams&) {}
 
-void BaseMenu::Hide() { UIManager::HideSelf(*this, false); }
+void BaseMenu::Hide() {
+    UIManager::HideSelf(*this, false);
+}
 
 void BaseMenu::HandleAndroidBack() {}
 

@@ -5,7 +5,9 @@
 
 namespace tintora {
 
-BaseUI::~BaseUI() { ReleaseWidget(); }
+BaseUI::~BaseUI() {
+    ReleaseWidget();
+}
 
 QWidget& BaseUI::Widget() {
     if (!widget) {
@@ -18,7 +20,9 @@ QWidget& BaseUI::Widget() {
     return *widget;
 }
 
-RectTransform& BaseUI::rectTransform() { return RectTransform::Of(Widget()); }
+RectTransform& BaseUI::rectTransform() {
+    return RectTransform::Of(Widget());
+}
 
 void BaseUI::SetWidget(QWidget* w, bool owned) {
     if (widget == w)

@@ -10,16 +10,22 @@
 
 namespace tintora {
 
-SwitchMenu::State& SwitchMenu::GetState() { return AppContext::Current().Slot<State>(); }
+SwitchMenu::State& SwitchMenu::GetState() {
+    return AppContext::Current().Slot<State>();
+}
 
-bool SwitchMenu::IsSwitching() { return GetState().isSwitching; }
+bool SwitchMenu::IsSwitching() {
+    return GetState().isSwitching;
+}
 
 void SwitchMenu::SetPaintingContainer(const Ref<GameObject>& container, const Ref<Camera>& camera) {
     GetState().container = container;
     GetState().camera = camera;
 }
 
-Ref<GameObject> SwitchMenu::PaintingContainer() { return GetState().container; }
+Ref<GameObject> SwitchMenu::PaintingContainer() {
+    return GetState().container;
+}
 
 float SwitchMenu::ScreenToWorldX(float anchoredX) {
     auto& camera = GetState().camera;

@@ -22,10 +22,14 @@ namespace {
 constexpr int DefaultCanvasWidth = 540;
 constexpr int DefaultCanvasHeight = 960;
 
-int LayerIndex(const BaseMenu& menu) { return static_cast<int>(menu._UILayer); }
+int LayerIndex(const BaseMenu& menu) {
+    return static_cast<int>(menu._UILayer);
+}
 } // namespace
 
-UIManagerState& UIManager::State() { return AppContext::Current().Slot<UIManagerState>(); }
+UIManagerState& UIManager::State() {
+    return AppContext::Current().Slot<UIManagerState>();
+}
 
 void UIManager::UseCanvas(tintora::UICanvas& canvas) {
     auto& st = State();
@@ -165,7 +169,8 @@ bool UIManager::HideSelf(BaseMenu& menu, bool destroy) {
     auto& list = st.OpenedUIStack[static_cast<size_t>(LayerIndex(menu))];
     if (list.empty())
         return true;
-    auto it = std::find_if(list.begin(), list.end(), [&](const Ref<BaseMenu>& m) { return m.Get() == &menu; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const Ref<BaseMenu>& m) { return m.Get() == &menu; });
     if (it == list.end())
         return false;
     Ref<BaseMenu> ref = *it;
@@ -199,7 +204,9 @@ void UIManager::HideAllLayer(eUILayer layer) {
     }
 }
 
-bool UIManager::IsPopupShown() { return static_cast<bool>(GetCurrentMenuByLayer(eUILayer::Popup)); }
+bool UIManager::IsPopupShown() {
+    return static_cast<bool>(GetCurrentMenuByLayer(eUILayer::Popup));
+}
 
 Ref<BaseMenu> UIManager::GetCurrentMenu(eUILayer topLayer) {
     for (int layer = std::min(static_cast<int>(topLayer), UILayerCount - 1); layer >= 0; --layer) {
@@ -319,16 +326,22 @@ void UIManager::SetAdsBannerSize(bool top, float height, eUILayer layer) {
     FitBanner(top, rt.Size().y);
 }
 
-void UIManager::SetBannerBackgroundColor(const Color& input) { AdsRectTrans().SetColor(input); }
+void UIManager::SetBannerBackgroundColor(const Color& input) {
+    AdsRectTrans().SetColor(input);
+}
 
-void UIManager::SetBannerBackgroundSprite(const Ref<Sprite>& input) { AdsRectTrans().SetSprite(input); }
+void UIManager::SetBannerBackgroundSprite(const Ref<Sprite>& input) {
+    AdsRectTrans().SetSprite(input);
+}
 
 tintora::UICanvas& UIManager::UICanvas() {
     EnsureSetup();
     return *State()._UICanvas;
 }
 
-RectTransform& UIManager::UIRectTrans() { return RectTransform::Of(Root()); }
+RectTransform& UIManager::UIRectTrans() {
+    return RectTransform::Of(Root());
+}
 
 UIRoot& UIManager::Root() {
     EnsureSetup();
@@ -340,13 +353,21 @@ FillImage& UIManager::AdsRectTrans() {
     return *State()._AdsRectTrans;
 }
 
-QWidget& UIManager::LayerContainer(eUILayer layer) { return *Root().Layer(layer); }
+QWidget& UIManager::LayerContainer(eUILayer layer) {
+    return *Root().Layer(layer);
+}
 
-float UIManager::ScreenScale() { return UICanvas().SizeInUnits().y / tintora::UICanvas::ReferenceWidth; }
+float UIManager::ScreenScale() {
+    return UICanvas().SizeInUnits().y / tintora::UICanvas::ReferenceWidth;
+}
 
-const std::string& UIManager::DefaultDataPath() { return State().DefaultDataPath; }
+const std::string& UIManager::DefaultDataPath() {
+    return State().DefaultDataPath;
+}
 
-bool UIManager::IsAlreadySetup() { return State().isAlreadySetup; }
+bool UIManager::IsAlreadySetup() {
+    return State().isAlreadySetup;
+}
 
 std::vector<Ref<BaseMenu>> UIManager::OpenedUIStack(eUILayer layer) {
     EnsureSetup();
@@ -362,9 +383,13 @@ std::vector<Ref<BaseMenu>> UIManager::UICached(const std::string& identifier) {
     return it == st.UICached.end() ? std::vector<Ref<BaseMenu>>{} : it->second;
 }
 
-Event<const Ref<BaseMenu>&>& UIManager::EventOnMenuPushed() { return State().EventOnMenuPushed; }
+Event<const Ref<BaseMenu>&>& UIManager::EventOnMenuPushed() {
+    return State().EventOnMenuPushed;
+}
 
-Event<const Ref<BaseMenu>&>& UIManager::EventOnMenuPopped() { return State().EventOnMenuPopped; }
+Event<const Ref<BaseMenu>&>& UIManager::EventOnMenuPopped() {
+    return State().EventOnMenuPopped;
+}
 
 void UIManager::Update() {
     auto& st = State();
@@ -380,6 +405,8 @@ void UIManager::Update() {
     }
 }
 
-void UIManager::OnApplicationFocus(bool focused) { State().hasFocus = focused; }
+void UIManager::OnApplicationFocus(bool focused) {
+    State().hasFocus = focused;
+}
 
 } // namespace tintora

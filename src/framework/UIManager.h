@@ -53,7 +53,9 @@ public:
     static bool IsPopupShown();
     static Ref<BaseMenu> GetCurrentMenu(eUILayer topLayer = eUILayer::Top);
     static Ref<BaseMenu> GetCurrentMenuByLayer(int layer);
-    static Ref<BaseMenu> GetCurrentMenuByLayer(eUILayer layer) { return GetCurrentMenuByLayer(static_cast<int>(layer)); }
+    static Ref<BaseMenu> GetCurrentMenuByLayer(eUILayer layer) {
+        return GetCurrentMenuByLayer(static_cast<int>(layer));
+    }
     static Ref<BaseMenu> IsSpecificUIShown(const std::string& identifier);
     static Ref<BaseMenu> GetMenu(const std::string& identifier, bool autoCreated);
     static void AddUIToCache(BaseMenu& menu);

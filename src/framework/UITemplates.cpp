@@ -6,7 +6,9 @@ void UITemplates::Register(const std::string& path, Factory make, bool activeOnC
     Table().templates[path] = Template{std::move(make), activeOnCreate};
 }
 
-void UITemplates::Unregister(const std::string& path) { Table().templates.erase(path); }
+void UITemplates::Unregister(const std::string& path) {
+    Table().templates.erase(path);
+}
 
 const UITemplates::Template* UITemplates::Find(const std::string& path) {
     auto& t = Table().templates;

@@ -30,9 +30,10 @@ public:
     static void Register(const std::string& path, Factory make, bool activeOnCreate = true);
     // Registers screen class T under "UI/" + identifier.
     template <class T> static void Register(const std::string& identifier, bool activeOnCreate = true) {
-        Register(std::string(DefaultFolder) + identifier,
-                 [](const Ref<GameObject>& object) -> Ref<BaseMenu> { return object->AddComponent<T>(); },
-                 activeOnCreate);
+        Register(
+            std::string(DefaultFolder) + identifier,
+            [](const Ref<GameObject>& object) -> Ref<BaseMenu> { return object->AddComponent<T>(); },
+            activeOnCreate);
     }
     static void Unregister(const std::string& path);
     // The template at `path`, or nullptr.

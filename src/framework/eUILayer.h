@@ -18,6 +18,8 @@ inline const char* UILayerName(eUILayer layer) {
     return i >= 0 && i < UILayerCount ? names[static_cast<size_t>(i)] : "";
 }
 
-inline bool IsValidUILayer(int value) { return value >= 0 && value < UILayerCount; }
+inline bool IsValidUILayer(int value) {
+    return value >= 0 && value < UILayerCount;
+}
 
 } // namespace tintora

@@ -32,21 +32,35 @@ AnchoredRect Make(Vec2 aMin, Vec2 aMax, Vec2 pivot, Vec2 pos, Vec2 size) {
 
 TEST(AnchoredRect, ResolvesInParentUnitsWithYUp) {
     const ResolveCase cases[] = {
-        {"centred fixed", Make({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100}), {1080, 1920},
+        {"centred fixed",
+         Make({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100}),
+         {1080, 1920},
          {440, 910, 200, 100}},
-        {"top-centre anchored, moved down 225", Make({.5f, 1}, {.5f, 1}, {.5f, 1}, {0, -225}, {400, 100}),
-         {1080, 1920}, {340, 1595, 400, 100}},
-        {"bottom-left pivot", Make({0, 0}, {0, 0}, {0, 0}, {10, 20}, {30, 40}), {1080, 1920}, {10, 20, 30, 40}},
-        {"stretched with 48 margins", Make({0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-96, -96}), {1080, 1920},
+        {"top-centre anchored, moved down 225",
+         Make({.5f, 1}, {.5f, 1}, {.5f, 1}, {0, -225}, {400, 100}),
+         {1080, 1920},
+         {340, 1595, 400, 100}},
+        {"bottom-left pivot",
+         Make({0, 0}, {0, 0}, {0, 0}, {10, 20}, {30, 40}),
+         {1080, 1920},
+         {10, 20, 30, 40}},
+        {"stretched with 48 margins",
+         Make({0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-96, -96}),
+         {1080, 1920},
          {48, 48, 984, 1824}},
-        {"stretched across, 400 high at the bottom", Make({0, 0}, {1, 0}, {.5f, 0}, {0, 0}, {0, 400}),
-         {1080, 1920}, {0, 0, 1080, 400}},
-        {"a whole page to the right", Make({0, 0}, {1, 1}, {.5f, .5f}, {1080, 0}, {0, 0}), {1080, 1920},
+        {"stretched across, 400 high at the bottom",
+         Make({0, 0}, {1, 0}, {.5f, 0}, {0, 0}, {0, 400}),
+         {1080, 1920},
+         {0, 0, 1080, 400}},
+        {"a whole page to the right",
+         Make({0, 0}, {1, 1}, {.5f, .5f}, {1080, 0}, {0, 0}),
+         {1080, 1920},
          {1080, 0, 1080, 1920}},
     };
     for (const auto& c : cases) {
         const Rect r = c.placement.Resolve(c.parent);
-        EXPECT_EQ(r, c.expected) << c.name << ": got " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+        EXPECT_EQ(r, c.expected) << c.name << ": got " << r.x << "," << r.y << " " << r.width << "x"
+                                 << r.height;
     }
 }
 
@@ -102,4 +116,11 @@ TEST_F(UiTest, PlacedWidgetsGetPixelGeometryFromLayoutUnitsAndFollowResizes) {
     EXPECT_EQ(button->geometry(), QRect(215, 5, 50, 25));
     EXPECT_FLOAT_EQ(RectTransform::PixelsPerUnit(button).x, 0.25f);
     EXPECT_EQ(RectTransform::SizeInUnits(panel), (Vec2{1080, 400}));
+}
+
+TEST(AnchoredRect, BandsAndInsetsOfTheScreenHelpers) {
+    const Vec2 parent{1080, 1920};
+    EXPECT_EQ(AnchoredRect::TopBand(96, 100, 48).Resolve(parent), (Rect{48, 1724, 984, 100}));
+    EXPECT_EQ(AnchoredRect::BottomBand(120, 144).Resolve(parent), (Rect{0, 120, 1080, 144}));
+    EXPECT_EQ(AnchoredRect::Inset(10, 20, 30, 40).Resolve(parent), (Rect{10, 20, 1040, 1860}));
 }

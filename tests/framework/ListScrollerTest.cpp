@@ -24,7 +24,9 @@ public:
     ListCellView* GetCellView(ListScroller& scroller, int, int) override {
         return scroller.GetCellView("Row", [this](QWidget* parent) {
             auto* cell = new ListCellView(parent); // owned by the scroller's content
-            cell->onActiveChanged = [this, cell](bool active) { activity.emplace_back(cell->dataIndex, active); };
+            cell->onActiveChanged = [this, cell](bool active) {
+                activity.emplace_back(cell->dataIndex, active);
+            };
             return cell;
         });
     }
@@ -40,7 +42,7 @@ std::set<int> Indices(const ListScroller& s) {
 class ListScrollerTest : public UiTest {
 protected:
     ListScrollerTest() {
-        scroller = new ListScroller(&canvas); // owned by the canvas
+        scroller = new ListScroller(&canvas);                     // owned by the canvas
         RectTransform::Place(*scroller, AnchoredRect::Stretch()); // 1920 units high
         scroller->SetDataSource(&rows);
     }
@@ -70,13 +72,14 @@ TEST_F(ListScrollerTest, OnlyTheVisibleRowsExistAndScrolledOutOnesAreRecycled) {
     for (int pos = 0; pos <= 30000; pos += 137)
         scroller->SetScrollPosition(static_cast<float>(pos));
     EXPECT_LE(scroller->CreatedCount(), 6) << "scrolling the whole list reuses the same few rows";
-    EXPECT_EQ(static_cast<int>(scroller->ActiveCells().size()) + scroller->RecycledCount(), scroller->CreatedCount());
+    EXPECT_EQ(static_cast<int>(scroller->ActiveCells().size()) + scroller->RecycledCount(),
+              scroller->CreatedCount());
     for (auto* c : scroller->ActiveCells())
         EXPECT_TRUE(c->isVisibleTo(scroller));
 
     // Recycled rows were deactivated, and reactivated before they were bound again.
-    const auto deactivations = std::count_if(rows.activity.begin(), rows.activity.end(),
-                                             [](const auto& a) { return !a.second; });
+    const auto deactivations =
+        std::count_if(rows.activity.begin(), rows.activity.end(), [](const auto& a) { return !a.second; });
     EXPECT_GT(deactivations, 50);
 
     scroller->SetScrollPosition(1e9f);
@@ -100,9 +103,9 @@ TEST_F(ListScrollerTest, ReloadShowsTheNewDataFromTheTop) {
 TEST(ObjectPool, ReusesReleasedObjectsBeforeMakingNewOnes) {
     int made = 0;
     std::vector<std::string> log;
-    ObjectPool<std::shared_ptr<int>> pool(
-        [&] { return std::make_shared<int>(made++); }, [&](auto& p) { log.push_back("get" + std::to_string(*p)); },
-        [&](auto& p) { log.push_back("put" + std::to_string(*p)); });
+    ObjectPool<std::shared_ptr<int>> pool([&] { return std::make_shared<int>(made++); },
+                                          [&](auto& p) { log.push_back("get" + std::to_string(*p)); },
+                                          [&](auto& p) { log.push_back("put" + std::to_string(*p)); });
     auto a = pool.Get();
     auto b = pool.Get();
     pool.Release(a);

@@ -31,7 +31,8 @@ void WriteIcons(const QString& root) {
 }
 
 QColor Pixel(const QImage& img, float fx, float fy) {
-    return img.pixelColor(static_cast<int>(fx * (img.width() - 1)), static_cast<int>(fy * (img.height() - 1)));
+    return img.pixelColor(static_cast<int>(fx * (img.width() - 1)),
+                          static_cast<int>(fy * (img.height() - 1)));
 }
 
 } // namespace

@@ -17,7 +17,9 @@ struct MenuJournal {
     std::vector<std::string> lines;
 };
 
-inline MenuJournal& Journal() { return AppContext::Current().Slot<MenuJournal>(); }
+inline MenuJournal& Journal() {
+    return AppContext::Current().Slot<MenuJournal>();
+}
 
 class RecordingMenu : public BaseMenu {
 public:
@@ -74,6 +76,8 @@ inline void RegisterTestMenus() {
     });
 }
 
-template <class T> T& As(const Ref<BaseMenu>& menu) { return *RefCast<T>(menu); }
+template <class T> T& As(const Ref<BaseMenu>& menu) {
+    return *RefCast<T>(menu);
+}
 
 } // namespace tintora::test

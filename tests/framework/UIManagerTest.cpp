@@ -9,8 +9,8 @@
 #include "engine/ui/FillImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
-#include "framework/UIManager.h"
 #include "framework/SingletonUI.h"
+#include "framework/UIManager.h"
 #include "framework/UIRoot.h"
 
 #include <QWidget>
@@ -149,7 +149,7 @@ TEST_F(UIManagerTest, FadeMenuFadesInBehindATouchBlocker) {
     ASSERT_TRUE(menu.canvasGroup && menu.ignoreUI);
     EXPECT_FLOAT_EQ(menu.canvasGroup->Alpha(), 0.f);
     EXPECT_FALSE(menu.ignoreUI->isHidden());
-    ctx.Loop().StepFrames(6); // 0.1 s
+    ctx.Loop().StepFrames(6);                             // 0.1 s
     EXPECT_NEAR(menu.canvasGroup->Alpha(), 0.75f, 0.01f); // the default ease-out, halfway
     ctx.Loop().StepFrames(6);
     EXPECT_FLOAT_EQ(menu.canvasGroup->Alpha(), 1.f);
@@ -190,8 +190,10 @@ TEST_F(UIManagerTest, GetMenuMakesWithoutShowingAndDestroyMenuRemovesEveryCopy) 
 
 TEST_F(UIManagerTest, PushAndPopEventsFollowTheStacks) {
     std::vector<std::string> seen;
-    UIManager::EventOnMenuPushed().Subscribe([&](const Ref<BaseMenu>& m) { seen.push_back("+" + m->UIIdentifier); });
-    UIManager::EventOnMenuPopped().Subscribe([&](const Ref<BaseMenu>& m) { seen.push_back("-" + m->UIIdentifier); });
+    UIManager::EventOnMenuPushed().Subscribe(
+        [&](const Ref<BaseMenu>& m) { seen.push_back("+" + m->UIIdentifier); });
+    UIManager::EventOnMenuPopped().Subscribe(
+        [&](const Ref<BaseMenu>& m) { seen.push_back("-" + m->UIIdentifier); });
     UIManager::Show("A");
     UIManager::Show("P1");
     UIManager::Show("B");
@@ -280,7 +282,8 @@ TEST_F(UIManagerTest, BannerAreaShrinksTheRootAndFitsTheStrip) {
     UIManager::SetAdsBannerSize(true, 100.f, eUILayer::Menu);
     EXPECT_EQ(RectTransform::Of(UIManager::LayerContainer(eUILayer::Menu)).RectInParent(),
               (Rect{0, 0, 1080, h - 100}));
-    EXPECT_EQ(RectTransform::Of(UIManager::LayerContainer(eUILayer::Popup)).RectInParent(), (Rect{0, 0, 1080, h}));
+    EXPECT_EQ(RectTransform::Of(UIManager::LayerContainer(eUILayer::Popup)).RectInParent(),
+              (Rect{0, 0, 1080, h}));
     EXPECT_EQ(strip.RectInParent(), (Rect{0, h - 100, 1080, 100}));
 }
 

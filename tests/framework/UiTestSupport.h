@@ -35,8 +35,8 @@ protected:
     // Where a test keeps its screenshots (under the system temp folder).
     static QString ShotPath(const QString& name) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        return QDir::tempPath() + "/tintora-ui-tests/" + info->test_suite_name() + "." + info->name() + "-" + name +
-               ".png";
+        return QDir::tempPath() + "/tintora-ui-tests/" + info->test_suite_name() + "." + info->name() + "-" +
+               name + ".png";
     }
 
     DeferredDeleteFlush flush; // destroyed last

@@ -16,9 +16,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 
 using namespace tintora;
 using tintora::test::UiTest;
@@ -39,10 +39,27 @@ TEST(FillImageClip, FillsFromTheOriginByTheAmount) {
         {"horizontal from the right", M::Horizontal, 1, true, 0.3f, {80, 50}, {60, 50}},
         {"vertical from the bottom", M::Vertical, 0, true, 0.25f, {50, 90}, {50, 60}},
         {"vertical from the top", M::Vertical, 1, true, 0.25f, {50, 10}, {50, 40}},
-        {"radial from the top, clockwise: the top-right quarter", M::Radial360, 2, true, 0.25f, {75, 25}, {25, 25}},
-        {"radial from the top, anticlockwise: the top-left quarter", M::Radial360, 2, false, 0.25f, {25, 25},
+        {"radial from the top, clockwise: the top-right quarter",
+         M::Radial360,
+         2,
+         true,
+         0.25f,
+         {75, 25},
+         {25, 25}},
+        {"radial from the top, anticlockwise: the top-left quarter",
+         M::Radial360,
+         2,
+         false,
+         0.25f,
+         {25, 25},
          {75, 25}},
-        {"radial from the bottom, three quarters clockwise", M::Radial360, 0, true, 0.75f, {25, 25}, {75, 75}},
+        {"radial from the bottom, three quarters clockwise",
+         M::Radial360,
+         0,
+         true,
+         0.75f,
+         {25, 25},
+         {75, 75}},
     };
     for (const auto& c : cases) {
         const QPainterPath clip = FillImage::FillClip(area, c.method, c.origin, c.clockwise, c.amount);
@@ -73,7 +90,9 @@ TEST_F(UiTest, WidgetTweensMovePlacementAlphaAndFillAndStopWithTheirWidget) {
     auto* panel = new FillImage(&canvas); // owned by the canvas
     RectTransform::Place(*panel, AnchoredRect::Fixed({0.5f, 0.5f}, {200.f, 200.f}));
     bool moved = false;
-    WidgetTweens::AnchorPos(*panel, {100.f, -50.f}, 0.5f)->SetEase(Ease::Linear).OnComplete([&] { moved = true; });
+    WidgetTweens::AnchorPos(*panel, {100.f, -50.f}, 0.5f)->SetEase(Ease::Linear).OnComplete([&] {
+        moved = true;
+    });
     WidgetTweens::Scale(*panel, 0.5f, 0.5f)->SetEase(Ease::Linear);
     WidgetTweens::Alpha(*panel, 0.f, 0.5f)->SetEase(Ease::Linear);
     WidgetTweens::Fill(*panel, 0.f, 0.5f)->SetEase(Ease::Linear);
@@ -150,7 +169,8 @@ TEST_F(UiTest, RoundButtonShrinksWhilePressedAndClicksOnRelease) {
     int clicks = 0;
     QObject::connect(button, &QAbstractButton::clicked, [&] { ++clicks; });
     auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
-        QMouseEvent e(type, QPointF(at), button->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+        QMouseEvent e(type, QPointF(at), button->mapToGlobal(QPointF(at)), Qt::LeftButton, held,
+                      Qt::NoModifier);
         QCoreApplication::sendEvent(button, &e);
     };
     send(QEvent::MouseButtonPress, {36, 36}, Qt::LeftButton);
@@ -174,11 +194,13 @@ TEST_F(UiTest, IconsComeFromTheResourcesInOneColourAndAMissingOneIsLoggedOnce) {
     QDir().mkpath(assets.path() + "/UI/Icons");
     QFile file(assets.path() + "/UI/Icons/dot.svg");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16"><circle cx="8" cy="8" r="6"/></svg>)");
+    file.write(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16"><circle cx="8" cy="8" r="6"/></svg>)");
     file.close();
     ctx.GetResources().AddRoot(assets.path().toStdString());
     int warnings = 0;
-    ctx.Log().OnMessage.Subscribe([&](LogLevel level, const std::string&) { warnings += level == LogLevel::Warning; });
+    ctx.Log().OnMessage.Subscribe(
+        [&](LogLevel level, const std::string&) { warnings += level == LogLevel::Warning; });
 
     UICanvas canvas;
     canvas.resize(540, 960);

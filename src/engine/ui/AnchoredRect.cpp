@@ -20,6 +20,31 @@ AnchoredRect AnchoredRect::Fixed(Vec2 anchor, Vec2 size, Vec2 position) {
     return r;
 }
 
+AnchoredRect AnchoredRect::TopBand(float top, float height, float inset) {
+    AnchoredRect r = Stretch();
+    r.anchorMin = {0.f, 1.f};
+    r.pivot = {0.5f, 1.f};
+    r.anchoredPosition = {0.f, -top};
+    r.sizeDelta = {-2.f * inset, height};
+    return r;
+}
+
+AnchoredRect AnchoredRect::BottomBand(float bottom, float height, float inset) {
+    AnchoredRect r = Stretch();
+    r.anchorMax = {1.f, 0.f};
+    r.pivot = {0.5f, 0.f};
+    r.anchoredPosition = {0.f, bottom};
+    r.sizeDelta = {-2.f * inset, height};
+    return r;
+}
+
+AnchoredRect AnchoredRect::Inset(float left, float bottom, float right, float top) {
+    AnchoredRect r = Stretch();
+    r.SetOffsetMin({left, bottom});
+    r.SetOffsetMax({-right, -top});
+    return r;
+}
+
 Rect AnchoredRect::Resolve(Vec2 parentSize) const {
     const Vec2 boxMin{anchorMin.x * parentSize.x, anchorMin.y * parentSize.y};
     const Vec2 boxMax{anchorMax.x * parentSize.x, anchorMax.y * parentSize.y};
@@ -40,7 +65,8 @@ Vec2 AnchoredRect::OffsetMin() const {
 }
 
 Vec2 AnchoredRect::OffsetMax() const {
-    return {anchoredPosition.x + sizeDelta.x * (1.f - pivot.x), anchoredPosition.y + sizeDelta.y * (1.f - pivot.y)};
+    return {anchoredPosition.x + sizeDelta.x * (1.f - pivot.x),
+            anchoredPosition.y + sizeDelta.y * (1.f - pivot.y)};
 }
 
 void AnchoredRect::SetOffsetMin(Vec2 value) {

@@ -26,6 +26,12 @@ struct AnchoredRect {
     // A fixed-size rectangle whose anchor and pivot are both `anchor` (e.g. {0.5, 1} for
     // top-centre), offset by `position`.
     static AnchoredRect Fixed(Vec2 anchor, Vec2 size, Vec2 position = {});
+    // A band across the parent, `height` high, `top` below its top edge (or `bottom` above
+    // its bottom edge), `inset` from the left and right edges.
+    static AnchoredRect TopBand(float top, float height, float inset = 0.f);
+    static AnchoredRect BottomBand(float bottom, float height, float inset = 0.f);
+    // Stretched over the parent with a margin on each side.
+    static AnchoredRect Inset(float left, float bottom, float right, float top);
 
     // The unscaled rectangle in the parent's units, for a parent of size `parentSize`.
     Rect Resolve(Vec2 parentSize) const;

@@ -14,10 +14,13 @@ namespace {
 struct ActiveDrag {
     QPointer<DragCapture> capture;
 };
-QPointer<DragCapture>& ActiveCapture() { return AppContext::Current().Slot<ActiveDrag>().capture; }
+QPointer<DragCapture>& ActiveCapture() {
+    return AppContext::Current().Slot<ActiveDrag>().capture;
+}
 } // namespace
 
-DragCapture::DragCapture(QWidget& w, Axis a, Handlers h) : QObject(&w), owner(&w), axis(a), handlers(std::move(h)) {
+DragCapture::DragCapture(QWidget& w, Axis a, Handlers h)
+    : QObject(&w), owner(&w), axis(a), handlers(std::move(h)) {
     QCoreApplication::instance()->installEventFilter(this);
     clock.start();
 }

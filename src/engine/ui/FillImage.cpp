@@ -11,8 +11,9 @@
 
 namespace tintora {
 
-
-FillImage::FillImage(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TranslucentBackground); }
+FillImage::FillImage(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TranslucentBackground);
+}
 
 FillImage::~FillImage() {
     // Fill tweens are keyed by this image.
@@ -66,7 +67,8 @@ void FillImage::SetFillAmount(float value) {
     update();
 }
 
-QPainterPath FillImage::FillClip(const QRectF& area, FillMethod method, int origin, bool clockwise, float amount) {
+QPainterPath FillImage::FillClip(const QRectF& area, FillMethod method, int origin, bool clockwise,
+                                 float amount) {
     QPainterPath path;
     amount = math::Clamp01(amount);
     if (method == FillMethod::None || amount >= 1.f) {

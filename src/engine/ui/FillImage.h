@@ -51,7 +51,8 @@ public:
     void SetFillAmount(float value);
 
     // The filled part of `area` (pixels, y down) for the given fill settings.
-    static QPainterPath FillClip(const QRectF& area, FillMethod method, int origin, bool clockwise, float amount);
+    static QPainterPath FillClip(const QRectF& area, FillMethod method, int origin, bool clockwise,
+                                 float amount);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

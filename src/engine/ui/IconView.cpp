@@ -31,7 +31,8 @@ Ref<Sprite> IconView::LoadIcon(const std::string& name) {
     const std::string path = "UI/Icons/" + name;
     QByteArray svg;
     Ref<Sprite> sprite;
-    if (Resources::IsSafeResourcePath(path) && AppContext::Current().GetResources().LoadBytes(path, {".svg"}, svg))
+    if (Resources::IsSafeResourcePath(path) &&
+        AppContext::Current().GetResources().LoadBytes(path, {".svg"}, svg))
         sprite = Sprite::CreateVector(svg);
     if (!sprite || !sprite->SvgRenderer()) {
         Log::Warning("IconView: no icon \"" + path + "\"");

@@ -27,7 +27,8 @@ ListScroller::ListScroller(QWidget* parent) : QWidget(parent), content(new QWidg
          .move =
              [this](QPointF p) {
                  // Pixels grow downwards, like the scroll position.
-                 SetScrollPosition(dragStartScroll - (static_cast<float>(p.y()) * UnitsPerPixel() - dragStartY));
+                 SetScrollPosition(dragStartScroll -
+                                   (static_cast<float>(p.y()) * UnitsPerPixel() - dragStartY));
              },
          .end = [this](QPointF, QPointF v) { Fling(-static_cast<float>(v.y()) * UnitsPerPixel()); }});
 }
@@ -42,7 +43,9 @@ float ListScroller::UnitsPerPixel() const {
     return ppu > 0.f ? 1.f / ppu : 1.f;
 }
 
-void ListScroller::SetDataSource(ListScrollerDataSource* source) { dataSource = source; }
+void ListScroller::SetDataSource(ListScrollerDataSource* source) {
+    dataSource = source;
+}
 
 ListCellView* ListScroller::GetCellView(const std::string& identifier,
                                         const std::function<ListCellView*(QWidget*)>& make) {
@@ -65,7 +68,9 @@ ListCellView* ListScroller::GetCellView(const std::string& identifier,
     return cell;
 }
 
-float ListScroller::ViewportSize() const { return RectTransform::SizeInUnits(this).y; }
+float ListScroller::ViewportSize() const {
+    return RectTransform::SizeInUnits(this).y;
+}
 
 float ListScroller::ContentSize() const {
     if (sizes.empty())
@@ -73,7 +78,9 @@ float ListScroller::ContentSize() const {
     return offsets.back() + sizes.back() + paddingBottom;
 }
 
-float ListScroller::ScrollSize() const { return std::max(0.f, ContentSize() - ViewportSize()); }
+float ListScroller::ScrollSize() const {
+    return std::max(0.f, ContentSize() - ViewportSize());
+}
 
 void ListScroller::ReloadData(float scrollPositionFactor) {
     for (ListCellView* cell : active) {
@@ -119,7 +126,8 @@ void ListScroller::UpdateVisibleCells() {
     // Out of view first, so the cells coming in can reuse them.
     for (auto it = active.begin(); it != active.end();) {
         ListCellView* cell = *it;
-        if (cell->dataIndex < 0 || cell->dataIndex >= static_cast<int>(offsets.size()) || !inView(cell->dataIndex)) {
+        if (cell->dataIndex < 0 || cell->dataIndex >= static_cast<int>(offsets.size()) ||
+            !inView(cell->dataIndex)) {
             cell->SetCellActive(false);
             recycled.push_back(cell);
             it = active.erase(it);
@@ -136,7 +144,8 @@ void ListScroller::UpdateVisibleCells() {
     for (; i < static_cast<int>(offsets.size()) && offsets[static_cast<size_t>(i)] < bottom; ++i) {
         if (!inView(i))
             continue;
-        const bool shown = std::any_of(active.begin(), active.end(), [i](ListCellView* c) { return c->dataIndex == i; });
+        const bool shown =
+            std::any_of(active.begin(), active.end(), [i](ListCellView* c) { return c->dataIndex == i; });
         if (shown)
             continue;
         ListCellView* cell = dataSource->GetCellView(*this, i, i);
@@ -157,7 +166,9 @@ void ListScroller::PlaceCell(ListCellView& cell) {
     cell.setGeometry(0, y0, width(), y1 - y0);
 }
 
-std::vector<ListCellView*> ListScroller::ActiveCells() const { return active; }
+std::vector<ListCellView*> ListScroller::ActiveCells() const {
+    return active;
+}
 
 void ListScroller::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -172,7 +183,9 @@ void ListScroller::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-void ListScroller::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void ListScroller::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 void ListScroller::Fling(float velocityUnits) {
     // A glide of about a third of a second's worth of the release speed, easing out.
@@ -180,10 +193,13 @@ void ListScroller::Fling(float velocityUnits) {
         return;
     const float target = std::clamp(scrollPosition + velocityUnits * 0.35f, 0.f, ScrollSize());
     QPointer<ListScroller> guard(this);
-    Tweens::To(this, scrollPosition, target, FlingSeconds, [guard](float v) {
-        if (guard)
-            guard->SetScrollPosition(v);
-    })->SetEase(Ease::OutQuad).SetUpdate(true);
+    Tweens::To(this, scrollPosition, target, FlingSeconds,
+               [guard](float v) {
+                   if (guard)
+                       guard->SetScrollPosition(v);
+               })
+        ->SetEase(Ease::OutQuad)
+        .SetUpdate(true);
 }
 
 } // namespace tintora

@@ -35,7 +35,8 @@ public:
 
     // A recycled cell of `identifier`, activated, or a new one from `make` (its parent is
     // the scroller's content).
-    ListCellView* GetCellView(const std::string& identifier, const std::function<ListCellView*(QWidget*)>& make);
+    ListCellView* GetCellView(const std::string& identifier,
+                              const std::function<ListCellView*(QWidget*)>& make);
 
     // Asks the data source again and scrolls to `scrollPositionFactor` (0 top, 1 bottom).
     void ReloadData(float scrollPositionFactor = 0.f);
@@ -72,9 +73,9 @@ private:
     float UnitsPerPixel() const;
 
     ListScrollerDataSource* dataSource = nullptr; // not owned
-    QWidget* content;   // a child of this widget
-    DragCapture* drag;  // a child of this widget
-    std::vector<float> offsets; // top of each cell, from the top of the content
+    QWidget* content;                             // a child of this widget
+    DragCapture* drag;                            // a child of this widget
+    std::vector<float> offsets;                   // top of each cell, from the top of the content
     std::vector<float> sizes;
     std::vector<ListCellView*> active;   // children of `content`
     std::vector<ListCellView*> recycled; // children of `content`, hidden

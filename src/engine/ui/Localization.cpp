@@ -27,7 +27,9 @@ LocalizationSlot& Slot() {
 }
 } // namespace
 
-Localization& Localization::Current() { return *Slot().service; }
+Localization& Localization::Current() {
+    return *Slot().service;
+}
 
 void Localization::Install(std::shared_ptr<Localization> localization) {
     if (!localization)
@@ -37,7 +39,9 @@ void Localization::Install(std::shared_ptr<Localization> localization) {
     slot.changed.Raise();
 }
 
-Event<>& Localization::Changed() { return Slot().changed; }
+Event<>& Localization::Changed() {
+    return Slot().changed;
+}
 
 std::string Localization::Translate(const std::string& term) {
     std::string text;

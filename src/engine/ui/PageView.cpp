@@ -20,12 +20,11 @@ PageView::PageView(QWidget* parent) : QWidget(parent), container(new QWidget(thi
     box.pivot = {0.f, 0.5f};
     box.sizeDelta = {0.f, 0.f};
     RectTransform::Place(*container, box);
-    drag = new DragCapture(*this, DragCapture::Axis::Horizontal,
-                           {.begin = [this](QPointF p) { BeginDrag(static_cast<float>(p.x()) * UnitsPerPixel()); },
-                            .move = [this](QPointF p) { DragTo(static_cast<float>(p.x()) * UnitsPerPixel()); },
-                            .end = [this](QPointF d, QPointF) {
-                                EndDrag(static_cast<float>(d.x()) * UnitsPerPixel());
-                            }});
+    drag = new DragCapture(
+        *this, DragCapture::Axis::Horizontal,
+        {.begin = [this](QPointF p) { BeginDrag(static_cast<float>(p.x()) * UnitsPerPixel()); },
+         .move = [this](QPointF p) { DragTo(static_cast<float>(p.x()) * UnitsPerPixel()); },
+         .end = [this](QPointF d, QPointF) { EndDrag(static_cast<float>(d.x()) * UnitsPerPixel()); }});
 }
 
 PageView::~PageView() {
@@ -97,7 +96,9 @@ void PageView::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
-float PageView::ContainerX() const { return RectTransform::Of(*container).anchoredPosition().x; }
+float PageView::ContainerX() const {
+    return RectTransform::Of(*container).anchoredPosition().x;
+}
 
 void PageView::JumpToIndex(int index) {
     index = std::clamp(index, 0, std::max(0, PageCount() - 1));

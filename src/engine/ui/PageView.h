@@ -71,7 +71,7 @@ private:
 
     QWidget* container; // a child of this widget
     std::vector<QPointer<QWidget>> pages;
-    DragCapture* drag;  // a child of this widget
+    DragCapture* drag; // a child of this widget
     float pageWidth = 0.f;
     int currentIndex = 0;
     bool dragging = false;

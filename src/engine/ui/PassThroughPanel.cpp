@@ -6,7 +6,9 @@
 
 namespace tintora {
 
-PassThroughPanel::PassThroughPanel(QWidget* parent) : QWidget(parent) { UpdateInputArea(); }
+PassThroughPanel::PassThroughPanel(QWidget* parent) : QWidget(parent) {
+    UpdateInputArea();
+}
 
 void PassThroughPanel::UpdateInputArea() {
     QRegion area;

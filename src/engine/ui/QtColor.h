@@ -7,7 +7,9 @@
 
 namespace tintora {
 
-inline QColor ToQColor(const Color& c) { return QColor::fromRgbF(c.r, c.g, c.b, c.a); }
+inline QColor ToQColor(const Color& c) {
+    return QColor::fromRgbF(c.r, c.g, c.b, c.a);
+}
 
 inline Color FromQColor(const QColor& c) {
     return {static_cast<float>(c.redF()), static_cast<float>(c.greenF()), static_cast<float>(c.blueF()),

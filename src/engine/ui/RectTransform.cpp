@@ -11,7 +11,9 @@
 namespace tintora {
 
 namespace {
-int RoundPx(float v) { return static_cast<int>(std::lround(v)); }
+int RoundPx(float v) {
+    return static_cast<int>(std::lround(v));
+}
 } // namespace
 
 RectTransform::RectTransform(QWidget& owner) : QObject(&owner), widget(&owner) {
@@ -130,9 +132,13 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Apply();
 }
 
-Vec2 RectTransform::Size() const { return RectInParent().size(); }
+Vec2 RectTransform::Size() const {
+    return RectInParent().size();
+}
 
-Rect RectTransform::RectInParent() const { return placement.Resolve(SizeInUnits(widget->parentWidget())); }
+Rect RectTransform::RectInParent() const {
+    return placement.Resolve(SizeInUnits(widget->parentWidget()));
+}
 
 void RectTransform::Apply() {
     QWidget* parent = widget->parentWidget();

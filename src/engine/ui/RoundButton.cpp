@@ -133,8 +133,8 @@ void RoundButton::paintEvent(QPaintEvent*) {
             sh.a *= 0.5f / i;
             p.setBrush(ToQColor(sh));
             const qreal grow = i * shadowPad / 3.0;
-            p.drawRoundedRect(body.adjusted(-grow, -grow + shadowPad, grow, grow + shadowPad * 0.5), radius + grow,
-                              radius + grow);
+            p.drawRoundedRect(body.adjusted(-grow, -grow + shadowPad, grow, grow + shadowPad * 0.5),
+                              radius + grow, radius + grow);
         }
     }
     const Color face = style == Style::Filled ? Color::Lerp(background, t.accentPressed, pressAmount)
@@ -152,7 +152,8 @@ void RoundButton::paintEvent(QPaintEvent*) {
         } else {
             const qreal pad = (body.height() - iconPx) / 2;
             iconRect = QRectF(body.left() + pad * 1.2, c.y() - iconPx / 2, iconPx, iconPx);
-            textRect = body.adjusted(iconRect.right() - body.left() + t.spacing * ppu * 0.5, 0, -pad * 1.2, 0);
+            textRect =
+                body.adjusted(iconRect.right() - body.left() + t.spacing * ppu * 0.5, 0, -pad * 1.2, 0);
         }
         const QSize px(std::max(1, static_cast<int>(std::ceil(iconRect.width()))),
                        std::max(1, static_cast<int>(std::ceil(iconRect.height()))));
@@ -161,7 +162,8 @@ void RoundButton::paintEvent(QPaintEvent*) {
     if (!caption.isEmpty()) {
         p.setFont(t.Font(textSize, ppu, QFont::DemiBold));
         p.setPen(ToQColor(foreground));
-        p.drawText(textRect, static_cast<int>(icon ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter), caption);
+        p.drawText(textRect, static_cast<int>(icon ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter),
+                   caption);
     }
 }
 

@@ -18,7 +18,8 @@ QImage SpritePainter::Render(const Sprite& sprite, QSize size) {
     } else if (sprite.texture) {
         const QImage& img = sprite.texture->DisplayImage();
         // Sprite rectangles count rows from the bottom; display images from the top.
-        const QRectF source(sprite.rect.x, img.height() - sprite.rect.yMax(), sprite.rect.width, sprite.rect.height);
+        const QRectF source(sprite.rect.x, img.height() - sprite.rect.yMax(), sprite.rect.width,
+                            sprite.rect.height);
         p.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), img, source);
     }
     return out;
@@ -36,8 +37,9 @@ void SpritePainter::Tint(QImage& img, const Color& c, TintMode mode) {
                 line[x] = qRgba(math::RoundToInt(c.r * 255.f * k), math::RoundToInt(c.g * 255.f * k),
                                 math::RoundToInt(c.b * 255.f * k), math::RoundToInt(a));
             } else {
-                line[x] = qRgba(math::RoundToInt(qRed(px) * c.r * c.a), math::RoundToInt(qGreen(px) * c.g * c.a),
-                                math::RoundToInt(qBlue(px) * c.b * c.a), math::RoundToInt(a));
+                line[x] =
+                    qRgba(math::RoundToInt(qRed(px) * c.r * c.a), math::RoundToInt(qGreen(px) * c.g * c.a),
+                          math::RoundToInt(qBlue(px) * c.b * c.a), math::RoundToInt(a));
             }
         }
     }

@@ -7,7 +7,9 @@
 namespace tintora {
 
 namespace {
-QString Css(const Color& c) { return ToQColor(c).name(QColor::HexArgb); }
+QString Css(const Color& c) {
+    return ToQColor(c).name(QColor::HexArgb);
+}
 } // namespace
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent), fontSize(Theme::Default().bodySize) {
@@ -42,14 +44,15 @@ void TextField::Restyle() {
     const int radius = std::max(1, height() / 2);
     const int pad = static_cast<int>(t.spacing * ppu);
     const int border = std::max(1, static_cast<int>(4.f * ppu + 0.5f));
-    setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: %3px solid %4; border-radius: %5px;"
-                                 " padding: 0 %6px; selection-background-color: %7; }")
-                      .arg(Css(t.surface), Css(t.textPrimary))
-                      .arg(border)
-                      .arg(Css(hasFocus() ? t.accent : t.divider))
-                      .arg(radius)
-                      .arg(pad)
-                      .arg(Css(t.accentSoft)));
+    setStyleSheet(
+        QStringLiteral("QLineEdit { background: %1; color: %2; border: %3px solid %4; border-radius: %5px;"
+                       " padding: 0 %6px; selection-background-color: %7; }")
+            .arg(Css(t.surface), Css(t.textPrimary))
+            .arg(border)
+            .arg(Css(hasFocus() ? t.accent : t.divider))
+            .arg(radius)
+            .arg(pad)
+            .arg(Css(t.accentSoft)));
 }
 
 } // namespace tintora

@@ -20,7 +20,9 @@ TextLabel::TextLabel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-TextLabel::~TextLabel() { Unbind(); }
+TextLabel::~TextLabel() {
+    Unbind();
+}
 
 void TextLabel::Unbind() {
     if (boundContext && AppContext::HasCurrent() && &AppContext::Current() == boundContext)
@@ -78,7 +80,9 @@ void TextLabel::SetWordWrap(bool value) {
     update();
 }
 
-int TextLabel::Flags() const { return static_cast<int>(alignment) | (wordWrap ? Qt::TextWordWrap : 0); }
+int TextLabel::Flags() const {
+    return static_cast<int>(alignment) | (wordWrap ? Qt::TextWordWrap : 0);
+}
 
 float TextLabel::FittedFontSize() const {
     const float ppu = RectTransform::PixelsPerUnit(this).y;

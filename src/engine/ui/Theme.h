@@ -14,7 +14,7 @@ namespace tintora {
 struct Theme {
     // Colours.
     Color background{0.973f, 0.969f, 0.984f, 1.f}; // page background, a faint lilac white
-    Color surface{1.f, 1.f, 1.f, 1.f};            // cards, sheets, popups
+    Color surface{1.f, 1.f, 1.f, 1.f};             // cards, sheets, popups
     Color surfaceVariant{0.937f, 0.925f, 0.965f, 1.f};
     Color accent{0.435f, 0.318f, 0.945f, 1.f};        // the one accent: buttons, selection
     Color accentPressed{0.341f, 0.235f, 0.812f, 1.f}; // the accent while pressed

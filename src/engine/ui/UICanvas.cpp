@@ -50,9 +50,13 @@ void UICanvas::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), QColor::fromRgbF(background.r, background.g, background.b, background.a));
 }
 
-void UICanvas::keyPressEvent(QKeyEvent* event) { ForwardKey(event, true); }
+void UICanvas::keyPressEvent(QKeyEvent* event) {
+    ForwardKey(event, true);
+}
 
-void UICanvas::keyReleaseEvent(QKeyEvent* event) { ForwardKey(event, false); }
+void UICanvas::keyReleaseEvent(QKeyEvent* event) {
+    ForwardKey(event, false);
+}
 
 void UICanvas::ForwardKey(QKeyEvent* event, bool down) {
     if (!AppContext::HasCurrent()) {

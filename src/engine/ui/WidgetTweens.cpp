@@ -32,13 +32,17 @@ TweenHandle WidgetTweens::AnchorPos(QWidget& widget, Vec2 to, float duration) {
 TweenHandle WidgetTweens::AnchorPosX(QWidget& widget, float to, float duration) {
     return TweenPlacement(
         widget, to, duration, [](RectTransform& r) { return r.anchoredPosition().x; },
-        [](RectTransform& r, float x) { r.SetAnchoredPosition({x, r.anchoredPosition().y}); });
+        [](RectTransform& r, float x) {
+            r.SetAnchoredPosition({x, r.anchoredPosition().y});
+        });
 }
 
 TweenHandle WidgetTweens::AnchorPosY(QWidget& widget, float to, float duration) {
     return TweenPlacement(
         widget, to, duration, [](RectTransform& r) { return r.anchoredPosition().y; },
-        [](RectTransform& r, float y) { r.SetAnchoredPosition({r.anchoredPosition().x, y}); });
+        [](RectTransform& r, float y) {
+            r.SetAnchoredPosition({r.anchoredPosition().x, y});
+        });
 }
 
 TweenHandle WidgetTweens::Scale(QWidget& widget, Vec2 to, float duration) {

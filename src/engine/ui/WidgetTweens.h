@@ -19,7 +19,9 @@ struct WidgetTweens {
     static TweenHandle AnchorPosX(QWidget& widget, float to, float duration);
     static TweenHandle AnchorPosY(QWidget& widget, float to, float duration);
     static TweenHandle Scale(QWidget& widget, Vec2 to, float duration);
-    static TweenHandle Scale(QWidget& widget, float to, float duration) { return Scale(widget, {to, to}, duration); }
+    static TweenHandle Scale(QWidget& widget, float to, float duration) {
+        return Scale(widget, {to, to}, duration);
+    }
     static TweenHandle Alpha(QWidget& widget, float to, float duration);
     static TweenHandle Fill(FillImage& image, float to, float duration);
     // Stops every tween of the widget's placement, alpha and fill; with complete=true each
