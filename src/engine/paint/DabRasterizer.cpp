@@ -1,6 +1,7 @@
 #include "engine/paint/DabRasterizer.h"
 
 #include "engine/paint/DabKernels.h"
+#include "engine/paint/PaperGrain.h"
 #include "engine/paint/PixelMath.h"
 
 #include <algorithm>
@@ -310,6 +311,8 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
                         }
                     }
                 }
+                if (dab.grain.IsValid())
+                    PaperGrain::Apply(coverage, n, dab.grain, x0, y);
                 // Colour source of the span.
                 const std::uint8_t* col = constantColour;
                 int colStep = 0;

@@ -175,6 +175,8 @@ bool MaxManager::ShowAOA() {
         Log::Info("Lỗi Inter: " + shown.error);
         return false;
     }
+    // Like AdMob's: the return from this ad is the app's own, and must not try another.
+    AdsManager::SetShowingVideoAds(true);
     return true;
 }
 

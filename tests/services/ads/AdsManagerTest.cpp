@@ -180,6 +180,12 @@ TEST(AdsManager, AppOpenAdsOnReturn) {
     rig.admob->Destroy(AdFormat::AppOpen, rig.Admob()._adUnitId_aoa);
     leaveFor(5);
     EXPECT_EQ(rig.Showing(), "MAX") << "MAX when AdMob has no app-open ad";
+    rig.admob->Settings().fillRate = 1.0;
+    rig.admob->Load(AdFormat::AppOpen, rig.Admob()._adUnitId_aoa);
+    rig.Frames(1);
+    rig.max->CloseShownAd();
+    leaveFor(5); // the return from the MAX ad itself
+    EXPECT_EQ(rig.Showing(), "") << "no second app-open ad right after the first";
 }
 
 TEST(AdsManager, StartCountsOpensAndPlayDaysAcrossRuns) {
