@@ -58,6 +58,7 @@ DecalCommand DecalBrush::CreateCommand(Vec3 position) const {
     c.tileTexture = tileTexture;
     c.tilingOffset = tilingOffset;
     c.tilingScale = tilingScale;
+    c.grain = grain;
     jitter.Apply(c);
     return c;
 }
@@ -77,6 +78,7 @@ void DecalBrush::ApplySettings(const DecalBrushSettings& s) {
     opacity = s.opacity;
     spacing = s.spacing;
     jitter = {s.scatter, s.sizeJitter, s.opacityJitter, s.angleJitter};
+    grain = s.grain;
     if (auto mode = ParseDecalBlendMode(s.blendMode))
         blendMode = *mode;
 }

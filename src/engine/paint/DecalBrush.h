@@ -37,6 +37,8 @@ public:
     DecalBlendMode blendMode = DecalBlendMode::Normal;
     // Per-stamp scatter, size, opacity and angle randomness (none by default).
     DecalJitter jitter;
+    // Paper grain strength (PaperGrain), 0 = none.
+    float grain = 0.f;
 
     static Ref<DecalBrush> Active();
 

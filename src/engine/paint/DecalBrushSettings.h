@@ -30,6 +30,8 @@ struct DecalBrushSettings {
     float sizeJitter = 0.f;
     float opacityJitter = 0.f;
     float angleJitter = 0.f;
+    // PaperGrain's strength.
+    float grain = 0.f;
 
     template <class V> void Fields(V& v) {
         v("color", color);
@@ -47,6 +49,7 @@ struct DecalBrushSettings {
         v("sizeJitter", sizeJitter);
         v("opacityJitter", opacityJitter);
         v("angleJitter", angleJitter);
+        v("grain", grain);
     }
 
     static bool FromJson(const nlohmann::json& json, DecalBrushSettings& out, std::string* error);

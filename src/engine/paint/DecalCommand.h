@@ -37,6 +37,8 @@ public:
     Ref<Texture2D> tileTexture;
     Vec2 tilingOffset{0.f, 0.f};
     Vec2 tilingScale{1.f, 1.f};
+    // Paper grain strength of dry media (PaperGrain), 0 = none.
+    float grain = 0.f;
 
     Ref<Texture2D> localMaskTexture;
     Color localMaskChannel{0.f, 0.f, 0.f, 1.f};

@@ -50,6 +50,8 @@ struct PaintDab {
     Vec2 tilingScale{1.f, 1.f};
     // Coverage multiplier stretched over the whole layer (nearest texel); empty = none.
     PixelView mask;
+    // Paper grain tiled over the layer's pixels (PaperGrain); empty = none.
+    PixelView grain;
 
     // Smudge: where this dab takes its paint from, as a pixel offset back along the stroke
     // (the previous dab's centre minus this one's). No previous dab = nothing to drag.

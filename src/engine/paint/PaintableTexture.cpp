@@ -8,6 +8,7 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/paint/DecalCommand.h"
 #include "engine/paint/PaintStateManager.h"
+#include "engine/paint/PaperGrain.h"
 #include "engine/paint/PixelMath.h"
 
 #include <algorithm>
@@ -193,6 +194,7 @@ PaintDab PaintableTexture::ToDab(const DecalCommand& command) const {
     dab.tilingOffset = command.tilingOffset;
     dab.tilingScale = command.tilingScale;
     dab.mask = ViewOf(command.localMaskTexture, ChannelOf(command.localMaskChannel));
+    dab.grain = PaperGrain::View(command.grain);
     if (command.hasPreviousPosition) {
         const Vec2 previous = m.Map(command.previousPosition.XY());
         dab.hasSmudgeSource = true;

@@ -1,0 +1,198 @@
+// One fixed stroke of every tool on a small layer, compared with a stored image, so that a
+// change to a tool's look is a deliberate change. On a mismatch (or a missing image) the
+// actual image is written to brush-golden-actual/ in the test's working folder; running
+// with TINTORA_UPDATE_GOLDEN=1 rewrites the stored images instead.
+//
+// Tolerance: every premultiplied channel within 4 of 255 and a mean difference below 0.5 of
+// 255, room for rounding changes in the rasterizer but not for a different look.
+
+#include "BrushTestStage.h"
+#include "TestRasters.h"
+#include "engine/core/FileUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+using namespace tintora;
+using namespace tintora::brushtest;
+
+namespace {
+
+constexpr int W = 192;
+constexpr int H = 96;
+// Zoomed in by half: thin tools still cover a few pixels, big ones fit the layer.
+constexpr float PenScale = 0.5f;
+const Color StrokeColour{0.8f, 0.15f, 0.3f, 1.f};
+
+const char* const TypeNames[] = {"Eraser",     "Bucket",   "Brush",    "Big_Brush", "Pencil",
+                                 "Watercolor", "Airbrush", "Spray",    "Pastel",    "Splatter",
+                                 "Marker",     "Tech_Pen", "Ball_Pen", "Smudge"};
+
+std::filesystem::path GoldenFolder() {
+    return std::filesystem::path(__FILE__).parent_path() / "golden";
+}
+
+// Three vertical bands: nothing, yellow paint, blue paint, so every tool shows how it
+// meets bare paper and paint that is already there.
+QByteArray BandsPng() {
+    auto tex = Texture2D::Create(W, H);
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            const Color32 c = x < W / 3       ? Color32{0, 0, 0, 0}
+                              : x < 2 * W / 3 ? Color32{255, 230, 100, 255}
+                                              : Color32{128, 180, 255, 255};
+            tex->SetPixel32(x, y, c);
+        }
+    }
+    return tex->EncodeToPNG();
+}
+
+// A ring around the middle and a line near the right edge, for the bucket.
+Ref<Texture2D> RingOutline() {
+    std::vector<std::string> rows(H, std::string(W, '.'));
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            const float d = std::hypot(x + 0.5f - 96.f, y + 0.5f - 48.f);
+            if ((d >= 30.f && d <= 32.5f) || x == 160)
+                rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = '#';
+        }
+    }
+    return tintora::testing::OutlineRaster(rows);
+}
+
+std::vector<Vec2> SCurve() {
+    std::vector<Vec2> points;
+    for (float x = 10.f; x <= W - 10.f; x += 2.f)
+        points.push_back(BrushStage::Screen(x, 48.f + 28.f * std::sin((x - 10.f) / (W - 20.f) * 6.2831853f)));
+    return points;
+}
+
+// The layer's pixels, premultiplied, bottom row first.
+std::vector<std::uint8_t> Premultiplied(const Texture2D& t) {
+    std::vector<std::uint8_t> out;
+    out.reserve(static_cast<std::size_t>(t.Width() * t.Height() * 4));
+    for (int y = 0; y < t.Height(); ++y) {
+        for (int x = 0; x < t.Width(); ++x) {
+            const Color32 c = t.GetPixel32(x, y);
+            for (int v : {int(c.r), int(c.g), int(c.b)})
+                out.push_back(static_cast<std::uint8_t>((v * c.a + 127) / 255));
+            out.push_back(c.a);
+        }
+    }
+    return out;
+}
+
+Ref<Texture2D> PaintWith(BrushType type) {
+    const bool bucket = type == BrushType::Bucket;
+    BrushStage stage(W, H, bucket ? RingOutline() : Ref<Texture2D>());
+    EXPECT_TRUE(stage.layer->LoadFromData(BandsPng(), false));
+    BrushStage::Use(type, StrokeColour, PenScale);
+    if (bucket)
+        BrushStage::Tap(BrushStage::Screen(80.f, 40.f));
+    else
+        BrushStage::Stroke(SCurve());
+    return stage.layer->GetReadableCopy();
+}
+
+struct Difference {
+    int maxChannel = 0;
+    double mean = 0.;
+};
+
+Difference Compare(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    Difference d;
+    double sum = 0.;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const int delta = std::abs(int(a[i]) - int(b[i]));
+        d.maxChannel = std::max(d.maxChannel, delta);
+        sum += delta;
+    }
+    d.mean = sum / static_cast<double>(a.size());
+    return d;
+}
+
+class BrushGolden : public ::testing::TestWithParam<int> {};
+
+} // namespace
+
+TEST_P(BrushGolden, TheToolPaintsItsStoredStroke) {
+    AppContext ctx;
+    const auto type = static_cast<BrushType>(GetParam());
+    const std::string name = TypeNames[GetParam()];
+    const Ref<Texture2D> actual = PaintWith(type);
+    ASSERT_TRUE(actual);
+    const QByteArray png = actual->EncodeToPNG();
+    const std::filesystem::path golden = GoldenFolder() / (name + ".png");
+
+    if (const char* update = std::getenv("TINTORA_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+        std::filesystem::create_directories(GoldenFolder());
+        ASSERT_TRUE(FileUtil::WriteFileAtomically(golden.string(), png));
+        return;
+    }
+    auto saveActual = [&] {
+        QDir().mkpath("brush-golden-actual");
+        const std::string path = "brush-golden-actual/" + name + ".png";
+        FileUtil::WriteFileAtomically(path, png);
+        return std::filesystem::absolute(path).string();
+    };
+    QByteArray stored;
+    if (!FileUtil::ReadFile(golden.string(), stored)) {
+        FAIL() << "no stored image " << golden << "; actual written to " << saveActual();
+    }
+    auto expected = Texture2D::Create(1, 1);
+    ASSERT_TRUE(expected->LoadImage(stored));
+    ASSERT_EQ(expected->Width(), W);
+    ASSERT_EQ(expected->Height(), H);
+    const Difference d = Compare(Premultiplied(*actual), Premultiplied(*expected));
+    if (d.maxChannel > 4 || d.mean >= 0.5)
+        ADD_FAILURE() << name << " differs from " << golden << " (largest channel difference " << d.maxChannel
+                      << ", mean " << d.mean << "); actual written to " << saveActual();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTool, BrushGolden, ::testing::Range(0, 14),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(TypeNames[info.param]);
+                         });
+
+// Fourteen instruments, not fourteen names: every tool leaves a mark that differs from
+// every other tool's in a good part of the pixels either of them touched.
+TEST(BrushGoldenSet, EveryToolLooksDifferentFromEveryOther) {
+    AppContext ctx;
+    std::vector<std::vector<std::uint8_t>> marks;
+    std::vector<std::uint8_t> background;
+    {
+        BrushStage stage(W, H);
+        ASSERT_TRUE(stage.layer->LoadFromData(BandsPng(), false));
+        background = Premultiplied(*stage.layer->GetReadableCopy());
+    }
+    for (int t = 0; t < 14; ++t)
+        marks.push_back(Premultiplied(*PaintWith(static_cast<BrushType>(t))));
+
+    auto differs = [](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b,
+                      std::size_t px) {
+        for (int ch = 0; ch < 4; ++ch) {
+            if (std::abs(int(a[px * 4 + ch]) - int(b[px * 4 + ch])) > 8)
+                return true;
+        }
+        return false;
+    };
+    for (int a = 0; a < 14; ++a) {
+        for (int b = a + 1; b < 14; ++b) {
+            int touched = 0, different = 0;
+            for (std::size_t px = 0; px < static_cast<std::size_t>(W * H); ++px) {
+                const bool ta = differs(marks[a], background, px), tb = differs(marks[b], background, px);
+                if (!ta && !tb)
+                    continue;
+                ++touched;
+                different += differs(marks[a], marks[b], px);
+            }
+            EXPECT_GT(touched, 0);
+            EXPECT_GT(different, touched / 5) << TypeNames[a] << " and " << TypeNames[b] << " paint alike";
+        }
+    }
+}
