@@ -109,6 +109,16 @@ struct MaskSampler {
     }
 };
 
+// floor and ceil for values well inside the int range, without the library's slow path.
+inline int FloorToInt(float v) {
+    const int i = static_cast<int>(v);
+    return i - (v < static_cast<float>(i));
+}
+inline int CeilToInt(float v) {
+    const int i = static_cast<int>(v);
+    return i + (v > static_cast<float>(i));
+}
+
 // r^2 of the round shape as a quadratic form of the pixel offset:
 // r^2 = P dx^2 + 2 Q dx dy + R dy^2.
 struct Quadratic {
@@ -187,6 +197,48 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
     const float cx = dab.centerX, cy = dab.centerY;
     const float invW = 1.f / static_cast<float>(surface.Width()), invH = 1.f / static_cast<float>(surface.Height());
 
+    // The span of pixels whose centres the shape covers, per row of the box: worked out once
+    // per dab, shared by the tiles the row crosses.
+    rowSpans.resize(static_cast<std::size_t>(box.height) * 2);
+    for (int y = box.y; y < box.yMax(); ++y) {
+        const float dy = y + 0.5f - cy;
+        float lo = 1.f, hi = 0.f;
+        if (round) {
+            const float disc = q.Q * q.Q * dy * dy - q.P * (q.R * dy * dy - 1.f);
+            if (disc >= 0.f && q.P > 0.f) {
+                const float sq = std::sqrt(disc);
+                lo = (-q.Q * dy - sq) * invP, hi = (-q.Q * dy + sq) * invP;
+            }
+        } else {
+            // |a dx + c dy| <= 1 and |b dx + d dy| <= 1.
+            lo = -1e30f, hi = 1e30f;
+            auto slab = [&](float k, float m) {
+                const float off = m * dy;
+                if (k == 0.f) {
+                    if (std::fabs(off) > 1.f)
+                        lo = 1.f, hi = 0.f;
+                    return;
+                }
+                float e0 = (-1.f - off) / k, e1 = (1.f - off) / k;
+                if (e0 > e1)
+                    std::swap(e0, e1);
+                lo = std::max(lo, e0), hi = std::min(hi, e1);
+            };
+            slab(a, c);
+            slab(b, d);
+        }
+        int* span = &rowSpans[static_cast<std::size_t>(y - box.y) * 2];
+        if (lo > hi) {
+            span[0] = span[1] = box.x;
+            continue;
+        }
+        // Pixels whose centre is inside: ceil(cx + lo - 0.5) .. floor(cx + hi - 0.5).
+        const float left = std::clamp(cx + lo - 0.5f, box.x - 1.f, box.xMax() + 1.f);
+        const float right = std::clamp(cx + hi - 0.5f, box.x - 1.f, box.xMax() + 1.f);
+        span[0] = std::max(CeilToInt(left), box.x);
+        span[1] = std::max(std::min(FloorToInt(right) + 1, box.xMax()), span[0]);
+    }
+
     std::uint8_t coverage[T];
     std::uint8_t colours[T * 4];
     RectInt dirty;
@@ -229,43 +281,11 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
                 if (y < area.y || y >= area.yMax()) {
                     x1 = x0;
                 } else if (!fullShape) {
-                    const float dy = y + 0.5f - cy;
-                    float lo, hi;
-                    if (round) {
-                        const float disc = q.Q * q.Q * dy * dy - q.P * (q.R * dy * dy - 1.f);
-                        if (disc < 0.f || q.P <= 0.f) {
-                            lo = 1.f, hi = 0.f;
-                        } else {
-                            const float sq = std::sqrt(disc);
-                            lo = (-q.Q * dy - sq) * invP, hi = (-q.Q * dy + sq) * invP;
-                        }
-                    } else {
-                        // |a dx + c dy| <= 1 and |b dx + d dy| <= 1.
-                        lo = -1e30f, hi = 1e30f;
-                        auto slab = [&](float k, float m) {
-                            const float off = m * dy;
-                            if (k == 0.f) {
-                                if (std::fabs(off) > 1.f)
-                                    lo = 1.f, hi = 0.f;
-                                return;
-                            }
-                            float e0 = (-1.f - off) / k, e1 = (1.f - off) / k;
-                            if (e0 > e1)
-                                std::swap(e0, e1);
-                            lo = std::max(lo, e0), hi = std::min(hi, e1);
-                        };
-                        slab(a, c);
-                        slab(b, d);
-                    }
-                    if (lo > hi) {
+                    const int* span = &rowSpans[static_cast<std::size_t>(y - box.y) * 2];
+                    x0 = std::max(span[0], area.x);
+                    x1 = std::min(span[1], area.xMax());
+                    if (x1 < x0)
                         x1 = x0;
-                    } else {
-                        const float fx0 = std::ceil(cx + lo - 0.5f), fx1 = std::floor(cx + hi - 0.5f) + 1.f;
-                        x0 = static_cast<int>(std::max(fx0, static_cast<float>(area.x)));
-                        x1 = static_cast<int>(std::min(fx1, static_cast<float>(area.xMax())));
-                        if (x1 < x0)
-                            x1 = x0;
-                    }
                 }
                 const int n = x1 - x0;
                 if (n <= 0) {

@@ -25,6 +25,7 @@ public:
 private:
     void GatherSmudgeSource(const TiledSurface& surface, const PaintDab& dab, RectInt box);
 
+    std::vector<int> rowSpans;
     std::vector<std::uint8_t> smudgeSource;
     RectInt smudgeBox;
 };
