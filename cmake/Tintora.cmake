@@ -11,7 +11,8 @@ function(tintora_add_subdirs)
 endfunction()
 
 # tintora_add_test(NAME name SOURCES ... LIBS ...): one GoogleTest executable per module,
-# run headless (offscreen Qt platform) with the build's asset roots.
+# run headless (offscreen Qt platform). Tests find their fixtures from their own source
+# paths or compile definitions, not from the environment.
 function(tintora_add_test)
   cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
@@ -25,7 +26,7 @@ function(tintora_add_test)
     DISCOVERY_TIMEOUT 60
     PROPERTIES
       TIMEOUT ${T_TIMEOUT}
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TINTORA_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;QT_LOGGING_RULES=*.debug=false")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # tintora_glob_sources(VAR dir...): the .h and .cpp files of the given folders. Headers are
