@@ -46,7 +46,7 @@ bool PaintableSprite::IsOverPicture(Vec2 world) const {
     return false;
 }
 
-void PaintableSprite::Update() {
+void PaintableSprite::LateUpdate() {
     Input& input = AppContext::Current().GetInput();
     std::vector<Pointer> pointers;
     for (const Touch& t : input.Touches())

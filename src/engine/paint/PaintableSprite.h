@@ -1,7 +1,9 @@
 #pragma once
 // PaintableSprite: the component on a picture's object that turns the pointer into strokes.
 //
-// Each frame it reads the mouse's left button (when no finger is down) and every touch. A
+// Each frame, in LateUpdate — after every Update, so that a component that disables it
+// during Update (two-finger navigation) stops it before it paints in that frame — it reads
+// the mouse's left button (when no finger is down) and every touch. A
 // pointer that is down over the picture (the local bounds of the object's layers) while
 // the component is enabled and a brush is active starts a stroke; the stroke follows the
 // pointer wherever it goes until the pointer is lifted. Along the way it stamps the active
@@ -39,7 +41,7 @@ public:
     // The owner object of a finger id (StrokeOwner::MouseId for the mouse), made on demand.
     Ref<StrokeOwner> OwnerOf(int fingerId);
 
-    void Update() override;
+    void LateUpdate() override;
     void OnDisable() override;
 
 private:

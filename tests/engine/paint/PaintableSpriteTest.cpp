@@ -40,6 +40,12 @@ struct Rig {
     }
 };
 
+// Stands for two-finger navigation: takes painting away while two fingers are down.
+struct PinchGuard : Component {
+    Ref<PaintableSprite> sprite;
+    void Update() override { sprite->SetEnabled(AppContext::Current().GetInput().TouchCount() != 2); }
+};
+
 void Frame() { AppContext::Current().Loop().StepFrames(1); }
 Input& In() { return AppContext::Current().GetInput(); }
 } // namespace
@@ -151,4 +157,19 @@ TEST(PaintableSprite, DisablingEndsTheStrokeWithoutFingerUpAndAHeldFingerResumes
     Frame();
     EXPECT_EQ(begins, 2);
     EXPECT_EQ(rig.layer->GetPixel32(20, 70), Red32);
+}
+
+TEST(PaintableSprite, AComponentThatDisablesItDuringUpdateStopsItBeforeItPaintsThatFrame) {
+    AppContext ctx;
+    Rig rig;
+    // Created after the sprite, so it also updates after it.
+    GameObject::Create("navigation")->AddComponent<PinchGuard>()->sprite = rig.sprite;
+    In().QueueTouch(0, TouchPhase::Began, {20, 20});
+    In().QueueTouch(1, TouchPhase::Began, {80, 20});
+    Frame();
+    In().QueueTouch(0, TouchPhase::Moved, {30, 30});
+    In().QueueTouch(1, TouchPhase::Moved, {70, 30});
+    Frame();
+    EXPECT_EQ(rig.layer->Version(), 1u);
+    EXPECT_FALSE(PaintStateManager::Current().CanUndo());
 }
