@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -89,25 +91,22 @@ void RegionStampInPlace(benchmark::State& state) {
 }
 BENCHMARK(RegionStampInPlace)->Unit(benchmark::kMillisecond);
 
-// Dabs of a long stroke through the whole command path (command, add-command event, dab),
-// matching libmypaint's default brush: hardness 0.8, opaque, two dabs per radius.
-void StrokeDabs(benchmark::State& state) {
-    const float radius = static_cast<float>(state.range(0));
+// Stamps `command` along the rows of a long stroke, one gesture of a row's dabs per iteration,
+// spacing half the radius; `turning` turns the decal by a degree every dab.
+void StampRows(benchmark::State& state, DecalCommand command, bool turning) {
     auto layer = MakeLayer(false);
     auto& history = PaintStateManager::Current();
-    const float spacing = radius / 2.f;
+    const float spacing = command.radius / 2.f;
     const int perRow = static_cast<int>(1900.f / spacing);
-    const auto centres = paintbench::StrokeCentres(radius, spacing, perRow * 200);
-    DecalCommand command;
-    command.radius = radius;
-    command.hardness = 0.8f;
-    command.color = {0.2f, 0.4f, 0.8f, 1.f};
+    const auto centres = paintbench::StrokeCentres(command.radius, spacing, perRow * 200);
     std::size_t next = 0;
     std::int64_t dabs = 0;
     for (auto _ : state) {
         history.BeginStep();
         for (int i = 0; i < perRow; ++i, next = (next + 1) % centres.size()) {
             command.position = {centres[next].first, centres[next].second, 0.f};
+            if (turning)
+                command.angle = static_cast<float>(next % 360);
             layer->AddCommand(command);
         }
         history.EndStep();
@@ -119,7 +118,38 @@ void StrokeDabs(benchmark::State& state) {
     state.counters["dabs/s"] = benchmark::Counter(static_cast<double>(dabs), benchmark::Counter::kIsRate);
     layer->gameObject().Destroy();
 }
+
+// Dabs of a long stroke through the whole command path (command, add-command event, dab),
+// matching libmypaint's default brush: hardness 0.8, opaque, two dabs per radius.
+void StrokeDabs(benchmark::State& state) {
+    DecalCommand command;
+    command.radius = static_cast<float>(state.range(0));
+    command.hardness = 0.8f;
+    command.color = {0.2f, 0.4f, 0.8f, 1.f};
+    StampRows(state, command, false);
+}
 BENCHMARK(StrokeDabs)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
+
+// The app's brushes stamp a shape texture: the same stroke with a 128 x 128 soft-edged
+// splat as the shape, at a fixed angle and at an angle that turns with every dab.
+void ShapeDabs(benchmark::State& state) {
+    auto shape = Texture2D::Create(128, 128, TextureFormat::Alpha8);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const float dx = (x - 63.5f) / 64.f, dy = (y - 63.5f) / 64.f;
+            const float r = std::sqrt(dx * dx + dy * dy) * (1.f + 0.25f * std::sin(7.f * std::atan2(dy, dx)));
+            shape->SetPixel32(x, y, {0, 0, 0, static_cast<std::uint8_t>(std::clamp(1.f - r, 0.f, 1.f) * 255.f)});
+        }
+    DecalCommand command;
+    command.radius = static_cast<float>(state.range(0));
+    command.shape = shape;
+    command.angle = 30.f;
+    command.color = {0.2f, 0.4f, 0.8f, 1.f};
+    const bool turning = state.range(1) != 0;
+    state.SetLabel(turning ? "angle turning every dab" : "fixed angle");
+    StampRows(state, command, turning);
+}
+BENCHMARK(ShapeDabs)->Args({16, 0})->Args({64, 0})->Args({64, 1})->Unit(benchmark::kMillisecond);
 
 // Undo and redo of a gesture that changed every tile of a half-painted layer.
 void UndoRedoFullLayer(benchmark::State& state, bool undo) {

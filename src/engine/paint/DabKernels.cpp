@@ -86,6 +86,42 @@ void RoundCoverage(std::uint8_t* k, int n, float u, float v, float du, float dv,
         k[i] = RoundOne(u, v, slope, strength);
 }
 
+namespace {
+// 16.16 fixed point along the span: no float work per pixel.
+template <int Bpp>
+void ShapeSpan(std::uint8_t* k, int n, const std::uint8_t* alpha, int width, int height, int bpp, float s, float t, float ds,
+               float dt, std::uint32_t strength) {
+    const int step = Bpp > 0 ? Bpp : bpp;
+    const std::int32_t maxS = (width - 1) << 16, maxT = (height - 1) << 16;
+    auto fixed = [](float v) { return static_cast<std::int32_t>(std::clamp(v, -32768.f, 32767.f) * 65536.f); };
+    std::int32_t fs = fixed(s), ft = fixed(t);
+    const std::int32_t dfs = fixed(ds), dft = fixed(dt);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * step;
+    for (int i = 0; i < n; ++i, fs += dfs, ft += dft) {
+        const std::int32_t cs = std::clamp(fs, 0, maxS), ct = std::clamp(ft, 0, maxT);
+        const int x0 = cs >> 16, y0 = ct >> 16;
+        const std::uint32_t tx = static_cast<std::uint32_t>(cs >> 8) & 255u, ty = static_cast<std::uint32_t>(ct >> 8) & 255u;
+        const int x1 = x0 + 1 < width ? x0 + 1 : x0;
+        const std::uint8_t* r0 = alpha + static_cast<std::size_t>(y0) * rowBytes;
+        const std::uint8_t* r1 = y0 + 1 < height ? r0 + rowBytes : r0;
+        const std::uint32_t top = r0[x0 * step] * (256 - tx) + r0[x1 * step] * tx;
+        const std::uint32_t bottom = r1[x0 * step] * (256 - tx) + r1[x1 * step] * tx;
+        const std::uint32_t a = (top * (256 - ty) + bottom * ty + 32768) >> 16;
+        k[i] = static_cast<std::uint8_t>(Div255(a * strength));
+    }
+}
+} // namespace
+
+void ShapeCoverage(std::uint8_t* k, int n, const std::uint8_t* alpha, int width, int height, int bpp, float s, float t,
+                   float ds, float dt, std::uint32_t strength) {
+    if (bpp == 1)
+        ShapeSpan<1>(k, n, alpha, width, height, bpp, s, t, ds, dt, strength);
+    else if (bpp == 4)
+        ShapeSpan<4>(k, n, alpha, width, height, bpp, s, t, ds, dt, strength);
+    else
+        ShapeSpan<0>(k, n, alpha, width, height, bpp, s, t, ds, dt, strength);
+}
+
 void MultiplyCoverage(std::uint8_t* k, const std::uint8_t* m, int stride, int n) {
     if (stride == 1) {
         for (int i = 0; i < n; ++i) {

@@ -13,6 +13,12 @@ namespace tintora::dabkernels {
 // with u, v stepping by (du, dv) per pixel. strength is 0..255.
 void RoundCoverage(std::uint8_t* k, int n, float u, float v, float du, float dv, float slope, float strength);
 
+// Shape texture: k[i] = bilinear alpha of `alpha` (one byte every `bpp`, `width` x `height`
+// texels, clamped at the edges) at texel coordinates (s, t) — texel centres at integers —
+// stepping by (ds, dt) per pixel, times strength / 255.
+void ShapeCoverage(std::uint8_t* k, int n, const std::uint8_t* alpha, int width, int height, int bpp, float s, float t,
+                   float ds, float dt, std::uint32_t strength);
+
 // k[i] = k[i] * m[i * stride] / 255.
 void MultiplyCoverage(std::uint8_t* k, const std::uint8_t* m, int stride, int n);
 

@@ -56,22 +56,6 @@ Rgba SampleRepeat(const PixelView& v, float fx, float fy) {
             mix(c00.a, c10.a, c01.a, c11.a)};
 }
 
-// Bilinear alpha of a shape over its square, clamped at the edges; s, t in texels.
-std::uint32_t SampleShape(const PixelView& v, float s, float t) {
-    s = std::clamp(s - 0.5f, 0.f, static_cast<float>(v.width - 1));
-    t = std::clamp(t - 0.5f, 0.f, static_cast<float>(v.height - 1));
-    const int x0 = static_cast<int>(s), y0 = static_cast<int>(t);
-    const int x1 = std::min(x0 + 1, v.width - 1), y1 = std::min(y0 + 1, v.height - 1);
-    const std::uint32_t tx = static_cast<std::uint32_t>((s - x0) * 256.f), ty = static_cast<std::uint32_t>((t - y0) * 256.f);
-    auto at = [&](int x, int y) -> std::uint32_t {
-        return v.pixels[(static_cast<std::size_t>(y) * v.width + x) * static_cast<std::size_t>(v.bytesPerPixel) +
-                        static_cast<std::size_t>(v.channel)];
-    };
-    const std::uint32_t top = at(x0, y0) * (256 - tx) + at(x1, y0) * tx;
-    const std::uint32_t bottom = at(x0, y1) * (256 - tx) + at(x1, y1) * tx;
-    return (top * (256 - ty) + bottom * ty + 32768) >> 16;
-}
-
 // The mask value covering layer pixel (x, y) of a `w` x `h` layer (nearest texel).
 struct MaskSampler {
     const PixelView* view = nullptr;
@@ -313,11 +297,12 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
                         dabkernels::RoundCoverage(coverage, n, a * dx0 + c * dy, b * dx0 + d * dy, a, b, slope,
                                                   static_cast<float>(opK));
                     } else {
+                        // Decal square (-1..1) to texels, texel centres at integers.
                         const float sw = 0.5f * dab.shape.width, sh = 0.5f * dab.shape.height;
-                        float u = a * dx0 + c * dy, v = b * dx0 + d * dy;
-                        for (int i = 0; i < n; ++i, u += a, v += b)
-                            coverage[i] =
-                                static_cast<std::uint8_t>(Div255(SampleShape(dab.shape, (u + 1.f) * sw, (v + 1.f) * sh) * opK));
+                        const float u = a * dx0 + c * dy, v = b * dx0 + d * dy;
+                        dabkernels::ShapeCoverage(coverage, n, dab.shape.pixels + dab.shape.channel, dab.shape.width,
+                                                  dab.shape.height, dab.shape.bytesPerPixel, (u + 1.f) * sw - 0.5f,
+                                                  (v + 1.f) * sh - 0.5f, a * sw, b * sh, opK);
                     }
                     if (masked) {
                         const std::uint8_t* mrow = maskSampler.Row(y);
