@@ -1,0 +1,35 @@
+#include "colour/SwatchButton.h"
+
+#include "colour/SelectionRing.h"
+#include "colour/SwatchFace.h"
+
+#include <QResizeEvent>
+#include <algorithm>
+
+namespace tintora {
+
+SwatchButton::SwatchButton(QWidget* parent) : QAbstractButton(parent) {
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+    face = new SwatchFace(this);
+    ring = new SelectionRing(this);
+    ring->hide();
+}
+
+QRect SwatchButton::Square() const {
+    const int side = std::min(width(), height());
+    return {(width() - side) / 2, (height() - side) / 2, side, side};
+}
+
+void SwatchButton::resizeEvent(QResizeEvent* event) {
+    QAbstractButton::resizeEvent(event);
+    // The face sits inside the ring, with a white gap between them.
+    const QRect square = Square();
+    ring->setGeometry(square);
+    const int inset = square.width() * 15 / 100;
+    face->setGeometry(square.adjusted(inset, inset, -inset, -inset));
+}
+
+void SwatchButton::paintEvent(QPaintEvent*) {}
+
+} // namespace tintora

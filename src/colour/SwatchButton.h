@@ -1,0 +1,28 @@
+#pragma once
+// SwatchButton: the base of the swatch buttons (strip, colour page, palette editor): a
+// square face centred in the button with a selection ring around it, hidden until shown.
+// The whole button takes the taps; subclasses add what the swatch means. Main thread only.
+
+#include <QAbstractButton>
+#include <QPointer>
+
+namespace tintora {
+
+class SwatchFace;
+
+class SwatchButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit SwatchButton(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // The square the face and ring take, in pixels.
+    QRect Square() const;
+
+    QPointer<SwatchFace> face;
+    QPointer<QWidget> ring;
+};
+
+} // namespace tintora
