@@ -168,8 +168,17 @@ void ColoringBookOutline::Apply(const SpriteRenderer& target, std::uint8_t* alph
                 if (columnsContiguous) {
                     const std::uint8_t* s0 = row0 + columns[firstColumn].i0 - firstColumn * src.pixelStride;
                     const int ps = src.pixelStride;
+                    // Nothing drawn in this row yet (the first outline): a plain copy.
+                    std::uint8_t drawn = 0;
                     for (int x = firstColumn; x < endColumn; ++x)
-                        Combine(dst[x], s0[x * ps]);
+                        drawn |= dst[x];
+                    if (drawn == 0) {
+                        for (int x = firstColumn; x < endColumn; ++x)
+                            dst[x] = s0[x * ps];
+                    } else {
+                        for (int x = firstColumn; x < endColumn; ++x)
+                            Combine(dst[x], s0[x * ps]);
+                    }
                 } else {
                     for (int x = firstColumn; x < endColumn; ++x)
                         Combine(dst[x], row0[columns[x].i0]);
