@@ -8,6 +8,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tintora {
 
 namespace {
@@ -92,6 +96,22 @@ struct MaskSampler {
         return false;
     }
 };
+
+// Copies one tile row (16-byte aligned destination) past the cache.
+inline void StreamRow(std::uint8_t* dst, const std::uint8_t* src) {
+#if defined(__SSE2__)
+    for (int i = 0; i < Stride; i += 16)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
+#else
+    std::memcpy(dst, src, Stride);
+#endif
+}
+
+inline void FinishStreaming() {
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
+}
 
 // floor and ceil for values well inside the int range, without the library's slow path.
 inline int FloorToInt(float v) {
@@ -223,6 +243,11 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
         span[1] = std::max(std::min(FloorToInt(right) + 1, box.xMax()), span[0]);
     }
 
+    // Stamps over many tiles (the bucket) write more than the cache holds.
+    const bool bigStamp = static_cast<long long>(box.width) * box.height >= 512LL * 512LL;
+    bool streamed = false;
+    alignas(16) std::uint8_t streamRow[Stride];
+
     std::uint8_t coverage[T];
     std::uint8_t colours[T * 4];
     RectInt dirty;
@@ -273,8 +298,12 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
                 }
                 const int n = x1 - x0;
                 if (n <= 0) {
-                    if (copying)
+                    if (copying && bigStamp) {
+                        StreamRow(drow, srow);
+                        streamed = true;
+                    } else if (copying) {
                         std::memcpy(drow, srow, Stride);
+                    }
                     continue;
                 }
                 // Coverage of the span: shape x opacity.
@@ -340,7 +369,10 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
                     colStep = 4;
                 }
                 const int lx = x0 - originX;
-                std::uint8_t* dspan = drow + lx * 4;
+                // A big stamp writing a whole fresh row blends it in a scratch row and streams
+                // it out, sparing the cache the read of memory it is about to overwrite.
+                const bool stream = copying && bigStamp && n == T;
+                std::uint8_t* dspan = stream ? streamRow : drow + lx * 4;
                 const std::uint8_t* sspan = srow + lx * 4;
                 switch (mode) {
                 case DecalBlendMode::Normal:
@@ -359,7 +391,10 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
                     dabkernels::BlendMix(dspan, sspan, coverage, col, n);
                     break;
                 }
-                if (copying) {
+                if (stream) {
+                    StreamRow(drow, streamRow);
+                    streamed = true;
+                } else if (copying) {
                     std::memcpy(drow, srow, static_cast<std::size_t>(lx) * 4);
                     std::memcpy(drow + (lx + n) * 4, srow + (lx + n) * 4, static_cast<std::size_t>(T - lx - n) * 4);
                 }
@@ -367,6 +402,8 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
             dirty = dirty.United(area);
         }
     }
+    if (streamed)
+        FinishStreaming();
     return dirty;
 }
 

@@ -176,3 +176,24 @@ TEST(PaintStateManager, UndoInsideAnOpenGestureContinuesInANewStep) {
     EXPECT_EQ(layer->GetPixel32(3, 3), Transparent);
     EXPECT_EQ(layer->GetPixel32(1, 1), Red32);
 }
+
+TEST(PaintStateManager, ABigMaskedStampKeepsTheUnmaskedPixelsOfTheTilesItReplaces) {
+    AppContext ctx;
+    const int size = 9 * TiledSurface::TileSize; // big enough to be written past the cache
+    auto layer = MakeLayer(size, size);
+    Stroke({layer.Get()}, Stamp(10, 10, 5000.f, Color(0, 0, 1, 1)));
+    auto mask = Texture2D::Create(size, size, TextureFormat::Alpha8);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size / 2 + 7; ++x)
+            mask->SetPixel32(x, y, {0, 0, 0, 255});
+    DecalCommand red = Stamp(size / 2.f, size / 2.f, 5000.f, Color::Red());
+    red.localMaskTexture = mask;
+    Stroke({layer.Get()}, red);
+    for (int y : {0, size / 2, size - 1}) {
+        EXPECT_EQ(layer->GetPixel32(size / 2 + 6, y), Red32);
+        EXPECT_EQ(layer->GetPixel32(size / 2 + 7, y), Blue32);
+        EXPECT_EQ(layer->GetPixel32(size - 1, y), Blue32);
+    }
+    PaintStateManager::Current().UndoAll();
+    EXPECT_EQ(CountPixels(*layer, Blue32), size * size);
+}
