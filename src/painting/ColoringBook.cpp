@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/paint/PaintableTexture.h"
 #include "painting/ColoringBookOutline.h"
+#include "painting/ShapeFit.h"
 
 #include <algorithm>
 
@@ -12,7 +13,6 @@ namespace tintora {
 
 namespace {
 
-float Reciprocal(float v) { return v == 0.f ? 0.f : 1.f / v; }
 float Divide(float a, float b) { return b == 0.f ? 0.f : a / b; }
 
 // Depth first, this object before its children, components in order.
@@ -56,23 +56,7 @@ void ColoringBook::UpdateAlignment() {
     const Ref<Camera> camera = worldCamera ? worldCamera : MainCamera();
     if (!shape || !camera)
         return;
-    const Vec3 c0 = shape->corners[0];
-    const Vec3 c2 = shape->corners[2];
-    const Vec2 w = camera->ScreenToWorldPoint({c2.x - c0.x, c2.y - c0.y}) - camera->ScreenToWorldPoint({0.f, 0.f});
-
-    float scale = w.y * Reciprocal(static_cast<float>(size.y));
-    const float aspect = Divide(static_cast<float>(size.x), static_cast<float>(size.y));
-    if (aspect > 0.f) {
-        const float rectAspect = Divide(w.x, w.y);
-        if (aspect > rectAspect)
-            scale = scale * rectAspect / aspect;
-    }
-
-    GameObject& self = gameObject();
-    self.SetWorldPosition(camera->ScreenToWorldPoint({(c0.x + c2.x) / 2.f, (c0.y + c2.y) / 2.f}));
-    const float parentRotation = self.Parent() ? self.Parent()->WorldRotationZ() : 0.f;
-    self.transform().localRotationZ = camera->gameObject().WorldRotationZ() - parentRotation;
-    self.transform().localScale = {scale, scale, 1.f};
+    ShapeFit::Compute(*camera, *shape, size).ApplyTo(gameObject());
 
     // One local unit of the surface is one outline pixel. A renderer without a sprite has
     // no bounds to scale from and is left as it is.
