@@ -40,8 +40,9 @@ TEST(BrushConfigs, TheAssetConfiguresEveryBrushTypeOnceWithItsResources) {
         std::string error;
         ASSERT_TRUE(DecalBrushSettings::FromJson(c.tool, settings, &error)) << error;
         EXPECT_GT(settings.radius, 0.f);
-        if (!settings.shape.empty())
+        if (!settings.shape.empty()) {
             EXPECT_TRUE(ResourceLoader::LoadTexture(settings.shape)) << settings.shape;
+        }
         EXPECT_EQ(settings.blendMode == "Erase", c.type == BrushType::Eraser) << "only the eraser erases";
 
         // The tap tools make one sound per tap; the others loop while the finger moves.

@@ -107,8 +107,9 @@ TEST(BrushManager, ATextureTurnsThePensWhiteAndNoTextureKeepsThemWhite) {
     for (BrushType t : AllTypes()) {
         const DecalBrush& pen = *brushes.GetBrushInfo(t)->pen;
         EXPECT_FALSE(pen.tileTexture) << static_cast<int>(t);
-        if (t != BrushType::Eraser)
+        if (t != BrushType::Eraser) {
             EXPECT_EQ(pen.color, Color::White()) << "colours stay until the next SetColor";
+        }
     }
     ASSERT_EQ(raised.size(), 2u);
     EXPECT_EQ(raised[0], texture);
