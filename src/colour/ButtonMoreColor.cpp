@@ -34,7 +34,8 @@ void ButtonMoreColor::Awake() {
 
     for (int i = 0; i < PreviewCount; ++i) {
         auto* face = new SwatchFace(button);
-        AnchoredRect r = AnchoredRect::Fixed({0.f, 0.5f}, {44.f, 44.f}, {40.f + 52.f * static_cast<float>(i), -26.f});
+        AnchoredRect r =
+            AnchoredRect::Fixed({0.f, 0.5f}, {44.f, 44.f}, {40.f + 52.f * static_cast<float>(i), -26.f});
         r.pivot = {0.f, 0.5f};
         RectTransform::Place(*face, r);
         imgList.emplace_back(face);
@@ -46,11 +47,15 @@ void ButtonMoreColor::Awake() {
     RectTransform::Place(*icon, AnchoredRect::Fixed({1.f, 0.5f}, {64.f, 64.f}, {-44.f, 0.f}));
     RectTransform::Of(*icon).SetPivot({1.f, 0.5f});
 
-    scrollSubscription =
-        EventSubscription<int>(ColorEvents::Current().scrollColorChanged, [this](int index) { UpdateUI(index); });
+    scrollSubscription = EventSubscription<int>(ColorEvents::Current().scrollColorChanged,
+                                                [this](int index) { UpdateUI(index); });
 }
 
-void ButtonMoreColor::Start() { UpdateUI(0); }
+void ButtonMoreColor::Start() {
+    // The strip may have reported its page already (it starts on page 1): keep that face.
+    if (!shown)
+        UpdateUI(0);
+}
 
 QAbstractButton& ButtonMoreColor::Button() {
     Widget();
@@ -59,9 +64,11 @@ QAbstractButton& ButtonMoreColor::Button() {
 
 void ButtonMoreColor::UpdateUI(int pageIndex) {
     const auto& packs = ColorPaletteListView::CurrentPacks();
-    if (pageIndex < 0 || pageIndex >= static_cast<int>(packs.size()) || !packs[static_cast<size_t>(pageIndex)])
+    if (pageIndex < 0 || pageIndex >= static_cast<int>(packs.size()) ||
+        !packs[static_cast<size_t>(pageIndex)])
         return;
     const ColorPack& pack = *packs[static_cast<size_t>(pageIndex)];
+    shown = true;
     if (textCurrentPackName)
         textCurrentPackName->SetText(pack.name);
     for (size_t i = 0; i < imgList.size(); ++i) {

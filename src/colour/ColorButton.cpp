@@ -14,10 +14,14 @@ struct ColorButtonState {
     Ref<Sprite> round;
     Ref<Sprite> ringed;
 };
-ColorButtonState& State() { return AppContext::Current().Slot<ColorButtonState>(); }
+ColorButtonState& State() {
+    return AppContext::Current().Slot<ColorButtonState>();
+}
 } // namespace
 
-Ref<ColorButton> ColorButton::CurrentColorButton() { return State().current; }
+Ref<ColorButton> ColorButton::CurrentColorButton() {
+    return State().current;
+}
 
 Ref<Sprite> ColorButton::RoundSprite() {
     auto& s = State();

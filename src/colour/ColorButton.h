@@ -16,7 +16,6 @@
 
 namespace tintora {
 
-
 class ColorButton : public BaseUI {
 public:
     // The current colour button, or empty.

@@ -22,7 +22,9 @@ Event<Color>& ColorButtonAction::OnNewColor() {
     return *onNewColor;
 }
 
-void ColorButtonAction::OnEnable() { Instances().push_back(SelfRef<ColorButtonAction>()); }
+void ColorButtonAction::OnEnable() {
+    Instances().push_back(SelfRef<ColorButtonAction>());
+}
 
 void ColorButtonAction::OnDisable() {
     auto& list = Instances();

@@ -4,6 +4,8 @@
 
 namespace tintora {
 
-ColorEvents& ColorEvents::Current() { return AppContext::Current().Slot<ColorEvents>(); }
+ColorEvents& ColorEvents::Current() {
+    return AppContext::Current().Slot<ColorEvents>();
+}
 
 } // namespace tintora

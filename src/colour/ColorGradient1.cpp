@@ -21,19 +21,24 @@ void ColorGradient1::Awake() {
     circleSelectedColor = track.handleFace;
 }
 
-void ColorGradient1::Start() { SetMainColor(GameData::I().CurrentColor()); }
+void ColorGradient1::Start() {
+    SetMainColor(GameData::I().CurrentColor());
+}
 
 void ColorGradient1::OnDestroy() {
     if (barTexture)
         barTexture->Destroy();
 }
 
-QWidget* ColorGradient1::Bar() const { return gradientTransform ? gradientTransform.data() : image.data(); }
+QWidget* ColorGradient1::Bar() const {
+    return gradientTransform ? gradientTransform.data() : image.data();
+}
 
 Color ColorGradient1::ColorAt(float t) const {
     if (middlePosition > t)
         return Color::Lerp(startColor, middleColor, std::clamp(t / middlePosition, 0.f, 1.f));
-    return Color::Lerp(middleColor, endColor, std::clamp((t - middlePosition) / (1.f - middlePosition), 0.f, 1.f));
+    return Color::Lerp(middleColor, endColor,
+                       std::clamp((t - middlePosition) / (1.f - middlePosition), 0.f, 1.f));
 }
 
 void ColorGradient1::SetMainColor(const Color& color) {

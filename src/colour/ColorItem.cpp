@@ -6,14 +6,14 @@
 #include "engine/ui/RectTransform.h"
 #include "save/GameData.h"
 
-
 namespace tintora {
 
 ColorItem::ColorItem(QWidget* parent, int index) : SwatchButton(parent), indexOnColorPack(index) {
     image = face;
     selectedObject = ring;
     connect(this, &QAbstractButton::clicked, this, [this] { OnTap(); });
-    refreshSubscription = EventSubscription<>(ColorEvents::Current().refreshColorPack, [this] { RefreshMarker(); });
+    refreshSubscription =
+        EventSubscription<>(ColorEvents::Current().refreshColorPack, [this] { RefreshMarker(); });
 }
 
 void ColorItem::SetColor(const std::shared_ptr<ColorConfig>& c, const std::shared_ptr<ColorPack>& pack) {
@@ -37,7 +37,9 @@ void ColorItem::SetSelected(bool isSelected) {
         selectedObject->setVisible(isSelected);
 }
 
-bool ColorItem::IsSelected() const { return selectedObject && !selectedObject->isHidden(); }
+bool ColorItem::IsSelected() const {
+    return selectedObject && !selectedObject->isHidden();
+}
 
 void ColorItem::RefreshMarker() {
     if (!selectedObject)

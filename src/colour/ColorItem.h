@@ -9,6 +9,7 @@
 #include "base/ColorConfig.h"
 #include "base/ColorPack.h"
 #include "colour/EventSubscription.h"
+#include "colour/SwatchFace.h"
 #include "engine/gfx/Color.h"
 
 #include "colour/SwatchButton.h"
@@ -17,8 +18,6 @@
 #include <memory>
 
 namespace tintora {
-
-class SwatchFace;
 
 class ColorItem : public SwatchButton {
     Q_OBJECT

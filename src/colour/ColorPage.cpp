@@ -27,7 +27,9 @@ struct PageSlot {
     Ref<ColorPage> page;
     std::shared_ptr<ColorPack> selectedToEdit;
 };
-PageSlot& Slot() { return AppContext::Current().Slot<PageSlot>(); }
+PageSlot& Slot() {
+    return AppContext::Current().Slot<PageSlot>();
+}
 
 constexpr float kHeaderHeight = 200.f;
 constexpr float kTabBarTop = 206.f;
@@ -45,9 +47,13 @@ AnchoredRect TopBand(float top, float height, float inset) {
 }
 } // namespace
 
-Ref<ColorPage> ColorPage::I() { return Slot().page; }
+Ref<ColorPage> ColorPage::I() {
+    return Slot().page;
+}
 
-std::shared_ptr<ColorPack>& ColorPage::SelectedColorPackToEdit() { return Slot().selectedToEdit; }
+std::shared_ptr<ColorPack>& ColorPage::SelectedColorPackToEdit() {
+    return Slot().selectedToEdit;
+}
 
 Ref<ColorPage> ColorPage::Create(const Ref<GameObject>& parent) {
     auto object = GameObject::Create("ColorPage", parent);
@@ -87,7 +93,8 @@ void ColorPage::Build() {
     buttonClose = new RoundButton(&root, RoundButton::Style::Surface);
     buttonClose->setObjectName(QStringLiteral("Close"));
     buttonClose->SetIconName("close");
-    RectTransform::Place(*buttonClose, AnchoredRect::Fixed({1.f, 1.f}, {t.buttonSize, t.buttonSize}, {-t.margin, -44.f}));
+    RectTransform::Place(*buttonClose,
+                         AnchoredRect::Fixed({1.f, 1.f}, {t.buttonSize, t.buttonSize}, {-t.margin, -44.f}));
     RectTransform::Of(*buttonClose).SetPivot({1.f, 1.f});
     QObject::connect(buttonClose, &QAbstractButton::clicked, [this] { Close(); });
 
@@ -140,7 +147,8 @@ void ColorPage::Build() {
     buttonNewPalette->setObjectName(QStringLiteral("NewPalette"));
     buttonNewPalette->SetIconName("plus");
     buttonNewPalette->SetCaption(QStringLiteral("New palette"), t.bodySize);
-    RectTransform::Place(*buttonNewPalette, AnchoredRect::Fixed({0.5f, 0.5f}, {620.f, t.buttonSize}, {0.f, 4.f}));
+    RectTransform::Place(*buttonNewPalette,
+                         AnchoredRect::Fixed({0.5f, 0.5f}, {620.f, t.buttonSize}, {0.f, 4.f}));
     QObject::connect(buttonNewPalette, &QAbstractButton::clicked, [this] { OnNewPalette(); });
 
     editConfirmPanel = new EditConfirmPanel(&root);
@@ -154,7 +162,8 @@ void ColorPage::Build() {
         editConfirmPanel->hide();
         DeletePack();
     });
-    QObject::connect(editConfirmPanel->buttonCancel, &QAbstractButton::clicked, [this] { editConfirmPanel->hide(); });
+    QObject::connect(editConfirmPanel->buttonCancel, &QAbstractButton::clicked,
+                     [this] { editConfirmPanel->hide(); });
 }
 
 void ColorPage::BuildTabs(QWidget& root) {
@@ -171,8 +180,8 @@ void ColorPage::BuildTabs(QWidget& root) {
     pill->SetCornerRadius((kTabBarHeight - 16.f) / 2.f);
     highlight = pill;
 
-    const QString titles[] = {QStringLiteral("My palettes"), QStringLiteral("Solid"), QStringLiteral("Gradient"),
-                              QStringLiteral("Pattern")};
+    const QString titles[] = {QStringLiteral("My palettes"), QStringLiteral("Solid"),
+                              QStringLiteral("Gradient"), QStringLiteral("Pattern")};
     const int count = static_cast<int>(std::size(titles));
     for (int k = 0; k < count; ++k) {
         auto* tab = new CustomSubPageTab(track, titles[k]);
@@ -203,7 +212,8 @@ void ColorPage::BuildTabs(QWidget& root) {
 }
 
 void ColorPage::MoveHighlightTo(int index) {
-    if (!highlight || index < 0 || index >= static_cast<int>(tabs.size()) || !tabs[static_cast<size_t>(index)])
+    if (!highlight || index < 0 || index >= static_cast<int>(tabs.size()) ||
+        !tabs[static_cast<size_t>(index)])
         return;
     RectTransform::Place(*highlight, RectTransform::Of(*tabs[static_cast<size_t>(index)]).Placement());
 }

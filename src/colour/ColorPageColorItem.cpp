@@ -5,7 +5,6 @@
 #include "colour/SwatchFace.h"
 #include "save/GameData.h"
 
-
 namespace tintora {
 
 ColorPageColorItem::ColorPageColorItem(QWidget* parent, int i) : SwatchButton(parent), index(i) {
@@ -33,7 +32,8 @@ void ColorPageColorItem::RefreshMarker() {
         return;
     const auto pack = row ? row->GetColorPack() : nullptr;
     const GameData& data = GameData::I();
-    selected->setVisible(pack && data.IndexOnColorPack() == index && data.CurrentColorPackId() == pack->packId);
+    selected->setVisible(pack && data.IndexOnColorPack() == index &&
+                         data.CurrentColorPackId() == pack->packId);
 }
 
 void ColorPageColorItem::OnTap() {

@@ -5,6 +5,7 @@
 // colour, then lets its row select it. Main thread only.
 
 #include "base/ColorConfig.h"
+#include "colour/SwatchFace.h"
 
 #include "colour/SwatchButton.h"
 
@@ -14,7 +15,6 @@
 namespace tintora {
 
 class ColorPageItem;
-class SwatchFace;
 
 class ColorPageColorItem : public SwatchButton {
     Q_OBJECT
@@ -35,7 +35,7 @@ public:
 
 private:
     int index;
-    QPointer<ColorPageItem> row;
+    ColorPageItem* row = nullptr; // an ancestor: it outlives this swatch
     std::shared_ptr<tintora::ColorConfig> config;
 };
 

@@ -81,7 +81,8 @@ void ColorPageItem::Build() {
         items.emplace_back(slot);
     }
 
-    refreshSubscription = EventSubscription<>(ColorEvents::Current().refreshColorPack, [this] { RefreshMarker(); });
+    refreshSubscription =
+        EventSubscription<>(ColorEvents::Current().refreshColorPack, [this] { RefreshMarker(); });
 }
 
 void ColorPageItem::SetData(const std::shared_ptr<tintora::ColorPack>& colorPack) {

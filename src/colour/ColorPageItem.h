@@ -8,7 +8,11 @@
 // the object is complete. Main thread only.
 
 #include "base/ColorPack.h"
+#include "colour/ColorPageColorItem.h"
 #include "colour/EventSubscription.h"
+#include "colour/SurfaceButton.h"
+#include "engine/ui/RoundButton.h"
+#include "engine/ui/TextLabel.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -16,11 +20,6 @@
 #include <vector>
 
 namespace tintora {
-
-class ColorPageColorItem;
-class RoundButton;
-class SurfaceButton;
-class TextLabel;
 
 class ColorPageItem : public QWidget {
     Q_OBJECT

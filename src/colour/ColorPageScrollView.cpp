@@ -27,28 +27,29 @@ ColorPageScrollView::ColorPageScrollView(QWidget* parent) : QWidget(parent), con
             break;
         }
     }
-    drag = new DragCapture(*this, DragCapture::Axis::Vertical,
-                           {.begin =
-                                [this](QPointF p) {
-                                    pressPointer = ToUnits(p);
-                                    pendingBegin = true;
-                                },
-                            .move =
-                                [this](QPointF p) {
-                                    const Vec2 at = ToUnits(p);
-                                    if (pendingBegin) {
-                                        pendingBegin = false;
-                                        OnBeginDrag(pressPointer, {at.x - pressPointer.x, at.y - pressPointer.y});
-                                    }
-                                    OnDrag(at);
-                                },
-                            .end =
-                                [this](QPointF d, QPointF v) {
-                                    const float ppu = RectTransform::PixelsPerUnit(this).y;
-                                    const float s = ppu > 0.f ? 1.f / ppu : 1.f;
-                                    velocity = -static_cast<float>(v.y()) * s;
-                                    OnEndDrag({}, {static_cast<float>(d.x()) * s, -static_cast<float>(d.y()) * s});
-                                }});
+    drag = new DragCapture(
+        *this, DragCapture::Axis::Vertical,
+        {.begin =
+             [this](QPointF p) {
+                 pressPointer = ToUnits(p);
+                 pendingBegin = true;
+             },
+         .move =
+             [this](QPointF p) {
+                 const Vec2 at = ToUnits(p);
+                 if (pendingBegin) {
+                     pendingBegin = false;
+                     OnBeginDrag(pressPointer, {at.x - pressPointer.x, at.y - pressPointer.y});
+                 }
+                 OnDrag(at);
+             },
+         .end =
+             [this](QPointF d, QPointF v) {
+                 const float ppu = RectTransform::PixelsPerUnit(this).y;
+                 const float s = ppu > 0.f ? 1.f / ppu : 1.f;
+                 velocity = -static_cast<float>(v.y()) * s;
+                 OnEndDrag({}, {static_cast<float>(d.x()) * s, -static_cast<float>(d.y()) * s});
+             }});
     PlaceContent();
 }
 
@@ -161,10 +162,12 @@ void ColorPageScrollView::OnEndDrag(Vec2, Vec2 lastDelta) {
     if (std::abs(glide) < 1.f)
         return;
     const float from = scrollPosition;
-    Tweens::To(this, from, from + glide, kGlideSeconds, [guard = QPointer<ColorPageScrollView>(this)](float v) {
-        if (guard)
-            guard->SetScrollPosition(v);
-    })->SetEase(Ease::OutQuad);
+    Tweens::To(this, from, from + glide, kGlideSeconds,
+               [guard = QPointer<ColorPageScrollView>(this)](float v) {
+                   if (guard)
+                       guard->SetScrollPosition(v);
+               })
+        ->SetEase(Ease::OutQuad);
 }
 
 } // namespace tintora

@@ -9,6 +9,7 @@
 // Main thread only.
 
 #include "engine/core/Math.h"
+#include "engine/ui/PageView.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -16,7 +17,6 @@
 namespace tintora {
 
 class DragCapture;
-class PageView;
 
 class ColorPageScrollView : public QWidget {
     Q_OBJECT

@@ -39,7 +39,8 @@ void ColorPaletteItem::Setup(const std::shared_ptr<ColorPack>& colorPack) {
     UpdateUI();
     updateSubscription.Reset();
     if (pack && pack->type == ColorPackType::Recent) {
-        updateSubscription = EventSubscription<>(std::shared_ptr<Event<>>(pack, &pack->OnUpdate), [this] { UpdateUI(); });
+        updateSubscription =
+            EventSubscription<>(std::shared_ptr<Event<>>(pack, &pack->OnUpdate), [this] { UpdateUI(); });
     }
 }
 

@@ -5,6 +5,7 @@
 // Pages are pooled by the strip and reused for other palettes. Main thread only.
 
 #include "base/ColorPack.h"
+#include "colour/ColorItem.h"
 #include "colour/EventSubscription.h"
 
 #include <QPointer>
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace tintora {
-
-class ColorItem;
 
 class ColorPaletteItem : public QWidget {
     Q_OBJECT

@@ -58,16 +58,15 @@ void ColorPaletteListView::Awake() {
             }
         }
     };
-    pool.emplace(
-        [view]() { return QPointer<ColorPaletteItem>(new ColorPaletteItem(&view->Container())); },
-        [](QPointer<ColorPaletteItem>& page) {
-            if (page)
-                page->show();
-        },
-        [](QPointer<ColorPaletteItem>& page) {
-            if (page)
-                page->hide();
-        });
+    pool.emplace([view]() { return QPointer<ColorPaletteItem>(new ColorPaletteItem(&view->Container())); },
+                 [](QPointer<ColorPaletteItem>& page) {
+                     if (page)
+                         page->show();
+                 },
+                 [](QPointer<ColorPaletteItem>& page) {
+                     if (page)
+                         page->hide();
+                 });
     width = static_cast<int>(RectTransform::Of(*view).Size().x);
 }
 
@@ -78,7 +77,9 @@ void ColorPaletteListView::Start() {
         buttonMoreColor->UpdateUI(1);
 }
 
-PageView& ColorPaletteListView::View() { return static_cast<PageView&>(Widget()); }
+PageView& ColorPaletteListView::View() {
+    return static_cast<PageView&>(Widget());
+}
 
 int ColorPaletteListView::MeasureWidth() {
     width = static_cast<int>(RectTransform::Of(View()).Size().x);
@@ -87,7 +88,9 @@ int ColorPaletteListView::MeasureWidth() {
     return width;
 }
 
-void ColorPaletteListView::Initialize() { InitList(GetListByPackType(GameData::I().CurrentPackType())); }
+void ColorPaletteListView::Initialize() {
+    InitList(GetListByPackType(GameData::I().CurrentPackType()));
+}
 
 void ColorPaletteListView::Initialize(const std::shared_ptr<ColorPack>& colorPack) {
     if (!colorPack)
@@ -136,7 +139,9 @@ Vec2 ColorPaletteListView::GetAnchorPositionByIndex(int index) const {
     return {-static_cast<float>(index) * static_cast<float>(width), 0.f};
 }
 
-void ColorPaletteListView::JumpToIndex(int index) { View().JumpToIndex(index); }
+void ColorPaletteListView::JumpToIndex(int index) {
+    View().JumpToIndex(index);
+}
 
 int ColorPaletteListView::GetColorPackSelectedIndex(ColorPackType type) const {
     const auto it = colorPackSelectedIndex.find(type);
@@ -163,14 +168,21 @@ std::shared_ptr<ColorPack> ColorPaletteListView::GetCurrentColorPack(const std::
     return {};
 }
 
-void ColorPaletteListView::OnBeginDrag(float pointerX) { View().BeginDrag(pointerX); }
+void ColorPaletteListView::OnBeginDrag(float pointerX) {
+    View().BeginDrag(pointerX);
+}
 
-void ColorPaletteListView::OnDrag(float pointerX) { View().DragTo(pointerX); }
+void ColorPaletteListView::OnDrag(float pointerX) {
+    View().DragTo(pointerX);
+}
 
-void ColorPaletteListView::OnEndDrag(float lastStepDeltaX) { View().EndDrag(lastStepDeltaX); }
+void ColorPaletteListView::OnEndDrag(float lastStepDeltaX) {
+    View().EndDrag(lastStepDeltaX);
+}
 
 bool ColorPaletteListView::IsDragging() const {
-    return HasWidget() && static_cast<PageView&>(const_cast<ColorPaletteListView*>(this)->Widget()).IsDragging();
+    return HasWidget() &&
+           static_cast<PageView&>(const_cast<ColorPaletteListView*>(this)->Widget()).IsDragging();
 }
 
 } // namespace tintora

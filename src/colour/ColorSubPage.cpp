@@ -48,8 +48,9 @@ ColorPageItem* ColorSubPage::RowOf(const ColorPack* colorPack) const {
 void ColorSubPage::DeletePack(const std::shared_ptr<ColorPack>& colorPack) {
     if (!colorPack)
         return;
-    const auto it = std::find_if(items.begin(), items.end(),
-                                 [&](const QPointer<ColorPageItem>& row) { return row && row->GetColorPack() == colorPack; });
+    const auto it = std::find_if(items.begin(), items.end(), [&](const QPointer<ColorPageItem>& row) {
+        return row && row->GetColorPack() == colorPack;
+    });
     if (it != items.end()) {
         QPointer<ColorPageItem> row = *it;
         items.erase(it);

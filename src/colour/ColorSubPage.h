@@ -6,6 +6,8 @@
 // Main thread only.
 
 #include "base/ColorPack.h"
+#include "colour/ColorPageItem.h"
+#include "colour/ColorPageScrollView.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -14,9 +16,6 @@
 #include <vector>
 
 namespace tintora {
-
-class ColorPageItem;
-class ColorPageScrollView;
 
 class ColorSubPage : public QWidget {
     Q_OBJECT

@@ -85,8 +85,8 @@ void ColorWheel::GenColorWheelTexture() {
     }
     wheelTexture->Apply();
     if (imgWheel)
-        imgWheel->SetSprite(Sprite::Create(wheelTexture, {0.f, 0.f, static_cast<float>(size), static_cast<float>(size)},
-                                           {0.5f, 0.5f}));
+        imgWheel->SetSprite(Sprite::Create(
+            wheelTexture, {0.f, 0.f, static_cast<float>(size), static_cast<float>(size)}, {0.5f, 0.5f}));
 }
 
 void ColorWheel::SetColor(float h) {

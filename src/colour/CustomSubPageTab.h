@@ -3,12 +3,11 @@
 // while it is the focused tab (drawn over the page's highlight) and dark otherwise.
 // Main thread only.
 
+#include "engine/ui/TextLabel.h"
 #include <QAbstractButton>
 #include <QPointer>
 
 namespace tintora {
-
-class TextLabel;
 
 class CustomSubPageTab : public QAbstractButton {
     Q_OBJECT

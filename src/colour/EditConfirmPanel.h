@@ -4,15 +4,14 @@
 // page connects the buttons; each one hides the panel first. Main thread only.
 
 #include "base/ColorPack.h"
+#include "engine/ui/RoundButton.h"
+#include "engine/ui/TextLabel.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <memory>
 
 namespace tintora {
-
-class RoundButton;
-class TextLabel;
 
 class EditConfirmPanel : public QWidget {
     Q_OBJECT

@@ -21,12 +21,12 @@ float Hue(const Color& c) {
 
 void GradientGenerator::Awake() {
     // A new size (a resized window) measures the bar again and keeps the handle's position.
-    const SliderTrack track = SliderTrack::Build([this] { return limit; },
-                                                 [this] {
-                                                     MeasureWidth();
-                                                     PlaceHandle(gradientWidth * normalizedPosition -
-                                                                 gradientWidth * 0.5f);
-                                                 });
+    const SliderTrack track =
+        SliderTrack::Build([this] { return limit; },
+                           [this] {
+                               MeasureWidth();
+                               PlaceHandle(gradientWidth * normalizedPosition - gradientWidth * 0.5f);
+                           });
     SetWidget(track.area, true);
     track.area->onMove = [this](Vec2 p) { OnDrag(p); };
     image = track.bar;
@@ -93,7 +93,9 @@ Color GradientGenerator::WhiteToBlackAt(const Color& m, float p) {
     return Color::Lerp(m, Color::Black(), std::clamp((p - 0.5f) * 2.f, 0.f, 1.f));
 }
 
-Color GradientGenerator::GetColorByBlackToWhite() const { return WhiteToBlackAt(middleColor, normalizedPosition); }
+Color GradientGenerator::GetColorByBlackToWhite() const {
+    return WhiteToBlackAt(middleColor, normalizedPosition);
+}
 
 Color GradientGenerator::GetColorByBrightness() const {
     float h, s, v;
@@ -172,7 +174,8 @@ void GradientGenerator::OnDrag(Vec2 pointerUnits) {
         return;
     const float lim = static_cast<float>(limit);
     float x = pointerUnits.x - BarCentreX();
-    x = std::clamp(x, lim - gradientWidth * 0.5f, std::max(lim - gradientWidth * 0.5f, gradientWidth * 0.5f - lim));
+    x = std::clamp(x, lim - gradientWidth * 0.5f,
+                   std::max(lim - gradientWidth * 0.5f, gradientWidth * 0.5f - lim));
     PlaceHandle(x);
     normalizedPosition = (x + gradientWidth * 0.5f) / gradientWidth;
     OnProgressChanged.Raise(normalizedPosition);

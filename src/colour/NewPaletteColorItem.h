@@ -4,7 +4,9 @@
 // and a plus mark when asked. Its clicked() is the editor's slot handler. Main thread only.
 
 #include "base/ColorConfig.h"
+#include "colour/SwatchFace.h"
 #include "engine/gfx/Color.h"
+#include "engine/ui/IconView.h"
 
 #include "colour/SwatchButton.h"
 
@@ -12,9 +14,6 @@
 #include <memory>
 
 namespace tintora {
-
-class IconView;
-class SwatchFace;
 
 class NewPaletteColorItem : public SwatchButton {
     Q_OBJECT

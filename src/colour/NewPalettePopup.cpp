@@ -68,7 +68,8 @@ void NewPalettePopup::Awake() {
     colorWheel->OnColorChanged.Subscribe([this](Color c) { OnHueChanged(c); });
     gradient1->OnProgressChanged.Subscribe([this](float f) { OnValueChanged(f); });
     gradient2->OnProgressChanged.Subscribe([this](float f) { OnSaturationChanged(f); });
-    QObject::connect(textPatternName, &QLineEdit::textChanged, [this](const QString& text) { OnNameChanged(text); });
+    QObject::connect(textPatternName, &QLineEdit::textChanged,
+                     [this](const QString& text) { OnNameChanged(text); });
     for (auto& item : items) {
         QPointer<NewPaletteColorItem> slot = item;
         QObject::connect(item, &QAbstractButton::clicked, [this, slot] {
@@ -138,7 +139,8 @@ void NewPalettePopup::Build() {
     buttonClose = new RoundButton(card, RoundButton::Style::Tonal);
     buttonClose->setObjectName(QStringLiteral("Close"));
     buttonClose->SetCaption(QStringLiteral("Close"), t.bodySize);
-    RectTransform::Place(*buttonClose, AnchoredRect::Fixed({0.5f, 0.f}, {420.f, t.buttonSize}, {-225.f, 64.f}));
+    RectTransform::Place(*buttonClose,
+                         AnchoredRect::Fixed({0.5f, 0.f}, {420.f, t.buttonSize}, {-225.f, 64.f}));
     buttonSave = new RoundButton(card, RoundButton::Style::Filled);
     buttonSave->setObjectName(QStringLiteral("Save"));
     buttonSave->SetIconName("check");
@@ -146,7 +148,9 @@ void NewPalettePopup::Build() {
     RectTransform::Place(*buttonSave, AnchoredRect::Fixed({0.5f, 0.f}, {420.f, t.buttonSize}, {225.f, 64.f}));
 }
 
-void NewPalettePopup::Start() { UpdateAllPreview(); }
+void NewPalettePopup::Start() {
+    UpdateAllPreview();
+}
 
 void NewPalettePopup::Init(const UIParams& initParams) {
     BaseMenu::Init(initParams);
@@ -168,7 +172,9 @@ void NewPalettePopup::Init(const UIParams& initParams) {
     currentColorConfig = nullptr;
 }
 
-Color NewPalettePopup::ComposedColor() const { return Color::HSVToRGB(h, s, v); }
+Color NewPalettePopup::ComposedColor() const {
+    return Color::HSVToRGB(h, s, v);
+}
 
 void NewPalettePopup::UpdateAllPreview() {
     const Color c = ComposedColor();
@@ -233,6 +239,8 @@ void NewPalettePopup::OnSave() {
     Hide();
 }
 
-void NewPalettePopup::OnClose() { Hide(); }
+void NewPalettePopup::OnClose() {
+    Hide();
+}
 
 } // namespace tintora

@@ -9,7 +9,8 @@
 
 namespace tintora {
 
-SelectionRing::SelectionRing(QWidget* parent, bool r, float corner) : QWidget(parent), round(r), cornerUnits(corner) {
+SelectionRing::SelectionRing(QWidget* parent, bool r, float corner)
+    : QWidget(parent), round(r), cornerUnits(corner) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

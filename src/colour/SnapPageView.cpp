@@ -9,7 +9,8 @@ void SnapPageView::resizeEvent(QResizeEvent* event) {
     if (onResize)
         onResize();
     if (!IsDragging())
-        RectTransform::Of(Container()).SetAnchoredPosition({-static_cast<float>(CurrentIndex()) * PageWidth(), 0.f});
+        RectTransform::Of(Container())
+            .SetAnchoredPosition({-static_cast<float>(CurrentIndex()) * PageWidth(), 0.f});
 }
 
 } // namespace tintora

@@ -37,7 +37,8 @@ void SurfaceButton::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const qreal ppu = RectTransform::PixelsPerUnit(this).x;
     const qreal shadowInset = shadow ? 6.0 * ppu : 0.0;
-    const QRectF card = QRectF(rect()).adjusted(shadowInset, shadowInset * 0.5, -shadowInset, -shadowInset * 1.5);
+    const QRectF card =
+        QRectF(rect()).adjusted(shadowInset, shadowInset * 0.5, -shadowInset, -shadowInset * 1.5);
     const qreal r = std::min<qreal>(radius * ppu, std::min(card.width(), card.height()) / 2.0);
     p.setPen(Qt::NoPen);
     if (shadow) {
@@ -46,8 +47,8 @@ void SurfaceButton::paintEvent(QPaintEvent*) {
             s.setAlphaF(t.shadow.a * 0.45f / static_cast<float>(i));
             p.setBrush(s);
             const qreal grow = static_cast<qreal>(i) * 2.0 * ppu;
-            p.drawRoundedRect(card.adjusted(-grow, -grow + shadowInset * 0.6, grow, grow + shadowInset * 0.6), r + grow,
-                              r + grow);
+            p.drawRoundedRect(card.adjusted(-grow, -grow + shadowInset * 0.6, grow, grow + shadowInset * 0.6),
+                              r + grow, r + grow);
         }
     }
     QColor face = ToQColor(color);

@@ -3,12 +3,11 @@
 // square face centred in the button with a selection ring around it, hidden until shown.
 // The whole button takes the taps; subclasses add what the swatch means. Main thread only.
 
+#include "colour/SwatchFace.h"
 #include <QAbstractButton>
 #include <QPointer>
 
 namespace tintora {
-
-class SwatchFace;
 
 class SwatchButton : public QAbstractButton {
     Q_OBJECT

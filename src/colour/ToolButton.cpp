@@ -16,12 +16,18 @@ namespace {
 struct ToolButtonState {
     Ref<ToolButton> current;
 };
-ToolButtonState& State() { return AppContext::Current().Slot<ToolButtonState>(); }
+ToolButtonState& State() {
+    return AppContext::Current().Slot<ToolButtonState>();
+}
 } // namespace
 
-Ref<ToolButton> ToolButton::Current() { return State().current; }
+Ref<ToolButton> ToolButton::Current() {
+    return State().current;
+}
 
-void ToolButton::SetCurrent(const Ref<ToolButton>& button) { State().current = button; }
+void ToolButton::SetCurrent(const Ref<ToolButton>& button) {
+    State().current = button;
+}
 
 float ToolButton::GlideFactor(float d, float deltaTime) {
     const float k = d < 0.f ? 1.f : 1.f - std::exp(-d * deltaTime);
@@ -47,7 +53,9 @@ void ToolButton::Start() {
         DoSelect();
 }
 
-void ToolButton::DoSelect() { SetCurrent(SelfRef<ToolButton>()); }
+void ToolButton::DoSelect() {
+    SetCurrent(SelfRef<ToolButton>());
+}
 
 void ToolButton::Update() {
     const bool isCurrent = State().current.Get() == this;

@@ -1,7 +1,7 @@
 #include "colour/ToolButtonBuilder.h"
 
-#include "colour/ToolButton.h"
 #include "colour/RowCell.h"
+#include "colour/ToolButton.h"
 #include "engine/ui/RectTransform.h"
 
 namespace tintora {
