@@ -7,6 +7,8 @@
 // its clicked() to open the colour page. A BaseUI component. Main thread only.
 
 #include "colour/EventSubscription.h"
+#include "colour/SwatchFace.h"
+#include "engine/ui/TextLabel.h"
 #include "framework/BaseUI.h"
 
 #include <QPointer>
@@ -16,9 +18,7 @@ class QAbstractButton;
 
 namespace tintora {
 
-class SwatchFace;
 class SurfaceButton;
-class TextLabel;
 
 class ButtonMoreColor : public BaseUI {
 public:

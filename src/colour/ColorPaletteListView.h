@@ -17,6 +17,7 @@
 
 #include "base/ColorPack.h"
 #include "base/ColorPackType.h"
+#include "colour/ColorPaletteItem.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/ObjectPool.h"
@@ -32,7 +33,6 @@
 namespace tintora {
 
 class ButtonMoreColor;
-class ColorPaletteItem;
 class PageView;
 
 class ColorPaletteListView : public BaseUI {

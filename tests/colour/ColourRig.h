@@ -103,16 +103,21 @@ protected:
         return RefCast<NewPalettePopup>(UIManager::IsSpecificUIShown(NewPalettePopup::Name));
     }
 
-    // A left-button drag from `from` to `to` (widget pixels) in `steps` moves.
+    // A left-button drag from `from` to `to` (pixels of `w`) in `steps` moves, delivered as Qt
+    // delivers them: to the widget under the press, which keeps the moves and the release.
     static void Drag(QWidget& w, QPoint from, QPoint to, int steps = 6) {
-        QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, from);
+        QWidget* target = w.childAt(from);
+        if (!target)
+            target = &w;
+        const QPoint offset = target->mapFrom(&w, QPoint(0, 0));
+        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, from + offset);
         for (int i = 1; i <= steps; ++i) {
-            const QPoint p = from + (to - from) * i / steps;
-            QMouseEvent move(QEvent::MouseMove, QPointF(p), w.mapToGlobal(QPointF(p)), Qt::NoButton,
-                             Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(&w, &move);
+            const QPointF p(from + offset + (to - from) * i / steps);
+            QMouseEvent move(QEvent::MouseMove, p, target->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(target, &move);
         }
-        QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, to);
+        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, to + offset);
     }
 
     ShownCanvas canvas;
