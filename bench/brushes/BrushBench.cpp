@@ -15,18 +15,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/gfx/Camera.h"
-#include "engine/gfx/Sprite.h"
 #include "engine/paint/PaintStateManager.h"
-#include "engine/paint/PaintableSprite.h"
 #include "engine/paint/PaintableTexture.h"
-#include "engine/paint/PaintableTextureRenderer.h"
 #include "engine/platform/AudioSourceFactory.h"
 #include "engine/platform/InMemoryAudioSource.h"
 #include "painting/BrushConfigs.h"
 #include "painting/BrushManager.h"
-#include "painting/ColoringBook.h"
 #include "painting/ColoringBookMasker.h"
 #include "painting/LevelManager.h"
+#include "painting/PaintingScene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,9 +60,10 @@ Ref<Texture2D> LoadOutline(const std::string& name) {
     return raster;
 }
 
-// The painting scene at zoom 1 over the 2048 line art: one screen pixel per picture pixel.
+// The app's painting scene at zoom 1 over the 2048 line art: the surface fits the picture
+// into the whole screen, one screen pixel per picture pixel.
 struct StrokeRig {
-    Ref<Camera> camera;
+    PaintingScene scene;
     Ref<ColoringBookMasker> masker;
     Ref<PaintableTexture> layer;
     std::vector<Vec2> path;
@@ -74,35 +72,30 @@ struct StrokeRig {
     StrokeRig() {
         AudioSourceFactory::SetMaker([] { return std::make_shared<InMemoryAudioSource>(); });
         const Ref<Texture2D> outline = LoadOutline("line_2048.png");
-        const int w = outline->Width(), h = outline->Height();
-        camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
-        camera->SetViewSize(w, h);
-        camera->orthographicSize = h * UnitsPerPixel * 0.5f;
-
-        auto surfaceObject = GameObject::Create("ColoringBook");
-        surfaceObject->transform().localScale = {UnitsPerPixel, UnitsPerPixel, 1.f};
-        auto surface = surfaceObject->AddComponent<ColoringBook>();
-        surface->SetOutlineSize({w, h});
-        auto picture = GameObject::Create("Picture", surfaceObject);
-        layer = picture->AddComponent<PaintableTexture>(w, h);
-        auto renderer = picture->AddComponent<PaintableTextureRenderer>();
-        renderer->sprite =
-            Sprite::Create(Texture2D::Create(1, 1), {0.f, 0.f, float(w), float(h)}, {0.5f, 0.5f}, 1.f);
-        surface->SetPaintableRenderer(renderer);
-        picture->AddComponent<PaintableSprite>()->camera = camera;
-        surface->SetOutlineTexture(outline);
-        masker = surfaceObject->AddComponent<ColoringBookMasker>();
-        masker->SetSpriteToPaint(renderer);
-        masker->SetTextureToMask(layer);
+        auto camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+        camera->SetViewSize(outline->Width(), outline->Height());
+        camera->orthographicSize = outline->Height() * UnitsPerPixel * 0.5f;
+        scene = PaintingScene::Build({.mainCamera = camera});
+        scene.container->SetActive(true);
+        scene.coloringBook->SetOutlineTexture(outline);
+        masker = scene.masker;
+        masker->SetEnabled(true);
         masker->CheckMask();
+        layer = scene.paintableTexture;
 
         BrushManager& brushes = BrushManager::I();
-        brushes.mainCamera = camera;
         brushes.EnableBrush();
         brushes.SetColor({0.85f, 0.3f, 0.35f, 1.f});
         LevelManager::IsPlaying() = true;
+        AppContext::Current().Loop().StepFrames(1);
         outside = masker->GetSegment(0, 0);
         path = CurveInsideOutside();
+        for (Vec2& p : path)
+            p = ToScreen(p);
+    }
+
+    Vec2 ToScreen(Vec2 pixel) const {
+        return scene.mainCamera->WorldToScreenPoint(layer->WorldToPixel().Inverted().Map(pixel));
     }
 
     bool Outside(Vec2 p) const {
@@ -191,8 +184,10 @@ void Stroke(benchmark::State& state, BrushType type) {
     StrokeRig& rig = Rig();
     rig.Use(type);
     int inside = 0;
-    for (const Vec2& p : rig.path)
-        inside += rig.Outside(p);
+    for (const Vec2& p : rig.path) {
+        const Vec2 pixel = rig.layer->WorldToPixel().Map(rig.scene.mainCamera->ScreenToWorldPoint(p));
+        inside += rig.Outside(pixel);
+    }
     for (auto _ : state) {
         rig.Stroke();
         state.PauseTiming();
@@ -208,7 +203,7 @@ void Stroke(benchmark::State& state, BrushType type) {
 void BucketTap(benchmark::State& state, bool first) {
     StrokeRig& rig = Rig();
     rig.Use(BrushType::Bucket);
-    const Vec2 at{8.f, 8.f};
+    const Vec2 at = rig.ToScreen({8.f, 8.f});
     rig.Reset(true);
     if (!first) {
         StrokeRig::Event(0, TouchPhase::Began, at);
