@@ -209,15 +209,15 @@ TEST(ViewNavigation, ATapRightAfterAPinchPaintsOnlyWithTheCameraNavigation) {
         SCOPED_TRACE(cameraNavigation ? "ZoomAndPan2" : "ZoomAndPan");
         AppContext ctx;
         ctx.Profile().isMobileInput = true;
-        // Navigation first, so that it switches painting off before the picture reads a
-        // two-finger frame.
+        // The picture comes first, as in the painting scene: navigation still switches
+        // painting off before the picture paints a two-finger frame.
+        BrushStage stage(64, 64);
         auto navObject = GameObject::Create("Navigation");
         Ref<ViewNavigation> nav;
         if (cameraNavigation)
             nav = navObject->AddComponent<ZoomAndPan2>();
         else
             nav = navObject->AddComponent<ZoomAndPan>();
-        BrushStage stage(64, 64);
         nav->paintableSprite = stage.sprite;
         if (auto camNav = std::dynamic_pointer_cast<ZoomAndPan2>(nav.Shared()))
             camNav->mainCamera = stage.camera;
