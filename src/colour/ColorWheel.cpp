@@ -110,6 +110,8 @@ void ColorWheel::SelectAt(Vec2 p) {
     hue = HueOf(q.x / half, q.y / half);
     const Color colour = Color::HSVToRGB(hue, 1.f, 1.f);
     mainColor = colour;
+    if (auto* marker = qobject_cast<SwatchFace*>(dot.data()))
+        marker->SetColor(colour);
     ForcePreviewColor(GameHelper::GetRGBColor(colour, saturation, brightness));
     OnColorChanged.Raise(colour);
 }

@@ -21,7 +21,7 @@ EditConfirmPanel::EditConfirmPanel(QWidget* parent) : QWidget(parent) {
 
     auto* card = new Card(this);
     card->SetRadius(t.popupRadius);
-    AnchoredRect sheetRect = AnchoredRect::Fixed({0.5f, 0.f}, {1000.f, 620.f}, {0.f, 40.f});
+    AnchoredRect sheetRect = AnchoredRect::Fixed({0.5f, 0.f}, {1000.f, 730.f}, {0.f, 40.f});
     RectTransform::Place(*card, sheetRect);
     sheet = card;
 

@@ -32,10 +32,14 @@ SliderTrack SliderTrack::Build(std::function<int()> limit, std::function<void()>
     SwatchFace* barFace = t.bar;
     QWidget* handle = t.handle;
     t.area->onResize = [area, barFace, handle, limit = std::move(limit), afterFit = std::move(afterFit)] {
+        // The handle leaves a little room for its shadow inside the area.
         const Vec2 size = RectTransform::SizeInUnits(area);
-        const float inset = std::max(0.f, size.y * 0.5f - static_cast<float>(limit ? limit() : 0));
-        RectTransform::Of(*barFace).SetSizeDelta({-2.f * inset, size.y * 0.46f});
-        RectTransform::Of(*handle).SetSizeDelta({size.y, size.y});
+        const float side = size.y * 0.86f;
+        const float inset = std::max(0.f, side * 0.5f + 6.f - static_cast<float>(limit ? limit() : 0));
+        RectTransform::Of(*barFace).SetSizeDelta({-2.f * inset, size.y * 0.42f});
+        RectTransform::Of(*handle).SetSizeDelta({side, side});
+        RectTransform::Of(*handle).SetAnchoredPosition(
+            {RectTransform::Of(*handle).anchoredPosition().x, 4.f});
         if (afterFit)
             afterFit();
     };
