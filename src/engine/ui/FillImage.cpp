@@ -6,6 +6,8 @@
 #include "engine/ui/QtColor.h"
 #include "engine/ui/RectTransform.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -147,6 +149,44 @@ void FillImage::paintEvent(QPaintEvent*) {
     const QSize px(std::max(1, static_cast<int>(std::ceil(area.width()))),
                    std::max(1, static_cast<int>(std::ceil(area.height()))));
     p.drawImage(area.topLeft(), painter.Get(*sprite, px, color, tintMode));
+}
+
+void FillImage::SetAlphaHitThreshold(float value) { alphaHitThreshold = std::clamp(value, 0.f, 1.f); }
+
+float FillImage::AlphaAt(QPoint point) const {
+    const QRectF area = DrawRect();
+    if (!area.contains(point))
+        return 0.f;
+    if (!sprite)
+        return std::clamp(color.a, 0.f, 1.f);
+    const QSize px(std::max(1, static_cast<int>(std::ceil(area.width()))),
+                   std::max(1, static_cast<int>(std::ceil(area.height()))));
+    const QImage& img = const_cast<SpritePainter&>(painter).Get(*sprite, px, color, tintMode);
+    const QPoint local = (point - area.topLeft()).toPoint();
+    if (!img.valid(local))
+        return 0.f;
+    return static_cast<float>(qAlpha(img.pixel(local))) / 255.f;
+}
+
+bool FillImage::event(QEvent* e) {
+    // A press on a see-through pixel is handed to the widget beneath, as if this image were
+    // not there; its move and release follow, because Qt sends them to the pressed widget.
+    if (alphaHitThreshold > 0.f && e->type() == QEvent::MouseButtonPress) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (AlphaAt(me->position().toPoint()) < alphaHitThreshold) {
+            setAttribute(Qt::WA_TransparentForMouseEvents, true);
+            QWidget* beneath = window() ? window()->childAt(window()->mapFromGlobal(me->globalPosition().toPoint())) : nullptr;
+            setAttribute(Qt::WA_TransparentForMouseEvents, false);
+            if (beneath && beneath != this) {
+                QMouseEvent copy(me->type(), beneath->mapFromGlobal(me->globalPosition()), me->globalPosition(), me->button(),
+                                 me->buttons(), me->modifiers());
+                QCoreApplication::sendEvent(beneath, &copy);
+            }
+            e->accept();
+            return true;
+        }
+    }
+    return QWidget::event(e);
 }
 
 } // namespace tintora

@@ -54,8 +54,16 @@ public:
     static QPainterPath FillClip(const QRectF& area, FillMethod method, int origin, bool clockwise,
                                  float amount);
 
+    // Touches on pixels whose alpha is below the threshold pass to what lies beneath
+    // (0, the default: the whole rectangle takes touches).
+    float AlphaHitThreshold() const { return alphaHitThreshold; }
+    void SetAlphaHitThreshold(float value);
+    // Alpha (0..1) drawn at a point of the widget (pixels, y down).
+    float AlphaAt(QPoint point) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     QRectF DrawRect() const;
@@ -69,6 +77,7 @@ private:
     int fillOrigin = 0;
     bool fillClockwise = true;
     float fillAmount = 1.f;
+    float alphaHitThreshold = 0.f;
     SpritePainter painter;
 };
 
