@@ -21,6 +21,8 @@ void ColorItem::SetColor(const std::shared_ptr<ColorConfig>& c, const std::share
         return;
     packConfig = pack;
     config = c;
+    // A palette shorter than the page leaves its last slots empty.
+    setVisible(static_cast<bool>(c));
     color = c ? c->color : Color::Clear();
     if (c && c->texture) {
         image->SetTexture(c->texture);
