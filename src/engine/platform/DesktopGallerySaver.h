@@ -1,0 +1,30 @@
+#pragma once
+// DesktopGallerySaver: the desktop's picture gallery is a folder (the user's Pictures unless
+// the app was pointed elsewhere); an album is a sub-folder of it. Writing is "permitted"
+// when the album folder exists and is writable, or could be made inside a writable folder;
+// the permission request makes the album folder, and always completes at once. Images are
+// written crash-safe (temporary file, then rename); the result is delivered through
+// MainThreadQueue. Failures are logged. Main thread only.
+
+#include "engine/platform/IGallerySaver.h"
+
+namespace tintora {
+
+class DesktopGallerySaver final : public IGallerySaver {
+public:
+    // `galleryFolder` empty: nothing can be written.
+    explicit DesktopGallerySaver(std::string galleryFolder, std::string album = "Tintora");
+
+    bool CanWriteImages() const override;
+    PermissionRequest RequestPermission() override;
+    void SaveImage(const QByteArray& bytes, const std::string& album, const std::string& fileName,
+                   SaveCallback onDone) override;
+
+private:
+    std::string AlbumFolder(const std::string& album) const;
+
+    std::string folder;
+    std::string checkedAlbum;
+};
+
+} // namespace tintora

@@ -1,0 +1,19 @@
+#include "screens/game/GameScreens.h"
+
+#include "screens/game/GameMenu.h"
+#include "screens/game/PaintingStage.h"
+#include "screens/saving/RatePopup.h"
+#include "screens/saving/SaveConfirmPopup.h"
+#include "screens/saving/SavedPopup.h"
+
+namespace tintora {
+
+void GameScreens::Register() {
+    GameMenu::RegisterTemplate();
+    SaveConfirmPopup::RegisterTemplate();
+    SavedPopup::RegisterTemplate();
+    RatePopup::RegisterTemplate();
+    PaintingStage::Ensure();
+}
+
+} // namespace tintora

@@ -1,0 +1,124 @@
+#include "screens/saving/RatePopup.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Card.h"
+#include "engine/ui/FillImage.h"
+#include "engine/ui/IconView.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RoundButton.h"
+#include "engine/ui/Theme.h"
+#include "framework/SwitchMenu.h"
+#include "save/GameData.h"
+#include "screens/saving/PopupFrame.h"
+#include "screens/saving/SavingServices.h"
+#include "services/ads/AdsSDK.h"
+
+#include <QAbstractButton>
+
+namespace tintora {
+
+namespace {
+constexpr float kStarSize = 136.f;
+constexpr float kStarStep = 152.f;
+const Color kStarOn{1.f, 0.733f, 0.157f, 1.f};
+const Color kStarOff{0.812f, 0.800f, 0.859f, 1.f};
+
+// A transparent button over a star image: the image itself takes no pointer input.
+class StarButton : public QAbstractButton {
+public:
+    using QAbstractButton::QAbstractButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+} // namespace
+
+void RatePopup::RegisterTemplate() {
+    PopupFrame::Register<RatePopup>(Identifier);
+}
+
+std::string RatePopup::StoreUrl() {
+    return std::string("market://details?id=") + PackageIdentifier;
+}
+
+void RatePopup::Awake() {
+    const Theme& t = Theme::Default();
+    QWidget& root = Widget();
+    root.setObjectName(QStringLiteral("RatePopup"));
+    spriteOn = IconView::LoadIcon("star_fill");
+    spriteOff = IconView::LoadIcon("star");
+    Card& card = PopupFrame::Build(root, {920.f, 900.f});
+    auto* heart = new IconView(&card); // owned by the card, as everything below
+    heart->SetIcon("heart_fill");
+    heart->SetColor({0.957f, 0.396f, 0.522f, 1.f});
+    RectTransform::Place(*heart, AnchoredRect::Fixed({0.5f, 1.f}, {112.f, 112.f}, {0.f, -72.f}));
+    PopupFrame::Title(card, QStringLiteral("Enjoying Tintora?"), 212.f);
+    PopupFrame::Body(card, QStringLiteral("Tap a star to rate us. It helps us make more pictures for you."),
+                     300.f, 120.f);
+
+    const float first = -kStarStep * (StarCount - 1) / 2.f;
+    for (int i = 0; i < StarCount; ++i) {
+        auto* star = new FillImage(&card);
+        star->setObjectName(QStringLiteral("Star%1").arg(i + 1));
+        star->SetPreserveAspect(true);
+        star->SetTintMode(FillImage::TintMode::Replace);
+        RectTransform::Place(*star, AnchoredRect::Fixed({0.5f, 0.f}, {kStarSize, kStarSize},
+                                                        {first + kStarStep * static_cast<float>(i), 284.f}));
+        ShowStar(*star, false);
+        auto* button = new StarButton(star);
+        button->setObjectName(QStringLiteral("StarButton%1").arg(i + 1));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setAccessibleName(QStringLiteral("%1 stars").arg(i + 1));
+        RectTransform::Place(*button, AnchoredRect::Stretch());
+        QObject::connect(button, &QAbstractButton::clicked, [this, i] { OnStarClick(i); });
+        stars[static_cast<size_t>(i)] = star;
+    }
+
+    RoundButton& rate = PopupFrame::WideButton(card, QStringLiteral("Rate"), 200.f, 360.f, true);
+    rate.setObjectName(QStringLiteral("Rate"));
+    RectTransform::Of(rate).SetAnchoredPosition({190.f, 64.f});
+    buttonRate = &rate;
+    RoundButton& later = PopupFrame::WideButton(card, QStringLiteral("Not now"), 64.f, 360.f, false);
+    later.setObjectName(QStringLiteral("NotNow"));
+    RectTransform::Of(later).SetAnchoredPosition({-190.f, 64.f});
+    buttonNotNow = &later;
+    QObject::connect(buttonRate, &QAbstractButton::clicked, [this] { OnButtonRateClick(); });
+    QObject::connect(buttonNotNow, &QAbstractButton::clicked, [this] { Hide(); });
+    BaseFadeMenu::Awake();
+}
+
+void RatePopup::Init(const UIParams& initParams) {
+    BaseFadeMenu::Init(initParams);
+    GameData::I().SetIsRatePopupShowed(true);
+}
+
+void RatePopup::Hide() {
+    if (auto sdk = AdsSDK::ins())
+        sdk->isRateisShowing = false;
+    BaseFadeMenu::Hide();
+}
+
+void RatePopup::HandleAndroidBack() {
+    if (!SwitchMenu::IsSwitching())
+        Hide();
+}
+
+void RatePopup::OnStarClick(int position) {
+    for (int i = 0; i < StarCount; ++i) {
+        if (auto& star = stars[static_cast<size_t>(i)])
+            ShowStar(*star, i <= position);
+    }
+}
+
+void RatePopup::ShowStar(FillImage& star, bool on) {
+    star.SetSprite(on ? spriteOn : spriteOff);
+    star.SetColor(on ? kStarOn : kStarOff);
+}
+
+void RatePopup::OnButtonRateClick() {
+    const std::string url = StoreUrl();
+    if (!SavingServices::StorePage().Open(url))
+        Log::Warning("Rate: cannot open the store page " + url);
+}
+
+} // namespace tintora

@@ -1,0 +1,51 @@
+#pragma once
+// RatePopup ("RatePopup"): asks for a rating, at most once per install (opening it sets
+// GameData's IsRatePopupShowed). Five stars: tapping the star at position s lights every
+// star up to s and dims the others (the number is neither stored nor sent). Rate opens the
+// app's store page and leaves the popup open (a failure to open it is logged); not now
+// closes it and lets the timed interstitial run again (AdsSDK::isRateisShowing). The back
+// key is "not now", except while a menu switch runs. A fading popup on the popup layer.
+// Main thread only.
+
+#include "engine/gfx/Sprite.h"
+#include "framework/BaseFadeMenu.h"
+
+#include <QPointer>
+#include <array>
+#include <string>
+
+class QAbstractButton;
+
+namespace tintora {
+
+class FillImage;
+
+class RatePopup : public BaseFadeMenu {
+public:
+    static constexpr const char* Identifier = "RatePopup";
+    static constexpr const char* PackageIdentifier = "com.tintora.coloringbook";
+    static constexpr int StarCount = 5;
+    static void RegisterTemplate();
+    // "market://details?id=" + the package identifier.
+    static std::string StoreUrl();
+
+    QPointer<QAbstractButton> buttonRate;
+    QPointer<QAbstractButton> buttonNotNow;
+    std::array<QPointer<FillImage>, StarCount> stars;
+    Ref<Sprite> spriteOn;
+    Ref<Sprite> spriteOff;
+
+    void Init(const UIParams& initParams) override;
+    void Hide() override;
+    void HandleAndroidBack() override;
+    // The star at `position` (0-based) was tapped.
+    void OnStarClick(int position);
+    void OnButtonRateClick();
+
+    void Awake() override;
+
+private:
+    void ShowStar(FillImage& star, bool on);
+};
+
+} // namespace tintora

@@ -1,0 +1,80 @@
+#include "screens/saving/SaveConfirmPopup.h"
+
+#include "engine/ui/Card.h"
+#include "engine/ui/FillImage.h"
+#include "engine/ui/IconView.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RoundButton.h"
+#include "engine/ui/Theme.h"
+#include "framework/SwitchMenu.h"
+#include "framework/UIManager.h"
+#include "painting/LevelManager.h"
+#include "screens/saving/PopupFrame.h"
+#include "services/ads/AdsManager.h"
+
+namespace tintora {
+
+void SaveConfirmPopup::RegisterTemplate() {
+    PopupFrame::Register<SaveConfirmPopup>(Identifier);
+}
+
+void SaveConfirmPopup::Awake() {
+    const Theme& t = Theme::Default();
+    QWidget& root = Widget();
+    root.setObjectName(QStringLiteral("SaveConfirmPopup"));
+    Card& card = PopupFrame::Build(root, {900.f, 880.f});
+    // Owned by the card.
+    auto* badge = new FillImage(&card);
+    badge->SetColor(t.accentSoft);
+    badge->SetCornerRadius(80.f);
+    RectTransform::Place(*badge, AnchoredRect::Fixed({0.5f, 1.f}, {160.f, 160.f}, {0.f, -72.f}));
+    auto* icon = new IconView(badge);
+    icon->SetIcon("save");
+    icon->SetColor(t.accent);
+    RectTransform::Place(*icon, AnchoredRect::Fixed({0.5f, 0.5f}, {76.f, 76.f}));
+    PopupFrame::Title(card, QStringLiteral("Save your painting?"), 264.f);
+    PopupFrame::Body(card, QStringLiteral("Keep your colours in My Works and carry on any time."), 356.f,
+                     120.f);
+
+    RoundButton& save = PopupFrame::WideButton(card, QStringLiteral("Save"), 216.f, 720.f, true);
+    save.setObjectName(QStringLiteral("Save"));
+    buttonSave = &save;
+    RoundButton& discard = PopupFrame::WideButton(card, QStringLiteral("Don't save"), 56.f, 720.f, false);
+    discard.setObjectName(QStringLiteral("Discard"));
+    buttonDiscard = &discard;
+    buttonCancel = &PopupFrame::CloseButton(card);
+
+    QObject::connect(buttonSave, &QAbstractButton::clicked, [this] { OnButtonSaveClick(); });
+    QObject::connect(buttonDiscard, &QAbstractButton::clicked, [this] { OnButtonDiscardClick(); });
+    QObject::connect(buttonCancel, &QAbstractButton::clicked, [this] { OnButtonCancelClick(); });
+    BaseFadeMenu::Awake();
+}
+
+void SaveConfirmPopup::OnButtonSaveClick() {
+    LevelManager& level = LevelManager::I();
+    if (level.textureConfigItem)
+        level.SaveTexture();
+    Back();
+}
+
+void SaveConfirmPopup::OnButtonDiscardClick() {
+    Back();
+}
+
+void SaveConfirmPopup::OnButtonCancelClick() {
+    UIManager::Hide(Identifier);
+}
+
+void SaveConfirmPopup::Back() {
+    UIManager::Hide(Identifier);
+    SwitchMenu::Switch(SwitchMenu::PaintingMenu, "HomeMenu", true);
+    if (auto ads = AdsManager::ins())
+        ads->ShowInterWithSplash();
+}
+
+void SaveConfirmPopup::HandleAndroidBack() {
+    if (!SwitchMenu::IsSwitching() && buttonCancel)
+        buttonCancel->click();
+}
+
+} // namespace tintora

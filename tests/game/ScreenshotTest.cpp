@@ -1,0 +1,127 @@
+// Pictures of the painting screen in each panel state and of its popups, at the phone size
+// and at twice it, for judging the look (written under <temp>/tintora-game-shots).
+
+#include "GameRig.h"
+
+#include "catalogue/TextureConfigList.h"
+#include "colour/ColorItem.h"
+#include "colour/ColorPaletteItem.h"
+#include "engine/gfx/ResourceLoader.h"
+#include "engine/ui/WidgetScreenshot.h"
+#include "screens/brushes/BrushPage.h"
+#include "screens/saving/RatePopup.h"
+#include "screens/saving/SavedPopup.h"
+
+#include <QDir>
+#include <QImage>
+#include <gtest/gtest.h>
+
+using namespace tintora;
+using namespace tintora::test;
+
+namespace {
+
+Picture CataloguePicture(const std::string& name) {
+    auto list = TextureConfigList::I();
+    if (!list)
+        return {};
+    if (list->textures.empty())
+        list->InitTextureList();
+    auto p = list->FindTexture(name);
+    if (p && !p->outlineSprite)
+        p->outlineSprite = ResourceLoader::LoadSprite(p->texturePath);
+    return p;
+}
+
+class Shots : public GameTest, public ::testing::WithParamInterface<QSize> {
+protected:
+    QString Shot(Session& s, const QString& name) {
+        s.Frames(1);
+        const QSize size = GetParam();
+        const QString path =
+            QDir::tempPath() +
+            QStringLiteral("/tintora-game-shots/%1x%2-%3.png").arg(size.width()).arg(size.height()).arg(name);
+        EXPECT_TRUE(WidgetScreenshot::Save(s.canvas, path)) << path.toStdString();
+        const QImage image(path);
+        EXPECT_EQ(image.size(), size) << name.toStdString();
+        return path;
+    }
+
+    // Taps swatch `slot` of the strip page on show.
+    static void TapSwatch(Session& s, int slot) {
+        ColorPaletteListView& strip = s.Strip();
+        auto page = strip.pages.at(static_cast<size_t>(strip.currentIndex));
+        auto swatches = page->findChildren<ColorItem*>();
+        ASSERT_GT(swatches.size(), slot);
+        for (ColorItem* item : swatches) {
+            if (item->indexOnColorPack == slot)
+                item->click();
+        }
+    }
+};
+
+TEST_P(Shots, PaintingScreenAndPopups) {
+    Session s(data.Path(), GetParam());
+    Picture picture = CataloguePicture("animals_cat");
+    ASSERT_TRUE(picture && picture->outlineSprite) << "the catalogue's cat";
+    GameMenu& menu = s.Open(picture);
+    s.Frames(2);
+    const Vec2 c = s.PictureCentre();
+    const float unit = static_cast<float>(GetParam().width()) / 1080.f;
+    TapSwatch(s, 2);
+    s.Stroke({c, c + Vec2{30.f, 0.f} * unit, c + Vec2{60.f, 20.f} * unit, c + Vec2{90.f, 40.f} * unit});
+    TapSwatch(s, 5);
+    s.Stroke({c - Vec2{100.f, 80.f} * unit, c - Vec2{40.f, 120.f} * unit, c - Vec2{0.f, 160.f} * unit});
+    Shot(s, "1-full-panel");
+
+    menu.buttonExpand->click();
+    s.ctx.Loop().StepSeconds(0.4);
+    Shot(s, "2-compact-bar");
+    menu.buttonCollapse->click();
+    s.ctx.Loop().StepSeconds(0.4);
+
+    menu.buttonOver->click();
+    menu.buttonPickColor->click();
+    menu.buttonHistory->click();
+    s.Frames(2);
+    Shot(s, "3-picking-over-lines-history");
+    menu.buttonOver->click();
+
+    menu.buttonMoreBrush->click();
+    Shot(s, "4-brush-page");
+    menu.brushPage->buttonClose->click();
+
+    menu.buttonMoreColor->click();
+    s.Frames(2);
+    Shot(s, "5-colour-page");
+    menu.OnButtonCloseMoreColorClick();
+
+    menu.buttonBack->click();
+    s.ctx.Loop().StepSeconds(0.3);
+    Shot(s, "6-save-prompt");
+    UIManager::Hide("SaveConfirmPopup");
+
+    menu.buttonDone->click();
+    s.Frames(2);
+    Shot(s, "7-saved-popup");
+    auto saved = RefCast<SavedPopup>(UIManager::IsSpecificUIShown("SavedPopup"));
+    ASSERT_TRUE(saved);
+    saved->buttonPublish->click();
+    s.ctx.Loop().StepSeconds(0.3);
+    auto rate = RefCast<RatePopup>(UIManager::IsSpecificUIShown("RatePopup"));
+    ASSERT_TRUE(rate);
+    rate->OnStarClick(3);
+    s.ctx.Loop().StepSeconds(0.3);
+    Shot(s, "8-rate-popup");
+    rate->Hide();
+    s.ctx.Loop().StepSeconds(0.3);
+    Shot(s, "9-saved-to-gallery");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSizes, Shots, ::testing::Values(QSize(540, 960), QSize(1080, 1920)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
+
+} // namespace
