@@ -20,8 +20,9 @@ QByteArray CatalogueWriter::ConfigJson(const PictureList& list) {
     for (const PictureList::Category& category : list.categories) {
         out += firstCategory ? "\n" : ",\n";
         firstCategory = false;
-        out += "    {\n      \"name\": " + Quoted(category.name) + ",\n      \"icon\": " +
-               Quoted(QStringLiteral("Pictures/Icons/") + category.name) + ",\n      \"textures\": [";
+        out += "    {\n      \"name\": " + Quoted(category.name) +
+               ",\n      \"icon\": " + Quoted(QStringLiteral("Pictures/Icons/") + category.name) +
+               ",\n      \"textures\": [";
         bool firstPicture = true;
         for (const PictureList::Picture& picture : list.pictures) {
             if (picture.category != category.name) {
@@ -40,7 +41,8 @@ QByteArray CatalogueWriter::ConfigJson(const PictureList& list) {
     return out;
 }
 
-QByteArray CatalogueWriter::Manifest(const PictureList& list, const std::vector<PictureBuilder::Built>& built) {
+QByteArray CatalogueWriter::Manifest(const PictureList& list,
+                                     const std::vector<PictureBuilder::Built>& built) {
     QByteArray out = "textureName\tcategory\tisSVG\tregions\n";
     for (size_t i = 0; i < list.pictures.size(); ++i) {
         const PictureList::Picture& picture = list.pictures[i];

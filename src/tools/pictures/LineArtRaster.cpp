@@ -128,7 +128,7 @@ QImage LineArtRaster::Sticker(const QImage& outline) {
             if (region >= 0 && labels.touchesBorder[size_t(region)]) {
                 line[x] = qRgba(0, 0, 0, a); // outside: the line's own antialiased edge
             } else {
-                const int grey = 255 - a;  // inside: white paper under the line
+                const int grey = 255 - a; // inside: white paper under the line
                 line[x] = qRgba(grey, grey, grey, 255);
             }
         }

@@ -47,8 +47,8 @@ public:
         for (int i = 0; i < count; ++i) {
             const double a = offset + i * step;
             QPainterPath path(Polar(centre, inner, a - step / 2.0));
-            path.cubicTo(Polar(centre, outer * 1.02, a - step * 0.55), Polar(centre, outer * 1.02, a + step * 0.55),
-                         Polar(centre, inner, a + step / 2.0));
+            path.cubicTo(Polar(centre, outer * 1.02, a - step * 0.55),
+                         Polar(centre, outer * 1.02, a + step * 0.55), Polar(centre, inner, a + step / 2.0));
             path.closeSubpath();
             painter.drawPath(path);
         }

@@ -98,7 +98,8 @@ void Quilt(Page& page) {
                 break;
             case 2:
                 page.painter.drawPolygon(QPolygonF{QPointF(c.x(), cell.top()), QPointF(cell.right(), c.y()),
-                                                   QPointF(c.x(), cell.bottom()), QPointF(cell.left(), c.y())});
+                                                   QPointF(c.x(), cell.bottom()),
+                                                   QPointF(cell.left(), c.y())});
                 break;
             case 3:
                 page.painter.drawEllipse(c, cw * 0.32, ch * 0.32);
@@ -108,7 +109,8 @@ void Quilt(Page& page) {
                 page.painter.drawLine(QPointF(c.x(), cell.top()), QPointF(c.x(), cell.bottom()));
                 page.painter.drawLine(QPointF(cell.left(), c.y()), QPointF(cell.right(), c.y()));
                 page.painter.drawPolygon(QPolygonF{QPointF(c.x(), cell.top()), QPointF(cell.right(), c.y()),
-                                                   QPointF(c.x(), cell.bottom()), QPointF(cell.left(), c.y())});
+                                                   QPointF(c.x(), cell.bottom()),
+                                                   QPointF(cell.left(), c.y())});
                 break;
             }
         }
@@ -158,8 +160,8 @@ void FlowerOfLife(Page& page) {
     page.painter.drawEllipse(c, big, big);
     page.painter.drawEllipse(c, big * 1.035, big * 1.035);
     // Corners outside the circle: a star in each.
-    for (const QPointF& corner : {page.frame.topLeft(), page.frame.topRight(), page.frame.bottomLeft(),
-                                  page.frame.bottomRight()}) {
+    for (const QPointF& corner :
+         {page.frame.topLeft(), page.frame.topRight(), page.frame.bottomLeft(), page.frame.bottomRight()}) {
         const QPointF towards = (c - corner) * 0.1;
         page.painter.drawPolygon(Star(corner + towards, r * 0.5, r * 0.22, 5, -kPi / 2.0));
     }
@@ -180,12 +182,14 @@ void Waves(Page& page) {
         }
         page.painter.drawPath(wave);
         // Bubbles riding between this wave and the next.
-        for (double x = f.left() + page.random.Range(40.0, 160.0) * page.unit; x < f.right() - 60.0 * page.unit;
-             x += page.random.Range(220.0, 380.0) * page.unit) {
+        for (double x = f.left() + page.random.Range(40.0, 160.0) * page.unit;
+             x < f.right() - 60.0 * page.unit; x += page.random.Range(220.0, 380.0) * page.unit) {
             const double r = spacing * page.random.Range(0.12, 0.2);
-            const double centreY = y + spacing * 0.5 +
-                                   amplitude * 0.5 * (std::sin(phase + 2.0 * kPi * (x - f.left()) / wavelength) +
-                                                      std::sin(phase + phaseStep + 2.0 * kPi * (x - f.left()) / wavelength));
+            const double centreY =
+                y + spacing * 0.5 +
+                amplitude * 0.5 *
+                    (std::sin(phase + 2.0 * kPi * (x - f.left()) / wavelength) +
+                     std::sin(phase + phaseStep + 2.0 * kPi * (x - f.left()) / wavelength));
             if (centreY + r < f.bottom() - 6.0 * page.unit) {
                 page.painter.drawEllipse(QPointF(x, centreY), r, r);
             }
@@ -243,7 +247,8 @@ void Bubbles(Page& page) {
     std::vector<Bubble> placed;
     for (int attempt = 0; attempt < 4000 && placed.size() < 70; ++attempt) {
         const double r = page.unit * page.random.Range(50.0, 230.0) * (placed.size() < 12 ? 1.0 : 0.6);
-        const QPointF c(page.random.Range(f.left() + r, f.right() - r), page.random.Range(f.top() + r, f.bottom() - r));
+        const QPointF c(page.random.Range(f.left() + r, f.right() - r),
+                        page.random.Range(f.top() + r, f.bottom() - r));
         bool free = true;
         for (const Bubble& other : placed) {
             free = free && std::hypot(c.x() - other.centre.x(), c.y() - other.centre.y()) >
@@ -299,11 +304,11 @@ void TurningSquares(Page& page) {
 
 const std::map<QString, std::function<void(Page&)>>& Painters() {
     static const std::map<QString, std::function<void(Page&)>> painters{
-        {QStringLiteral("honeycomb"), Honeycomb},       {QStringLiteral("quilt"), Quilt},
-        {QStringLiteral("scales"), Scales},             {QStringLiteral("flower_of_life"), FlowerOfLife},
-        {QStringLiteral("waves"), Waves}, {QStringLiteral("stars"), Stars},
-        {QStringLiteral("truchet"), Truchet},           {QStringLiteral("bubbles"), Bubbles},
-        {QStringLiteral("hearts"), Hearts},             {QStringLiteral("turning_squares"), TurningSquares},
+        {QStringLiteral("honeycomb"), Honeycomb}, {QStringLiteral("quilt"), Quilt},
+        {QStringLiteral("scales"), Scales},       {QStringLiteral("flower_of_life"), FlowerOfLife},
+        {QStringLiteral("waves"), Waves},         {QStringLiteral("stars"), Stars},
+        {QStringLiteral("truchet"), Truchet},     {QStringLiteral("bubbles"), Bubbles},
+        {QStringLiteral("hearts"), Hearts},       {QStringLiteral("turning_squares"), TurningSquares},
     };
     return painters;
 }

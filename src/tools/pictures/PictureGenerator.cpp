@@ -56,10 +56,12 @@ int PictureGenerator::Run(const Arguments& arguments) {
     for (size_t i = 0; i < built.size(); ++i) {
         const QString name = list->pictures[i].TextureName();
         if (!built[i].ok) {
-            std::fprintf(stderr, "tintora-picturegen: %s: %s\n", qPrintable(name), qPrintable(built[i].error));
+            std::fprintf(stderr, "tintora-picturegen: %s: %s\n", qPrintable(name),
+                         qPrintable(built[i].error));
             ++failures;
         } else if (built[i].leak > kMaxLeak) {
-            std::fprintf(stderr, "tintora-picturegen: %s leaks: %.0f %% of its inside is open to the outside\n",
+            std::fprintf(stderr,
+                         "tintora-picturegen: %s leaks: %.0f %% of its inside is open to the outside\n",
                          qPrintable(name), built[i].leak * 100.0);
             ++failures;
         } else if (built[i].regions < kMinRegions || built[i].regions > kMaxRegions) {
@@ -91,13 +93,12 @@ int PictureGenerator::Run(const Arguments& arguments) {
             }
         }
     }
-    const bool written =
-        WriteFile(arguments.outDir + QStringLiteral("/Configs/TextureConfigList.json"),
-                  CatalogueWriter::ConfigJson(*list)) &&
-        WriteFile(arguments.outDir + QStringLiteral("/Pictures/manifest.tsv"),
-                  CatalogueWriter::Manifest(*list, built)) &&
-        WriteFile(arguments.outDir + QStringLiteral("/Pictures/CREDITS.txt"),
-                  CatalogueWriter::Credits(*list, built, arguments.sourceRoot));
+    const bool written = WriteFile(arguments.outDir + QStringLiteral("/Configs/TextureConfigList.json"),
+                                   CatalogueWriter::ConfigJson(*list)) &&
+                         WriteFile(arguments.outDir + QStringLiteral("/Pictures/manifest.tsv"),
+                                   CatalogueWriter::Manifest(*list, built)) &&
+                         WriteFile(arguments.outDir + QStringLiteral("/Pictures/CREDITS.txt"),
+                                   CatalogueWriter::Credits(*list, built, arguments.sourceRoot));
     if (!written) {
         std::fprintf(stderr, "tintora-picturegen: cannot write the catalogue files under %s\n",
                      qPrintable(arguments.outDir));

@@ -14,8 +14,8 @@ public:
     struct Labels {
         int width = 0;
         int height = 0;
-        std::vector<int32_t> label;  // per pixel: region index, or -1 for a line pixel
-        std::vector<int64_t> areas;  // per region: number of pixels
+        std::vector<int32_t> label;      // per pixel: region index, or -1 for a line pixel
+        std::vector<int64_t> areas;      // per region: number of pixels
         std::vector<bool> touchesBorder; // per region: reaches the image edge (the outside)
     };
 

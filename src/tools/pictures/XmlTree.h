@@ -14,9 +14,9 @@ class XmlTree {
 public:
     struct Node {
         bool isText = false;
-        QString text;          // character data when isText
-        QString name;          // qualified name ("svg", "sodipodi:namedview")
-        QString namespaceUri;  // resolved namespace of the element
+        QString text;                                        // character data when isText
+        QString name;                                        // qualified name ("svg", "sodipodi:namedview")
+        QString namespaceUri;                                // resolved namespace of the element
         std::vector<std::pair<QString, QString>> attributes; // qualified name, value
         std::vector<std::unique_ptr<Node>> children;
 

@@ -27,11 +27,13 @@ int main(int argc, char** argv) {
                                       QStringLiteral("txt"));
     const QCommandLineOption source(QStringLiteral("source-root"), QStringLiteral("openclipart SVG folder"),
                                     QStringLiteral("dir"), QStringLiteral("/usr/share/openclipart/svg"));
-    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("output folder"), QStringLiteral("dir"));
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("output folder"),
+                                 QStringLiteral("dir"));
     const QCommandLineOption evaluate(QStringLiteral("evaluate"),
                                       QStringLiteral("candidate list to render for curation"),
                                       QStringLiteral("tsv"));
-    const QCommandLineOption jobs(QStringLiteral("jobs"), QStringLiteral("worker threads"), QStringLiteral("n"),
+    const QCommandLineOption jobs(QStringLiteral("jobs"), QStringLiteral("worker threads"),
+                                  QStringLiteral("n"),
                                   QString::number(std::max(1u, std::thread::hardware_concurrency())));
     parser.addOptions({list, categories, excluded, source, out, evaluate, jobs});
     parser.process(app);

@@ -30,13 +30,15 @@ class GeneratedCatalogue : public testing::Test {
 protected:
     void SetUp() override {
         QFile json(kRoot + QStringLiteral("/Configs/TextureConfigList.json"));
-        ASSERT_TRUE(json.open(QIODevice::ReadOnly)) << "catalogue not generated under " << kRoot.toStdString();
+        ASSERT_TRUE(json.open(QIODevice::ReadOnly))
+            << "catalogue not generated under " << kRoot.toStdString();
         QJsonParseError error;
         document = QJsonDocument::fromJson(json.readAll(), &error);
         ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
         ASSERT_TRUE(document.isObject());
         for (const QJsonValue& category : document.object().value(QStringLiteral("categories")).toArray()) {
-            for (const QJsonValue& texture : category.toObject().value(QStringLiteral("textures")).toArray()) {
+            for (const QJsonValue& texture :
+                 category.toObject().value(QStringLiteral("textures")).toArray()) {
                 const QJsonObject item = texture.toObject();
                 const QString name = item.value(QStringLiteral("textureName")).toString();
                 EXPECT_FALSE(entries.count(name)) << "repeated textureName " << name.toStdString();
@@ -47,7 +49,8 @@ protected:
         }
         QFile manifestFile(kRoot + QStringLiteral("/Pictures/manifest.tsv"));
         ASSERT_TRUE(manifestFile.open(QIODevice::ReadOnly | QIODevice::Text));
-        const QStringList lines = QString::fromUtf8(manifestFile.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines =
+            QString::fromUtf8(manifestFile.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_EQ(lines.first(), QStringLiteral("textureName\tcategory\tisSVG\tregions"));
         for (const QString& line : lines.mid(1)) {
@@ -113,7 +116,8 @@ TEST_F(GeneratedCatalogue, EveryPictureIsShippedUnderItsPath) {
         EXPECT_TRUE(entry.path.startsWith(QStringLiteral("Pictures/") + entry.category + QLatin1Char('/')));
         const QString file = kRoot + QLatin1Char('/') + entry.path + (entry.isSvg ? ".svg" : ".png");
         EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
-        EXPECT_FALSE(QFileInfo::exists(kRoot + QLatin1Char('/') + entry.path + (entry.isSvg ? ".png" : ".svg")));
+        EXPECT_FALSE(
+            QFileInfo::exists(kRoot + QLatin1Char('/') + entry.path + (entry.isSvg ? ".png" : ".svg")));
         if (entry.isSvg) {
             QSvgRenderer renderer(file);
             EXPECT_TRUE(renderer.isValid());

@@ -1,5 +1,5 @@
-#include "LineArtRaster.h"
 #include "RegionCounter.h"
+#include "LineArtRaster.h"
 
 #include <gtest/gtest.h>
 
@@ -47,16 +47,14 @@ TEST_P(RegionCounts, CountsFourConnectedOpenAreasWithTheOutside) {
 INSTANTIATE_TEST_SUITE_P(
     TinyRasters, RegionCounts,
     testing::Values(
-        RegionCase{"Blank", {"......", "......", "......"}, 1},
-        RegionCase{"AllLine", {"###", "###"}, 0},
-        RegionCase{"ClosedRingHasOutsideAndInside",
-                   {"......", ".####.", ".#..#.", ".#..#.", ".####.", "......"}, 2},
-        RegionCase{"GapInRingJoinsInsideToOutside",
-                   {"......", ".####.", ".#..#.", ".#....", ".####.", "......"}, 1},
+        RegionCase{"Blank", {"......", "......", "......"}, 1}, RegionCase{"AllLine", {"###", "###"}, 0},
+        RegionCase{
+            "ClosedRingHasOutsideAndInside", {"......", ".####.", ".#..#.", ".#..#.", ".####.", "......"}, 2},
+        RegionCase{
+            "GapInRingJoinsInsideToOutside", {"......", ".####.", ".#..#.", ".#....", ".####.", "......"}, 1},
         // Open pixels that only touch at a corner are separate regions.
         RegionCase{"DiagonalTouchDoesNotJoin", {".#", "#."}, 2},
-        RegionCase{"DiagonalGapInRingDoesNotLeak",
-                   {".....", ".###.", ".#.#.", ".##..", "....."}, 2},
+        RegionCase{"DiagonalGapInRingDoesNotLeak", {".....", ".###.", ".#.#.", ".##..", "....."}, 2},
         // Alpha 191 (0.75) is still open, 192 is line.
         RegionCase{"AlphaAtThresholdIsOpen", {".....", ".aaa.", ".a.a.", ".aaa.", "....."}, 1},
         RegionCase{"AlphaAboveThresholdIsLine", {".....", ".bbb.", ".b.b.", ".bbb.", "....."}, 2},
