@@ -1,47 +1,57 @@
 #include "ClipArtConverter.h"
 
+#include "InkMap.h"
 #include "LineArtRaster.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QTransform>
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
 
 namespace {
 
-// The drawing's ink bounds in user units, searched in the page plus a tenth around it
-// (drawings often overhang their page a little; far-off leftovers are ignored).
-std::optional<QRectF> InkBounds(const QByteArray& svg, const QRectF& page) {
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid()) {
-        return std::nullopt;
+// The bounds (root user units, lines included) of every drawn shape of a tagged draft, by
+// shape number.
+std::map<int, QRectF> ShapeBounds(const QByteArray& tagged, QSvgRenderer& renderer) {
+    std::map<int, QRectF> shapes;
+    static const QRegularExpression tag(
+        QStringLiteral("id=\"%1(\\d+)\"").arg(QLatin1String(SvgLineArtRewriter::kShapeIdPrefix)));
+    for (auto it = tag.globalMatch(QString::fromUtf8(tagged)); it.hasNext();) {
+        const int number = it.next().captured(1).toInt();
+        const QString id = SvgLineArtRewriter::ShapeId(number);
+        shapes[number] = renderer.transformForElement(id).mapRect(renderer.boundsOnElement(id));
     }
-    constexpr int canvas = 1024;
-    const double side = std::max(page.width(), page.height()) * 1.2;
-    const QRectF area(page.center().x() - side / 2.0, page.center().y() - side / 2.0, side, side);
-    const double k = canvas / side;
-    QImage image(canvas, canvas, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF((page.x() - area.x()) * k, (page.y() - area.y()) * k, page.width() * k,
-                                     page.height() * k));
-    painter.end();
-    int left = canvas, top = canvas, right = -1, bottom = -1;
-    for (int y = 0; y < canvas; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < canvas; ++x) {
-            if (qAlpha(row[x]) > 16) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
+    return shapes;
+}
+
+// The shapes that are stray specks (see the class comment), by number: the piece of ink
+// a small shape draws is small too, with only open outside around it (a dot inside a face
+// or a box has company, however far). The ink is measured rather than the shape's bounds,
+// as a zero-length line still draws its caps.
+std::set<int> StraySpecks(const std::map<int, QRectF>& shapes, const InkMap& ink, const QRectF& drawing) {
+    std::set<int> specks;
+    const double scale = std::max(drawing.width(), drawing.height());
+    const double speckPx = ClipArtConverter::kSpeckSize * scale * ink.PixelsPerUnit();
+    const int clearancePx = int(std::ceil(ClipArtConverter::kSpeckClearance * scale * ink.PixelsPerUnit()));
+    for (const auto& [number, bounds] : shapes) {
+        if (std::max(bounds.width(), bounds.height()) >= ClipArtConverter::kSpeckSize * scale) {
+            continue;
+        }
+        const QRect own = ink.InkAround(ink.ToCanvas(bounds).adjusted(-1, -1, 1, 1));
+        if (own.isEmpty() || std::max(own.width(), own.height()) >= speckPx) {
+            continue;
+        }
+        const QRect reach = own.adjusted(-clearancePx, -clearancePx, clearancePx, clearancePx);
+        if (ink.DrawingIn(reach) == ink.DrawingIn(own)) {
+            specks.insert(number);
         }
     }
-    if (right < 0) {
-        return std::nullopt;
-    }
-    return QRectF(area.x() + left / k, area.y() + top / k, (right - left + 1) / k, (bottom - top + 1) / k);
+    return specks;
 }
 
 } // namespace
@@ -76,11 +86,38 @@ std::optional<ClipArtConverter::Page> ClipArtConverter::Convert(const QByteArray
     // backgrounds do not count as part of the picture.
     SvgLineArtRewriter::Options framingOptions = options;
     framingOptions.lightFill = SvgLineArtRewriter::LightFill::None;
-    const auto draft = SvgLineArtRewriter::Rewrite(original, framingOptions, error);
-    if (!draft) {
+    framingOptions.tagShapes = true;
+    const auto tagged = SvgLineArtRewriter::Rewrite(original, framingOptions, error);
+    if (!tagged) {
         return std::nullopt;
     }
-    const auto ink = InkBounds(*draft, page);
+    QSvgRenderer draftRenderer(*tagged);
+    if (!draftRenderer.isValid()) {
+        return fail(QStringLiteral("rewritten SVG does not load"));
+    }
+    std::optional<InkMap> draft(std::in_place, draftRenderer, page);
+    auto ink = draft->InkBounds();
+    const std::map<int, QRectF> shapes = ShapeBounds(*tagged, draftRenderer);
+    if (ink) {
+        options.droppedShapes = StraySpecks(shapes, *draft, *ink);
+    }
+    if (settings.preferredStrokePx > 0.0) {
+        options.preferredStrokePx = settings.preferredStrokePx;
+        for (const auto& [number, bounds] : shapes) {
+            options.shapeSizes[number] = std::max(bounds.width(), bounds.height());
+        }
+    }
+    if (!options.droppedShapes.empty()) {
+        framingOptions.droppedShapes = options.droppedShapes;
+        framingOptions.tagShapes = false;
+        const auto clean = SvgLineArtRewriter::Rewrite(original, framingOptions, error);
+        if (!clean) {
+            return std::nullopt;
+        }
+        QSvgRenderer cleanRenderer(*clean);
+        draft.emplace(cleanRenderer, page);
+        ink = draft->InkBounds();
+    }
     if (!ink) {
         return fail(QStringLiteral("no lines left after the rewrite"));
     }
@@ -96,5 +133,5 @@ std::optional<ClipArtConverter::Page> ClipArtConverter::Convert(const QByteArray
     if (!rendered) {
         return fail(QStringLiteral("rewritten SVG does not render"));
     }
-    return Page{std::move(*svg), LineArtRaster::ToOutline(*rendered), box};
+    return Page{std::move(*svg), LineArtRaster::ToOutline(*rendered), box, int(options.droppedShapes.size())};
 }

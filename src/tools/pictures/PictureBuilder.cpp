@@ -38,8 +38,8 @@ PictureBuilder::Built PictureBuilder::Build(const PictureList::Picture& picture,
         }
         const QByteArray original = source.readAll();
         built.title = MetadataText(original, QStringLiteral("<cc:Work.*?<dc:title>([^<]*)</dc:title>"));
-        built.author =
-            MetadataText(original, QStringLiteral("<dc:creator>.*?<dc:title>([^<]*)</dc:title>.*?</dc:creator>"));
+        built.author = MetadataText(
+            original, QStringLiteral("<dc:creator>.*?<dc:title>([^<]*)</dc:title>.*?</dc:creator>"));
         built.licenceInFile = original.contains("publicdomain") || original.contains("Public Domain");
         ClipArtConverter::Settings settings;
         settings.mode = picture.mode == QLatin1String("outline") ? SvgLineArtRewriter::Mode::Outline
@@ -48,21 +48,29 @@ PictureBuilder::Built PictureBuilder::Build(const PictureList::Picture& picture,
                                                                     : SvgLineArtRewriter::LightFill::White;
         settings.minStrokePx = kMinStrokePx;
         settings.outlineStrokePx = kOutlineStrokePx;
+        if (picture.kind == PictureList::Kind::Png) {
+            settings.preferredStrokePx = kRasterPreferredStrokePx;
+        }
         settings.size = kPageSize;
         const auto page = ClipArtConverter::Convert(original, settings, &built.error);
         if (!page) {
             return built;
         }
-        built.changes = QStringLiteral("light fills %1, dark fills made solid black, lines made black and at "
-                                       "least %2 px wide on a %3 px page%4; text, images, filters, dashes and "
-                                       "transparency removed; cropped to a square around the drawing")
-                            .arg(picture.kind == PictureList::Kind::Svg ? QStringLiteral("removed")
-                                                                        : QStringLiteral("made white"))
-                            .arg(kMinStrokePx)
-                            .arg(kPageSize)
-                            .arg(settings.mode == SvgLineArtRewriter::Mode::Outline
-                                     ? QStringLiteral(", a black outline added to every shape")
-                                     : QString());
+        built.changes =
+            QStringLiteral("light fills %1, dark fills made solid black, lines made black and at "
+                           "least %2 px wide on a %3 px page%4; text, images, filters, dashes and "
+                           "transparency removed; cropped to a square around the drawing")
+                .arg(picture.kind == PictureList::Kind::Svg ? QStringLiteral("removed")
+                                                            : QStringLiteral("made white"))
+                .arg(kMinStrokePx)
+                .arg(kPageSize)
+                .arg(settings.mode == SvgLineArtRewriter::Mode::Outline
+                         ? QStringLiteral(", a black outline added to every shape")
+                         : QString());
+        if (page->specksDropped > 0) {
+            built.changes +=
+                QStringLiteral("; %1 stray speck(s) away from the drawing removed").arg(page->specksDropped);
+        }
         if (picture.kind == PictureList::Kind::Svg) {
             if (!WriteFile(base + QStringLiteral(".svg"), page->svg)) {
                 built.error = QStringLiteral("cannot write ") + base + QStringLiteral(".svg");
@@ -72,7 +80,10 @@ PictureBuilder::Built PictureBuilder::Build(const PictureList::Picture& picture,
         } else {
             outline = page->outline;
             LineArtRaster::FillSmallRegions(outline, kSpeckArea);
-            built.changes += QStringLiteral("; rendered to a %1 x %1 outline raster").arg(kPageSize);
+            built.changes += QStringLiteral("; lines of larger shapes made up to %1 px wide; rendered to a %2 x %2 "
+                                            "outline raster")
+                                 .arg(kRasterPreferredStrokePx)
+                                 .arg(kPageSize);
         }
     } else if (picture.kind == PictureList::Kind::Mandala) {
         bool ok = false;
@@ -90,12 +101,14 @@ PictureBuilder::Built PictureBuilder::Build(const PictureList::Picture& picture,
         const qulonglong seed = ok ? parts[1].toULongLong(&ok) : 0;
         const auto image = ok ? PatternGenerator::Generate(parts[0], seed, kPageSize) : std::nullopt;
         if (!image) {
-            built.error = QStringLiteral("pattern source must be <kind>:<seed> with a known kind: ") + picture.source;
+            built.error =
+                QStringLiteral("pattern source must be <kind>:<seed> with a known kind: ") + picture.source;
             return built;
         }
         outline = LineArtRaster::ToOutline(*image);
         LineArtRaster::FillSmallRegions(outline, kSpeckArea);
-        built.changes = QStringLiteral("drawn by tintora-picturegen (%1 pattern, seed %2)").arg(parts[0]).arg(seed);
+        built.changes =
+            QStringLiteral("drawn by tintora-picturegen (%1 pattern, seed %2)").arg(parts[0]).arg(seed);
     }
     if (picture.kind != PictureList::Kind::Svg && !outline.save(base + QStringLiteral(".png"), "PNG")) {
         built.error = QStringLiteral("cannot write ") + base + QStringLiteral(".png");

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -20,19 +21,27 @@ using Node = XmlTree::Node;
 // back explicitly, so they are stripped everywhere else.
 const QSet<QString>& PaintProperties() {
     static const QSet<QString> names{
-        QStringLiteral("fill"),           QStringLiteral("fill-opacity"),  QStringLiteral("stroke"),
-        QStringLiteral("stroke-opacity"), QStringLiteral("stroke-width"),  QStringLiteral("opacity"),
-        QStringLiteral("stroke-dasharray"), QStringLiteral("stroke-dashoffset"), QStringLiteral("filter"),
-        QStringLiteral("mask"),           QStringLiteral("color"),         QStringLiteral("enable-background"),
+        QStringLiteral("fill"),
+        QStringLiteral("fill-opacity"),
+        QStringLiteral("stroke"),
+        QStringLiteral("stroke-opacity"),
+        QStringLiteral("stroke-width"),
+        QStringLiteral("opacity"),
+        QStringLiteral("stroke-dasharray"),
+        QStringLiteral("stroke-dashoffset"),
+        QStringLiteral("filter"),
+        QStringLiteral("mask"),
+        QStringLiteral("color"),
+        QStringLiteral("enable-background"),
         QStringLiteral("mix-blend-mode"),
     };
     return names;
 }
 
 bool IsShape(const QString& name) {
-    static const QSet<QString> shapes{QStringLiteral("path"),     QStringLiteral("rect"),
-                                      QStringLiteral("circle"),   QStringLiteral("ellipse"),
-                                      QStringLiteral("line"),     QStringLiteral("polyline"),
+    static const QSet<QString> shapes{QStringLiteral("path"),   QStringLiteral("rect"),
+                                      QStringLiteral("circle"), QStringLiteral("ellipse"),
+                                      QStringLiteral("line"),   QStringLiteral("polyline"),
                                       QStringLiteral("polygon")};
     return shapes.contains(name);
 }
@@ -45,12 +54,11 @@ bool IsContainer(const QString& name) {
 
 // Elements that never contribute lines to a colouring page.
 bool IsDropped(const Node& node) {
-    static const QSet<QString> dropped{QStringLiteral("metadata"),      QStringLiteral("title"),
-                                       QStringLiteral("desc"),          QStringLiteral("script"),
-                                       QStringLiteral("style"),         QStringLiteral("text"),
-                                       QStringLiteral("flowRoot"),      QStringLiteral("image"),
-                                       QStringLiteral("foreignObject"), QStringLiteral("filter"),
-                                       QStringLiteral("mask")};
+    static const QSet<QString> dropped{
+        QStringLiteral("metadata"), QStringLiteral("title"), QStringLiteral("desc"),
+        QStringLiteral("script"),   QStringLiteral("style"), QStringLiteral("text"),
+        QStringLiteral("flowRoot"), QStringLiteral("image"), QStringLiteral("foreignObject"),
+        QStringLiteral("filter"),   QStringLiteral("mask")};
     if (node.isText) {
         return false;
     }
@@ -138,7 +146,8 @@ void ApplyStylesheets(Node& root) {
             auto it = rule.globalMatch(css);
             while (it.hasNext()) {
                 const auto match = it.next();
-                for (const QString& selector : match.captured(1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                for (const QString& selector :
+                     match.captured(1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
                     rules.push_back({selector.trimmed(), match.captured(2)});
                 }
             }
@@ -209,8 +218,8 @@ void ExpandUses(Node& root) {
                     continue;
                 }
                 const Node* target = ids.value(Href(*child), nullptr);
-                const bool cyclic =
-                    target == child.get() || std::find(ancestors.begin(), ancestors.end(), target) != ancestors.end();
+                const bool cyclic = target == child.get() ||
+                                    std::find(ancestors.begin(), ancestors.end(), target) != ancestors.end();
                 auto group = std::make_unique<Node>();
                 group->name = QStringLiteral("g");
                 for (const auto& [key, value] : child->attributes) {
@@ -271,15 +280,16 @@ struct Paint {
 
 std::optional<QColor> ParseColour(QString text) {
     text = text.trimmed();
-    static const QRegularExpression rgb(
-        QStringLiteral("^rgba?\\(\\s*([\\d.]+)(%?)\\s*,\\s*([\\d.]+)(%?)\\s*,\\s*([\\d.]+)(%?)\\s*(?:,\\s*([\\d.]+)\\s*)?\\)$"));
+    static const QRegularExpression rgb(QStringLiteral("^rgba?\\(\\s*([\\d.]+)(%?)\\s*,\\s*([\\d.]+)(%?)\\s*,"
+                                                       "\\s*([\\d.]+)(%?)\\s*(?:,\\s*([\\d.]+)\\s*)?\\)$"));
     const auto match = rgb.match(text);
     if (match.hasMatch()) {
         const auto channel = [&](int index) {
             const double value = match.captured(index).toDouble();
             return std::clamp(match.captured(index + 1).isEmpty() ? value / 255.0 : value / 100.0, 0.0, 1.0);
         };
-        const double alpha = match.captured(7).isEmpty() ? 1.0 : std::clamp(match.captured(7).toDouble(), 0.0, 1.0);
+        const double alpha =
+            match.captured(7).isEmpty() ? 1.0 : std::clamp(match.captured(7).toDouble(), 0.0, 1.0);
         return QColor::fromRgbF(float(channel(1)), float(channel(3)), float(channel(5)), float(alpha));
     }
     const QColor colour = QColor::fromString(text);
@@ -400,7 +410,8 @@ private:
             return paint;
         }
         if (value.startsWith(QLatin1String("url("))) {
-            static const QRegularExpression url(QStringLiteral("^url\\(\\s*[\"']?#([^)\"']+)[\"']?\\s*\\)\\s*(.*)$"));
+            static const QRegularExpression url(
+                QStringLiteral("^url\\(\\s*[\"']?#([^)\"']+)[\"']?\\s*\\)\\s*(.*)$"));
             const auto match = url.match(value);
             if (match.hasMatch()) {
                 if (const auto colour = GradientColour(match.captured(1))) {
@@ -458,7 +469,9 @@ private:
         take("stroke-opacity", [&](const QString& v) { context.strokeOpacity = ParseOpacity(v, 1.0); });
         take("stroke-width", [&](const QString& v) { context.strokeWidth = ParseLength(v, 1.0); });
         take("opacity", [&](const QString& v) { context.opacity *= ParseOpacity(v, 1.0); });
-        take("display", [&](const QString& v) { context.hidden = context.hidden || v.trimmed() == QLatin1String("none"); });
+        take("display", [&](const QString& v) {
+            context.hidden = context.hidden || v.trimmed() == QLatin1String("none");
+        });
         take("visibility", [&](const QString& v) {
             context.hidden = context.hidden || v.trimmed() == QLatin1String("hidden");
         });
@@ -467,18 +480,21 @@ private:
         return context;
     }
 
-    void RewriteShape(Node& node, const Context& context, const QTransform& ctm,
+    // Returns whether the shape is drawn at all (has a visible fill or a line).
+    bool RewriteShape(Node& node, int number, const Context& context, const QTransform& ctm,
                       std::map<QString, QString>& style) const {
         const Paint fill = ResolvePaint(context.fill, context.colour);
         const Paint stroke = ResolvePaint(context.stroke, context.colour);
         const double fillOpacity = context.fillOpacity * context.opacity;
         const double strokeOpacity = context.strokeOpacity * context.opacity;
         const bool fillVisible = !fill.none && fill.colour.alphaF() * fillOpacity > 0.05;
-        const bool fillIsInk = fillVisible && OverWhite(Brightness(fill.colour), fill.colour, fillOpacity) < SvgLineArtRewriter::kInkBrightness;
-        const bool strokeVisible = !stroke.none && stroke.colour.alphaF() * strokeOpacity > 0.2 &&
-                                   context.strokeWidth > 0.0;
+        const bool fillIsInk = fillVisible && OverWhite(Brightness(fill.colour), fill.colour, fillOpacity) <
+                                                  SvgLineArtRewriter::kInkBrightness;
+        const bool strokeVisible =
+            !stroke.none && stroke.colour.alphaF() * strokeOpacity > 0.2 && context.strokeWidth > 0.0;
         const bool strokeIsLine =
-            strokeVisible && OverWhite(Luminance(stroke.colour), stroke.colour, strokeOpacity) <= SvgLineArtRewriter::kHighlightLuminance;
+            strokeVisible && OverWhite(Luminance(stroke.colour), stroke.colour, strokeOpacity) <=
+                                 SvgLineArtRewriter::kHighlightLuminance;
 
         QString newFill = QStringLiteral("none");
         if (fillIsInk) {
@@ -490,12 +506,21 @@ private:
         // Stroke widths are in the shape's local units; this converts output pixels to them.
         const double scale = SvgTransform::MinScale(ctm) * options.pixelsPerUserUnit;
         const double pixelsToLocal = scale > 1e-12 ? 1.0 / scale : 0.0;
+        const auto size = options.shapeSizes.find(number);
+        const auto floorPx = [&](double plain) {
+            if (size == options.shapeSizes.end()) {
+                return plain;
+            }
+            const double feature =
+                size->second * options.pixelsPerUserUnit * SvgLineArtRewriter::kFeatureStrokeShare;
+            return std::max(plain, std::min(options.preferredStrokePx, feature));
+        };
         double width = 0.0;
         if (strokeIsLine) {
-            width = std::max(context.strokeWidth, options.minStrokePx * pixelsToLocal);
+            width = std::max(context.strokeWidth, floorPx(options.minStrokePx) * pixelsToLocal);
         }
         if (options.mode == SvgLineArtRewriter::Mode::Outline && (fillVisible || strokeVisible)) {
-            width = std::max(width, options.outlineStrokePx * pixelsToLocal);
+            width = std::max(width, floorPx(options.outlineStrokePx) * pixelsToLocal);
         }
         node.SetAttribute(QStringLiteral("fill"), newFill);
         if (width > 0.0) {
@@ -507,6 +532,7 @@ private:
         } else {
             node.SetAttribute(QStringLiteral("stroke"), QStringLiteral("none"));
         }
+        return width > 0.0 || newFill != QLatin1String("none");
     }
 
     void Visit(Node& node, const Context& parent, const QTransform& parentCtm) {
@@ -519,8 +545,12 @@ private:
             node.SetAttribute(QStringLiteral("style"), JoinDeclarations(style));
         }
         if (IsShape(node.name)) {
-            if (!context.hidden) {
-                RewriteShape(node, context, ctm, style);
+            const int number = shapeCount++;
+            if (options.droppedShapes.count(number)) {
+                dropped.insert(&node);
+            } else if (!context.hidden && RewriteShape(node, number, context, ctm, style) &&
+                       options.tagShapes) {
+                node.SetAttribute(QStringLiteral("id"), SvgLineArtRewriter::ShapeId(number));
             }
             return;
         }
@@ -532,11 +562,17 @@ private:
                 Visit(*child, context, ctm);
             }
         }
+        if (!dropped.empty()) {
+            std::erase_if(node.children,
+                          [&](const std::unique_ptr<Node>& child) { return dropped.count(child.get()); });
+        }
     }
 
     XmlTree& tree;
     const SvgLineArtRewriter::Options& options;
     QHash<QString, Node*> ids;
+    int shapeCount = 0;
+    std::set<const Node*> dropped;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
+#include "SvgLineArtRewriter.h"
 #include "LineArtRaster.h"
 #include "RegionCounter.h"
-#include "SvgLineArtRewriter.h"
 #include "SvgTransform.h"
 #include "XmlTree.h"
 
@@ -14,8 +14,9 @@ namespace {
 using Options = SvgLineArtRewriter::Options;
 
 QByteArray Document(const QString& body) {
-    return (QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-                           "viewBox=\"0 0 100 100\" width=\"100\" height=\"100\">") +
+    return (QStringLiteral(
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                "viewBox=\"0 0 100 100\" width=\"100\" height=\"100\">") +
             body + QStringLiteral("</svg>"))
         .toUtf8();
 }
@@ -78,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
     Fills, FillRewrite,
     testing::Values(
         FillCase{"White", "<rect id=\"s\" width=\"9\" height=\"9\" fill=\"#ffffff\"/>", "none", "#ffffff"},
-        FillCase{"SaturatedDarkRedIsColourNotInk", "<rect id=\"s\" width=\"9\" height=\"9\" fill=\"#990000\"/>",
-                 "none", "#ffffff"},
+        FillCase{"SaturatedDarkRedIsColourNotInk",
+                 "<rect id=\"s\" width=\"9\" height=\"9\" fill=\"#990000\"/>", "none", "#ffffff"},
         FillCase{"NearBlackIsInk", "<rect id=\"s\" width=\"9\" height=\"9\" style=\"fill:#222\"/>", "#000000",
                  "#000000"},
         FillCase{"UnpaintedShapeIsBlackByDefault", "<path id=\"s\" d=\"M0 0L9 9\"/>", "#000000", "#000000"},
@@ -92,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "<rect id=\"s\" width=\"9\" height=\"9\" fill=\"#000\" style=\"fill:#ffee00\"/>", "none",
                  "#ffffff"},
         FillCase{"StylesheetClass",
-                 "<style>.a{fill:#123456}</style><rect id=\"s\" class=\"a\" width=\"9\" height=\"9\"/>", "none",
-                 "#ffffff"},
+                 "<style>.a{fill:#123456}</style><rect id=\"s\" class=\"a\" width=\"9\" height=\"9\"/>",
+                 "none", "#ffffff"},
         FillCase{"DarkGradientIsInk",
                  "<defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#000\"/>"
                  "<stop offset=\"1\" stop-color=\"#111\"/></linearGradient></defs>"
@@ -104,9 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
 
 TEST(StrokeRewrite, StrokesTurnBlackAndOpaque) {
-    const Rewritten out(QStringLiteral("<path id=\"a\" d=\"M0 0L9 9\" fill=\"none\" stroke=\"#c03\" stroke-width=\"9\" "
-                                       "stroke-opacity=\"0.5\" stroke-dasharray=\"2,2\" opacity=\"0.7\"/>"
-                                       "<path id=\"b\" d=\"M0 0L9 9\" fill=\"none\" style=\"stroke:#fff\"/>"));
+    const Rewritten out(
+        QStringLiteral("<path id=\"a\" d=\"M0 0L9 9\" fill=\"none\" stroke=\"#c03\" stroke-width=\"9\" "
+                       "stroke-opacity=\"0.5\" stroke-dasharray=\"2,2\" opacity=\"0.7\"/>"
+                       "<path id=\"b\" d=\"M0 0L9 9\" fill=\"none\" style=\"stroke:#fff\"/>"));
     EXPECT_EQ(out.Attr(QStringLiteral("a"), QStringLiteral("stroke")), QStringLiteral("#000000"));
     EXPECT_EQ(out.Attr(QStringLiteral("a"), QStringLiteral("stroke-width")), QStringLiteral("9"));
     for (const char* gone : {"stroke-opacity", "stroke-dasharray", "opacity"}) {
@@ -120,19 +122,37 @@ TEST(StrokeRewrite, WidthFloorIsInOutputPixelsThroughTransforms) {
     Options options;
     options.minStrokePx = 4.0;
     options.pixelsPerUserUnit = 2.0; // so 4 px = 2 user units at the root
-    const Rewritten out(QStringLiteral(
-                            "<path id=\"thin\" d=\"M0 0L9 9\" fill=\"none\" stroke=\"#000\" stroke-width=\"0.1\"/>"
-                            "<path id=\"thick\" d=\"M0 0L9 9\" fill=\"none\" stroke=\"#000\" stroke-width=\"5\"/>"
-                            "<g transform=\"scale(0.5)\"><g stroke=\"#000\" stroke-width=\"1\">"
-                            "<path id=\"scaled\" d=\"M0 0L9 9\" fill=\"none\"/></g></g>"
-                            "<path id=\"squashed\" transform=\"matrix(4 0 0 0.25 0 0)\" d=\"M0 0L9 9\" fill=\"none\" "
-                            "stroke=\"#000\" stroke-width=\"1\"/>"),
-                        options);
+    const Rewritten out(
+        QStringLiteral(
+            "<path id=\"thin\" d=\"M0 0L9 9\" fill=\"none\" stroke=\"#000\" stroke-width=\"0.1\"/>"
+            "<path id=\"thick\" d=\"M0 0L9 9\" fill=\"none\" stroke=\"#000\" stroke-width=\"5\"/>"
+            "<g transform=\"scale(0.5)\"><g stroke=\"#000\" stroke-width=\"1\">"
+            "<path id=\"scaled\" d=\"M0 0L9 9\" fill=\"none\"/></g></g>"
+            "<path id=\"squashed\" transform=\"matrix(4 0 0 0.25 0 0)\" d=\"M0 0L9 9\" fill=\"none\" "
+            "stroke=\"#000\" stroke-width=\"1\"/>"),
+        options);
     EXPECT_DOUBLE_EQ(out.Attr(QStringLiteral("thin"), QStringLiteral("stroke-width")).toDouble(), 2.0);
     EXPECT_DOUBLE_EQ(out.Attr(QStringLiteral("thick"), QStringLiteral("stroke-width")).toDouble(), 5.0);
     EXPECT_DOUBLE_EQ(out.Attr(QStringLiteral("scaled"), QStringLiteral("stroke-width")).toDouble(), 4.0);
     EXPECT_DOUBLE_EQ(out.Attr(QStringLiteral("squashed"), QStringLiteral("stroke-width")).toDouble(), 8.0)
         << "the floor holds in the thinnest direction";
+}
+
+TEST(StrokeRewrite, PreferredFloorGivesWayToSmallShapes) {
+    Options options;
+    options.minStrokePx = 4.0;
+    options.preferredStrokePx = 12.0;
+    options.shapeSizes = {{0, 400.0}, {1, 40.0}, {2, 8.0}};
+    const QString line = QStringLiteral("d=\"M0 0L9 9\" fill=\"none\" stroke=\"#000\" stroke-width=\"1\"/>");
+    const Rewritten out(QStringLiteral("<path id=\"large\" ") + line + QStringLiteral("<path id=\"eye\" ") +
+                            line + QStringLiteral("<path id=\"speck\" ") + line +
+                            QStringLiteral("<path id=\"unknown\" ") + line,
+                        options);
+    EXPECT_DOUBLE_EQ(out.Attr(QStringLiteral("large"), QStringLiteral("stroke-width")).toDouble(), 12.0);
+    EXPECT_DOUBLE_EQ(out.Attr(QStringLiteral("eye"), QStringLiteral("stroke-width")).toDouble(), 5.0)
+        << "an eighth of a 40 px shape";
+    EXPECT_DOUBLE_EQ(out.Attr(QStringLiteral("speck"), QStringLiteral("stroke-width")).toDouble(), 4.0);
+    EXPECT_DOUBLE_EQ(out.Attr(QStringLiteral("unknown"), QStringLiteral("stroke-width")).toDouble(), 4.0);
 }
 
 TEST(OutlineMode, EveryVisibleShapeGetsAnOutline) {
@@ -164,6 +184,26 @@ TEST(Cleanup, DropsWhatIsNotLineArtAndExpandsUses) {
     // The copy drawn in place of the use: inside a group moved by (3, 4), painted as drawn there.
     EXPECT_TRUE(out.output.contains("translate(3,4)"));
     EXPECT_EQ(out.output.count("stroke=\"#000000\""), 1) << out.output.toStdString();
+}
+
+TEST(Cleanup, ShapesAreNumberedInDocumentOrderToDropOrTag) {
+    // Numbers count every shape, drawn or not, with <use> copies where they are drawn.
+    Options options;
+    options.droppedShapes = {1};
+    options.tagShapes = true;
+    const Rewritten out(
+        QStringLiteral("<defs><rect id=\"def\" width=\"2\" height=\"2\" stroke=\"#000\"/></defs>"
+                       "<rect id=\"a\" width=\"9\" height=\"9\" stroke=\"#000\"/>"
+                       "<g><rect id=\"gone\" width=\"9\" height=\"9\" stroke=\"#000\"/></g>"
+                       "<rect id=\"unpainted\" width=\"9\" height=\"9\" fill=\"none\"/>"
+                       "<use xlink:href=\"#def\"/>"),
+        options);
+    EXPECT_NE(out.Find(SvgLineArtRewriter::ShapeId(0)), nullptr);
+    EXPECT_EQ(out.Find(QStringLiteral("gone")), nullptr);
+    EXPECT_EQ(out.Find(SvgLineArtRewriter::ShapeId(1)), nullptr);
+    EXPECT_NE(out.Find(QStringLiteral("unpainted")), nullptr) << "a shape that draws nothing keeps its id";
+    EXPECT_NE(out.Find(SvgLineArtRewriter::ShapeId(3)), nullptr) << "the copy a <use> draws";
+    EXPECT_NE(out.Find(QStringLiteral("def")), nullptr) << "shapes under <defs> are not drawn there";
 }
 
 TEST(RewrittenDocument, RendersAsAnAlphaOutlineWithOpenInside) {
@@ -207,7 +247,8 @@ TEST(TransformList, ComposesItemsAndMeasuresTheThinnestDirection) {
     EXPECT_NEAR(r.map(QPointF(20, 10)).x(), 10.0, 1e-9);
     EXPECT_NEAR(r.map(QPointF(20, 10)).y(), 20.0, 1e-9);
     EXPECT_DOUBLE_EQ(SvgTransform::MinScale(SvgTransform::Parse(QStringLiteral("scale(2,0.5)"))), 0.5);
-    EXPECT_NEAR(SvgTransform::MinScale(SvgTransform::Parse(QStringLiteral("rotate(33) scale(3)"))), 3.0, 1e-9);
+    EXPECT_NEAR(SvgTransform::MinScale(SvgTransform::Parse(QStringLiteral("rotate(33) scale(3)"))), 3.0,
+                1e-9);
     EXPECT_TRUE(SvgTransform::Parse(QStringLiteral("bogus(1) matrix(1 2)")).isIdentity());
 }
 
