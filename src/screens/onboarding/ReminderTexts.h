@@ -1,0 +1,23 @@
+#pragma once
+// ReminderTexts: the reminder notifications' texts in the app's current language — the
+// terms "Noti_Midday", "Noti_Evening" and "Noti_Short", in the order NotificationManager
+// keeps them (midday, evening, short-term). A term the table lacks keeps the manager's
+// English default. Main thread only.
+
+#include <string>
+#include <vector>
+
+namespace tintora {
+
+struct ReminderTexts {
+    static constexpr const char* Terms[] = {"Noti_Midday", "Noti_Evening", "Noti_Short"};
+
+    // The three texts in the current language.
+    static std::vector<std::string> Current();
+    // Sets NotificationManager::I().stringNotis to Current(). Call before the manager
+    // schedules (its Start), and again after a language change to have the next schedule
+    // speak the new language.
+    static void Apply();
+};
+
+} // namespace tintora

@@ -1,0 +1,46 @@
+#pragma once
+// SettingPopup ("SettingPopup"): the small settings sheet — the sound switch, the language
+// (opens the language list; the row shows the current language) and the drawing tutorial.
+// Closing hides it, hides the medium rectangle ad with the banner back and offers an
+// interstitial behind the loading overlay; opening the tutorial also hides the medium
+// rectangle. The back key does nothing here. Main thread only.
+
+#include "engine/core/Event.h"
+#include "framework/BaseMenu.h"
+
+#include <QAbstractButton>
+#include <QPointer>
+
+namespace tintora {
+
+class ButtonSoundSetting;
+class TextLabel;
+
+class SettingPopup : public BaseMenu {
+public:
+    static constexpr const char* Identifier = "SettingPopup";
+
+    QPointer<QAbstractButton> buttonClose;
+    QPointer<QAbstractButton> buttonLanguage;
+    QPointer<QAbstractButton> buttonGuide;
+    Ref<ButtonSoundSetting> soundSwitch;
+    // The current language's name on the language row.
+    QPointer<TextLabel> textLanguage;
+
+    SettingPopup();
+
+    void OnClose();
+    void OnLanguage();
+    void OnGuide();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Build();
+    void ShowLanguageName();
+
+    Event<>::Token languageToken = 0;
+};
+
+} // namespace tintora

@@ -1,0 +1,149 @@
+// The onboarding and settings popups in every offered language: every shown text fits its
+// place (nothing cut or running over). Screenshots of each state in English, German (the
+// longest texts) and Vietnamese (the most diacritics) are kept to look at.
+
+#include "OnboardingRig.h"
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/WidgetScreenshot.h"
+#include "screens/onboarding/ChooseLanguageItem.h"
+#include "screens/onboarding/ChooseLanguagePopup.h"
+#include "screens/onboarding/FirstPopup.h"
+#include "screens/onboarding/FirstPopupContent.h"
+#include "screens/onboarding/FirstPopupItem.h"
+#include "screens/onboarding/LanguageConfigs.h"
+#include "screens/onboarding/SettingPopup.h"
+#include "screens/onboarding/TutorialPopup.h"
+
+#include <QDir>
+#include <QFontMetricsF>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace tintora;
+using namespace tintora::test;
+
+namespace {
+
+// The labels shown inside `root` whose text does not fit their rectangle at the size they
+// draw at. Measured bold, the widest weight the screens use; a label high enough for two
+// lines is taken to wrap (the screens wrap every such label), a lower one must fit on one.
+std::vector<std::string> Overflowing(QWidget& root) {
+    std::vector<std::string> out;
+    for (auto* label : root.findChildren<TextLabel*>()) {
+        if (!label->isVisibleTo(&root) || label->Text().isEmpty())
+            continue;
+        const float ppu = RectTransform::PixelsPerUnit(label).y;
+        const QFontMetricsF metrics(Theme::Default().Font(label->FittedFontSize(), ppu, QFont::Bold));
+        const QRectF area = label->rect();
+        const bool wraps = area.height() >= 2.0 * metrics.lineSpacing();
+        const int flags = static_cast<int>(Qt::AlignCenter) | (wraps ? Qt::TextWordWrap : 0);
+        const QRectF needed = metrics.boundingRect(area, flags, label->Text());
+        if (needed.width() > area.width() + 1.0 || needed.height() > area.height() + 1.0)
+            out.push_back("\"" + label->Text().toStdString() + "\" needs " +
+                          std::to_string(int(needed.width())) + "x" + std::to_string(int(needed.height())) +
+                          " in " + std::to_string(int(area.width())) + "x" +
+                          std::to_string(int(area.height())));
+    }
+    return out;
+}
+
+QString ShotFolder() {
+    return QDir::tempPath() + "/tintora-onboarding-shots";
+}
+
+struct State {
+    std::string name;
+    std::function<QWidget*(OnboardingRig&)> open;
+};
+
+Ref<FirstPopup> Onboarding(OnboardingRig& rig) {
+    auto popup = FirstPopup::I();
+    if (!popup)
+        popup = rig.Show<FirstPopup>(FirstPopup::Identifier);
+    return popup;
+}
+
+// Opens the onboarding on page `page` with its first answers chosen.
+QWidget* OnboardingPage(OnboardingRig& rig, int page) {
+    auto popup = Onboarding(rig);
+    if (popup->pageIndex == 0 && popup->getStart->isVisibleTo(&popup->Widget()))
+        OnboardingRig::Tap(popup->buttonGetStart);
+    while (popup->pageIndex < page)
+        OnboardingRig::Tap(popup->buttonSkip);
+    const auto& entries = popup->pages[static_cast<std::size_t>(page)]->Entries();
+    for (std::size_t i = 0; i < entries.size() && i < (page == 0 ? 1u : 2u); ++i) {
+        if (!entries[i]->IsSelected())
+            OnboardingRig::Tap(entries[i]->button);
+    }
+    rig.Seconds(1.0);
+    return &popup->Widget();
+}
+
+std::vector<State> States() {
+    std::vector<State> states;
+    states.push_back({"language", [](OnboardingRig& rig) {
+                          auto popup = rig.Show<ChooseLanguagePopup>(ChooseLanguagePopup::Identifier);
+                          for (const auto& item : popup->Items()) {
+                              if (item->config.code == Localization::Current().CurrentLanguage())
+                                  OnboardingRig::Tap(item->button);
+                          }
+                          return &popup->Widget();
+                      }});
+    states.push_back({"welcome", [](OnboardingRig& rig) { return &Onboarding(rig)->Widget(); }});
+    for (int page = 0; page < 5; ++page)
+        states.push_back({"page" + std::to_string(page),
+                          [page](OnboardingRig& rig) { return OnboardingPage(rig, page); }});
+    states.push_back({"end", [](OnboardingRig& rig) {
+                          auto popup = Onboarding(rig);
+                          OnboardingRig::Tap(popup->buttonSkip);
+                          rig.Seconds(0.5);
+                          return &popup->Widget();
+                      }});
+    states.push_back({"settings", [](OnboardingRig& rig) {
+                          return &rig.Show<SettingPopup>(SettingPopup::Identifier)->Widget();
+                      }});
+    for (int page = 0; page < 3; ++page) {
+        states.push_back({"tutorial" + std::to_string(page), [page](OnboardingRig& rig) {
+                              auto popup = rig.Show<TutorialPopup>(TutorialPopup::Identifier);
+                              for (int i = 0; i < page; ++i)
+                                  OnboardingRig::Tap(popup->buttonNext);
+                              return &popup->Widget();
+                          }});
+    }
+    return states;
+}
+
+} // namespace
+
+TEST(PopupLayout, EveryTextFitsInEveryLanguage) {
+    OnboardingRig rig;
+    const auto languages = LanguageConfigs::I();
+    ASSERT_TRUE(languages);
+    const std::vector<std::string> shots = {"en", "de", "vi"};
+    for (const auto& config : languages->configs) {
+        Localization::Current().SetCurrentLanguage(config.code);
+        // The states follow one another as a user would go through them; each language starts over.
+        if (auto popup = FirstPopup::I())
+            UIManager::DestroyMenu(*popup);
+        rig.Frames(1);
+        for (const State& state : States()) {
+            QWidget* root = state.open(rig);
+            ASSERT_NE(root, nullptr) << state.name;
+            rig.Frames(2);
+            for (const auto& text : Overflowing(*root))
+                ADD_FAILURE() << config.code << " " << state.name << ": " << text;
+            if (std::find(shots.begin(), shots.end(), config.code) != shots.end()) {
+                const QString file =
+                    ShotFolder() + "/" + QString::fromStdString(state.name + "-" + config.code) + ".png";
+                EXPECT_TRUE(WidgetScreenshot::Save(UIManager::UICanvas(), file)) << file.toStdString();
+            }
+            if (state.name == "language" || state.name == "settings" || state.name.rfind("tutorial", 0) == 0)
+                UIManager::Hide(state.name == "language"   ? ChooseLanguagePopup::Identifier
+                                : state.name == "settings" ? SettingPopup::Identifier
+                                                           : TutorialPopup::Identifier);
+        }
+    }
+}

@@ -1,0 +1,34 @@
+#include "OnboardingRig.h"
+
+#include "engine/ui/MemoryLocalization.h"
+#include "screens/onboarding/ReminderTexts.h"
+#include "services/notifications/NotificationManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace tintora;
+using namespace tintora::test;
+
+TEST(ReminderTexts, FollowTheLanguageAndAreTheManagersOwnInEnglish) {
+    OnboardingRig rig;
+    Localization::Current().SetCurrentLanguage("en");
+    EXPECT_EQ(ReminderTexts::Current(), NotificationManager::DefaultTexts())
+        << "the English terms are the texts the reminders had before they were translated";
+
+    Localization::Current().SetCurrentLanguage("de");
+    ReminderTexts::Apply();
+    const auto& texts = NotificationManager::I().stringNotis;
+    ASSERT_EQ(texts.size(), 3u);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_FALSE(texts[i].empty());
+        EXPECT_NE(texts[i], NotificationManager::DefaultTexts()[i]);
+    }
+    EXPECT_EQ(texts[0], OnboardingRig::Text("Noti_Midday"));
+    EXPECT_EQ(texts[2], OnboardingRig::Text("Noti_Short"));
+}
+
+TEST(ReminderTexts, ATableWithoutTheTermsKeepsTheDefaults) {
+    OnboardingRig rig;
+    Localization::Install(std::make_shared<MemoryLocalization>("en"));
+    EXPECT_EQ(ReminderTexts::Current(), NotificationManager::DefaultTexts());
+}

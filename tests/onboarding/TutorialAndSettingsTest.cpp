@@ -1,0 +1,123 @@
+#include "OnboardingRig.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Preferences.h"
+#include "engine/ui/FillImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "screens/onboarding/ChooseLanguagePopup.h"
+#include "screens/onboarding/SettingPopup.h"
+#include "screens/onboarding/TutorialPopup.h"
+#include "screens/startup/GameManager.h"
+#include "screens/widgets/ButtonSoundSetting.h"
+
+#include <gtest/gtest.h>
+
+using namespace tintora;
+using namespace tintora::test;
+
+namespace {
+
+int ShownPage(const TutorialPopup& popup) {
+    int shown = -1;
+    for (std::size_t i = 0; i < popup.pages.size(); ++i) {
+        if (popup.pages[i]->isVisibleTo(popup.pages[i]->parentWidget())) {
+            EXPECT_EQ(shown, -1) << "one page at a time";
+            shown = static_cast<int>(i);
+        }
+    }
+    return shown;
+}
+
+// The page indicator: which dot is lit, each at its sprite's own size.
+int LitDot(const TutorialPopup& popup) {
+    int lit = -1;
+    for (std::size_t i = 0; i < popup.dots.size(); ++i) {
+        const auto& sprite = popup.dots[i]->GetSprite();
+        EXPECT_EQ(RectTransform::Of(*popup.dots[i]).sizeDelta().x, sprite->rect.width);
+        if (sprite == popup.dotOnSprite)
+            lit = static_cast<int>(i);
+        else
+            EXPECT_EQ(sprite, popup.dotOffSprite);
+    }
+    return lit;
+}
+
+bool Shown(QAbstractButton* button) {
+    return button->isVisibleTo(button->window());
+}
+
+} // namespace
+
+TEST(TutorialPopup, ThreePagesWithGotItInsteadOfNextOnTheLastAndEveryShowStartsOver) {
+    OnboardingRig rig;
+    auto popup = rig.Show<TutorialPopup>(TutorialPopup::Identifier);
+    ASSERT_EQ(popup->pages.size(), 3u);
+    ASSERT_EQ(popup->dots.size(), 3u);
+    EXPECT_EQ(ShownPage(*popup), 0);
+    EXPECT_EQ(LitDot(*popup), 0);
+    EXPECT_TRUE(Shown(popup->buttonNext));
+    EXPECT_FALSE(Shown(popup->buttonGotIt));
+
+    OnboardingRig::Tap(popup->buttonNext);
+    EXPECT_EQ(ShownPage(*popup), 1);
+    EXPECT_EQ(LitDot(*popup), 1);
+    EXPECT_TRUE(Shown(popup->buttonNext));
+    OnboardingRig::Tap(popup->buttonNext);
+    EXPECT_EQ(ShownPage(*popup), 2);
+    EXPECT_EQ(LitDot(*popup), 2);
+    EXPECT_FALSE(Shown(popup->buttonNext));
+    EXPECT_TRUE(Shown(popup->buttonGotIt));
+
+    ASSERT_TRUE(OnboardingRig::Tap(popup->buttonGotIt));
+    EXPECT_FALSE(UIManager::IsSpecificUIShown(TutorialPopup::Identifier));
+    auto again = rig.Show<TutorialPopup>(TutorialPopup::Identifier);
+    EXPECT_EQ(again, popup);
+    EXPECT_EQ(ShownPage(*again), 0);
+    EXPECT_TRUE(Shown(again->buttonNext));
+
+    // The back key closes it as the close button does.
+    rig.ctx.GetInput().QueueKey(Qt::Key_Escape, true);
+    rig.Frames(1);
+    rig.ctx.GetInput().QueueKey(Qt::Key_Escape, false);
+    rig.Frames(1);
+    EXPECT_FALSE(UIManager::IsSpecificUIShown(TutorialPopup::Identifier));
+}
+
+TEST(SettingPopup, OpensTheLanguageListAndTheTutorialSwitchesSoundAndShowsTheLanguage) {
+    OnboardingRig rig;
+    auto popup = rig.Show<SettingPopup>(SettingPopup::Identifier);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->textLanguage->Text(), "English");
+
+    ASSERT_TRUE(popup->soundSwitch);
+    const bool before = GameManager::IsSoundOn();
+    ASSERT_TRUE(OnboardingRig::Tap(popup->soundSwitch->button));
+    EXPECT_EQ(GameManager::IsSoundOn(), !before);
+    EXPECT_EQ(rig.ctx.Prefs().GetInt(GameManager::SoundKey, -1), before ? 0 : 1);
+
+    ASSERT_TRUE(OnboardingRig::Tap(popup->buttonLanguage));
+    auto languages =
+        RefCast<ChooseLanguagePopup>(UIManager::IsSpecificUIShown(ChooseLanguagePopup::Identifier));
+    ASSERT_TRUE(languages);
+    EXPECT_FALSE(languages->onClose) << "opened without an action";
+    rig.Frames(1);
+    Localization::Current().SetCurrentLanguage("pt");
+    EXPECT_EQ(popup->textLanguage->Text(), "Português") << "the row follows a switch made meanwhile";
+    languages->Hide();
+
+    ASSERT_TRUE(OnboardingRig::Tap(popup->buttonGuide));
+    EXPECT_TRUE(UIManager::IsSpecificUIShown(TutorialPopup::Identifier));
+    UIManager::Hide(TutorialPopup::Identifier);
+    EXPECT_TRUE(UIManager::IsSpecificUIShown(SettingPopup::Identifier))
+        << "the tutorial opens over the settings";
+
+    // The back key leaves the settings open; close shuts them.
+    rig.ctx.GetInput().QueueKey(Qt::Key_Escape, true);
+    rig.Frames(1);
+    rig.ctx.GetInput().QueueKey(Qt::Key_Escape, false);
+    rig.Frames(1);
+    EXPECT_TRUE(UIManager::IsSpecificUIShown(SettingPopup::Identifier));
+    ASSERT_TRUE(OnboardingRig::Tap(popup->buttonClose));
+    EXPECT_FALSE(UIManager::IsSpecificUIShown(SettingPopup::Identifier));
+}
