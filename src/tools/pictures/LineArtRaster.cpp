@@ -115,27 +115,6 @@ QImage LineArtRaster::Dilate(const QImage& outline, int radius) {
     return out;
 }
 
-QImage LineArtRaster::Sticker(const QImage& outline) {
-    const QImage source = outline.convertToFormat(QImage::Format_ARGB32);
-    const RegionCounter::Labels labels = RegionCounter::Label(source);
-    QImage out(source.size(), QImage::Format_ARGB32);
-    for (int y = 0; y < labels.height; ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < labels.width; ++x) {
-            const int32_t region = labels.label[size_t(y) * labels.width + x];
-            const int a = qAlpha(in[x]);
-            if (region >= 0 && labels.touchesBorder[size_t(region)]) {
-                line[x] = qRgba(0, 0, 0, a); // outside: the line's own antialiased edge
-            } else {
-                const int grey = 255 - a; // inside: white paper under the line
-                line[x] = qRgba(grey, grey, grey, 255);
-            }
-        }
-    }
-    return out;
-}
-
 LineArtRaster::Metrics LineArtRaster::Measure(const QImage& outline, int leakRadius) {
     Metrics metrics;
     const RegionCounter::Labels labels = RegionCounter::Label(outline);

@@ -28,10 +28,6 @@ public:
     static void FillSmallRegions(QImage& outline, int minArea);
     // Thickens lines by a square of the given radius (a max filter on alpha).
     static QImage Dilate(const QImage& outline, int radius);
-    // The area the picture covers: every pixel that is line or lies in a region closed off
-    // from the image border, as an ARGB32 image (white silhouette, black lines).
-    static QImage Sticker(const QImage& outline);
-
     struct Metrics {
         int regions = 0;
         double inkShare = 0.0; // share of the image that is line

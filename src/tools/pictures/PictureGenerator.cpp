@@ -1,7 +1,7 @@
 #include "PictureGenerator.h"
 
 #include "CatalogueWriter.h"
-#include "LineArtRaster.h"
+#include "IconPainter.h"
 #include "ParallelFor.h"
 #include "PictureBuilder.h"
 #include "PictureList.h"
@@ -20,16 +20,21 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// A category icon: the picture's lines thickened so they survive the reduction, on a white
-// silhouette, transparent around it.
-QImage MakeIcon(const QImage& outline) {
-    const int radius = outline.width() / PictureGenerator::kIconSize * 3 / 4;
-    const QImage sticker = LineArtRaster::Sticker(LineArtRaster::Dilate(outline, radius));
-    return sticker.scaled(PictureGenerator::kIconSize, PictureGenerator::kIconSize, Qt::KeepAspectRatio,
-                          Qt::SmoothTransformation);
+// A category icon: the picture coloured in with the category's palette. Its lines are
+// thickened by half the reduction so they stay clearly drawn at icon size.
+QImage MakeIcon(const QImage& outline, const std::vector<QRgb>& palette) {
+    const int radius = outline.width() / PictureGenerator::kIconSize / 2;
+    return IconPainter::Paint(outline, palette.empty() ? PictureGenerator::DefaultPalette() : palette, radius,
+                              PictureGenerator::kIconSize);
 }
 
 } // namespace
+
+const std::vector<QRgb>& PictureGenerator::DefaultPalette() {
+    static const std::vector<QRgb> palette{0xfff4a259, 0xff7fb7d9, 0xffffd97a,
+                                           0xff8cc084, 0xfff48fb1, 0xffc39bdb};
+    return palette;
+}
 
 int PictureGenerator::Run(const Arguments& arguments) {
     QElapsedTimer timer;
@@ -79,18 +84,29 @@ int PictureGenerator::Run(const Arguments& arguments) {
                         qPrintable(list->pictures[i].TextureName()), built[i].leak * 100.0);
         }
     }
-    for (const PictureList::Category& category : list->categories) {
+    std::vector<size_t> iconOf(list->categories.size());
+    for (size_t c = 0; c < list->categories.size(); ++c) {
+        const PictureList::Category& category = list->categories[c];
         for (size_t i = 0; i < list->pictures.size(); ++i) {
-            const PictureList::Picture& picture = list->pictures[i];
-            if (picture.category == category.name && picture.name == category.icon) {
-                const QString path = arguments.outDir + QStringLiteral("/Pictures/Icons/") + category.name +
-                                     QStringLiteral(".png");
-                QDir().mkpath(QFileInfo(path).path());
-                if (!MakeIcon(built[i].outline).save(path, "PNG")) {
-                    std::fprintf(stderr, "tintora-picturegen: cannot write %s\n", qPrintable(path));
-                    return 1;
-                }
+            if (list->pictures[i].category == category.name && list->pictures[i].name == category.icon) {
+                iconOf[c] = i;
             }
+        }
+    }
+    QDir().mkpath(arguments.outDir + QStringLiteral("/Pictures/Icons"));
+    std::vector<char> iconWritten(list->categories.size(), 0);
+    ParallelFor::Run(int(list->categories.size()), arguments.jobs, [&](int c) {
+        const PictureList::Category& category = list->categories[size_t(c)];
+        const QString path =
+            arguments.outDir + QStringLiteral("/Pictures/Icons/") + category.name + QStringLiteral(".png");
+        iconWritten[size_t(c)] =
+            MakeIcon(built[iconOf[size_t(c)]].outline, category.palette).save(path, "PNG");
+    });
+    for (size_t c = 0; c < list->categories.size(); ++c) {
+        if (!iconWritten[c]) {
+            std::fprintf(stderr, "tintora-picturegen: cannot write the icon of %s\n",
+                         qPrintable(list->categories[c].name));
+            return 1;
         }
     }
     const bool written = WriteFile(arguments.outDir + QStringLiteral("/Configs/TextureConfigList.json"),

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QRgb>
 #include <QString>
+#include <vector>
 
 // Builds the whole catalogue into an output folder: every picture (in parallel), the
-// category icons, Configs/TextureConfigList.json, Pictures/manifest.tsv and
-// Pictures/CREDITS.txt. Pictures/ is rebuilt from scratch so no stale file survives a
-// change of the list. Fails (non-zero) on any picture that cannot be made, that leaks, or
-// whose region count is outside what a colouring page can have.
+// category icons (the icon picture coloured in with the category's palette, IconPainter),
+// Configs/TextureConfigList.json, Pictures/manifest.tsv and Pictures/CREDITS.txt. Pictures/ is rebuilt from
+// scratch so no stale file survives a change of the list. Fails (non-zero) on any picture that cannot be
+// made, that leaks, or whose region count is outside what a colouring page can have.
 class PictureGenerator {
 public:
     static constexpr int kMinRegions = 10;
@@ -26,4 +28,6 @@ public:
     };
 
     static int Run(const Arguments& arguments);
+    // Colours for the icon of a category whose list gives none.
+    static const std::vector<QRgb>& DefaultPalette();
 };

@@ -1,5 +1,6 @@
 #include "PictureList.h"
 
+#include <QColor>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -63,7 +64,18 @@ std::optional<PictureList> PictureList::Load(const QString& picturesFile, const 
             return fail(QStringLiteral("bad or repeated category line: ") + row.join(QLatin1Char(' ')));
         }
         categoryNames.insert(row[0]);
-        list.categories.push_back({row[0], row[1]});
+        Category category{row[0], row[1], {}};
+        if (row.size() > 2) {
+            static const QRegularExpression hex(QStringLiteral("^#[0-9a-fA-F]{6}$"));
+            for (const QString& colour : row[2].split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                if (!hex.match(colour.trimmed()).hasMatch()) {
+                    return fail(QStringLiteral("palette colours must be #rrggbb: ") +
+                                row.join(QLatin1Char(' ')));
+                }
+                category.palette.push_back(QColor::fromString(colour.trimmed()).rgb());
+            }
+        }
+        list.categories.push_back(category);
     }
     QSet<QString> textureNames;
     for (const QStringList& row : *pictureRows) {

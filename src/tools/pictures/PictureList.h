@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRgb>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -33,15 +34,17 @@ public:
 
     struct Category {
         QString name;
-        QString icon; // name of one of the category's pictures
+        QString icon;              // name of one of the category's pictures
+        std::vector<QRgb> palette; // the icon's colours, in order of use; may be empty
     };
 
     std::vector<Category> categories;
     std::vector<Picture> pictures;
 
     // Reads the picture list ("category name kind source mode", tab separated), the
-    // category list ("name icon") and the excluded sources (one path a line). Lines
-    // starting with '#' and blank lines are ignored.
+    // category list ("name icon palette", the palette as comma-separated #rrggbb colours,
+    // optional) and the excluded sources (one path a line). Lines starting with '#' and
+    // blank lines are ignored.
     static std::optional<PictureList> Load(const QString& picturesFile, const QString& categoriesFile,
                                            const QString& excludedFile, QString* error);
     // Lower-case letters, digits and underscores, starting with a letter.

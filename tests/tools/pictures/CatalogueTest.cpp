@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -105,6 +106,17 @@ TEST_F(GeneratedCatalogue, HasEnoughPicturesOfEachKindInEnoughCategories) {
         EXPECT_EQ(iconImage.size(), QSize(256, 256)) << icon.toStdString();
         EXPECT_TRUE(iconImage.hasAlphaChannel());
         EXPECT_EQ(qAlpha(iconImage.pixel(0, 0)), 0) << "icon background is transparent";
+        // Coloured in: a good share of what the icon covers is colour (plain line art has none).
+        int covered = 0, coloured = 0;
+        for (int y = 0; y < iconImage.height(); ++y) {
+            for (int x = 0; x < iconImage.width(); ++x) {
+                const QColor pixel = iconImage.pixelColor(x, y);
+                covered += pixel.alpha() == 255 ? 1 : 0;
+                coloured +=
+                    pixel.alpha() == 255 && pixel.hsvSaturationF() > 0.2f && pixel.valueF() > 0.5f ? 1 : 0;
+            }
+        }
+        EXPECT_GT(coloured, covered / 4) << icon.toStdString();
     }
 }
 
