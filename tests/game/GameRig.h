@@ -8,6 +8,8 @@
 
 #include "catalogue/TextureConfigItem.h"
 #include "catalogue/TextureManager.h"
+#include "colour/ColorItem.h"
+#include "colour/ColorPaletteItem.h"
 #include "colour/ColorPaletteListView.h"
 #include "engine/core/AppContext.h"
 #include "engine/core/Clock.h"
@@ -17,8 +19,12 @@
 #include "engine/core/Log.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/platform/AudioSourceFactory.h"
+#include "engine/platform/InMemoryAdNetwork.h"
+#include "engine/platform/InMemoryAnalyticsService.h"
 #include "engine/platform/InMemoryAudioSource.h"
 #include "engine/platform/InMemoryGallerySaver.h"
+#include "engine/platform/InMemoryRemoteSettingsService.h"
+#include "engine/platform/InMemoryScreenSaverInhibitor.h"
 #include "engine/platform/InMemoryShareSheet.h"
 #include "engine/platform/InMemoryStorePageOpener.h"
 #include "engine/ui/RoundButton.h"
@@ -34,6 +40,9 @@
 #include "screens/game/PaintingStage.h"
 #include "screens/saving/SavingServices.h"
 #include "screens/startup/ScreenServices.h"
+#include "services/ads/AdsServices.h"
+#include "services/ads/AdsSystem.h"
+#include "services/analytics/AnalyticsServices.h"
 #include "support/TempDir.h"
 
 #include <QAbstractButton>
@@ -110,6 +119,22 @@ struct Session {
 
     void Frames(int n) { ctx.Loop().StepFrames(n); }
 
+    // The ad system over in-memory networks and analytics, with ads switched off (--no-ads)
+    // so that no ad opens over the screens; its timers and capping counters are all there.
+    void BuildAds() {
+        auto& ads = AdsServices::Current();
+        ads.admobNetwork = std::make_shared<InMemoryAdNetwork>("AdMob test");
+        ads.maxNetwork = std::make_shared<InMemoryAdNetwork>("AppLovin test");
+        ads.screenSaver = std::make_shared<InMemoryScreenSaverInhibitor>();
+        ads.noAds = true;
+        ads.settings = AdNetworkSettings::Load();
+        auto& analytics = AnalyticsServices::Current();
+        analytics.analytics = std::make_shared<InMemoryAnalyticsService>();
+        analytics.remoteSettings = std::make_shared<InMemoryRemoteSettingsService>();
+        AdsSystem::CreateObjects();
+        Frames(4);
+    }
+
     GameMenu& Menu() { return *GameMenu::I(); }
     ColorPaletteListView& Strip() { return *Menu().colorPaletteListView; }
     PaintingStage& Stage() { return PaintingStage::Ensure(); }
@@ -135,6 +160,17 @@ struct Session {
     void StrokeAtCentre() {
         const Vec2 c = PictureCentre();
         Stroke({c, c + Vec2{6.f, 0.f}, c + Vec2{12.f, 4.f}});
+    }
+
+    // Swatch `slot` of strip page `page`.
+    ColorItem& Swatch(int page, int slot) {
+        return *Strip().pages.at(static_cast<size_t>(page))->colorItems.at(static_cast<size_t>(slot));
+    }
+    // Taps swatch `slot` of the page the strip shows.
+    ColorItem& TapSwatch(int slot) {
+        ColorItem& item = Swatch(Strip().currentIndex, slot);
+        item.click();
+        return item;
     }
 
     static void Click(QAbstractButton* button) {
