@@ -5,6 +5,8 @@
 #include "engine/ui/FillImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "framework/SwitchMenu.h"
+#include "framework/UITemplates.h"
 #include "screens/onboarding/ChooseLanguagePopup.h"
 #include "screens/onboarding/SettingPopup.h"
 #include "screens/onboarding/TutorialPopup.h"
@@ -47,6 +49,13 @@ bool Shown(QAbstractButton* button) {
     return button->isVisibleTo(button->window());
 }
 
+void PressBack(OnboardingRig& rig) {
+    rig.ctx.GetInput().QueueKey(Qt::Key_Escape, true);
+    rig.Frames(1);
+    rig.ctx.GetInput().QueueKey(Qt::Key_Escape, false);
+    rig.Frames(1);
+}
+
 } // namespace
 
 TEST(TutorialPopup, ThreePagesWithGotItInsteadOfNextOnTheLastAndEveryShowStartsOver) {
@@ -76,11 +85,18 @@ TEST(TutorialPopup, ThreePagesWithGotItInsteadOfNextOnTheLastAndEveryShowStartsO
     EXPECT_EQ(ShownPage(*again), 0);
     EXPECT_TRUE(Shown(again->buttonNext));
 
-    // The back key closes it as the close button does.
-    rig.ctx.GetInput().QueueKey(Qt::Key_Escape, true);
-    rig.Frames(1);
-    rig.ctx.GetInput().QueueKey(Qt::Key_Escape, false);
-    rig.Frames(1);
+    // The back key closes it as the close button does, except while screens slide.
+    UITemplates::Register<BaseMenu>("From");
+    UITemplates::Register<BaseMenu>("To");
+    UIManager::Show("From");
+    SwitchMenu::Switch("From", "To", false); // a full screen coming in closes the popups
+    UIManager::Show(TutorialPopup::Identifier);
+    ASSERT_TRUE(SwitchMenu::IsSwitching());
+    PressBack(rig);
+    EXPECT_TRUE(UIManager::IsSpecificUIShown(TutorialPopup::Identifier)) << "ignored during a slide";
+    rig.Seconds(SwitchMenu::SlideDuration + 0.1);
+    ASSERT_FALSE(SwitchMenu::IsSwitching());
+    PressBack(rig);
     EXPECT_FALSE(UIManager::IsSpecificUIShown(TutorialPopup::Identifier));
 }
 
@@ -113,10 +129,7 @@ TEST(SettingPopup, OpensTheLanguageListAndTheTutorialSwitchesSoundAndShowsTheLan
         << "the tutorial opens over the settings";
 
     // The back key leaves the settings open; close shuts them.
-    rig.ctx.GetInput().QueueKey(Qt::Key_Escape, true);
-    rig.Frames(1);
-    rig.ctx.GetInput().QueueKey(Qt::Key_Escape, false);
-    rig.Frames(1);
+    PressBack(rig);
     EXPECT_TRUE(UIManager::IsSpecificUIShown(SettingPopup::Identifier));
     ASSERT_TRUE(OnboardingRig::Tap(popup->buttonClose));
     EXPECT_FALSE(UIManager::IsSpecificUIShown(SettingPopup::Identifier));
