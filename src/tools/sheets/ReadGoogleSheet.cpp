@@ -145,9 +145,7 @@ bool ReadGoogleSheet::LoadWebClient3(const QUrl& url,
     }
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
-    if (transferTimeoutMs > 0) {
-        request.setTransferTimeout(transferTimeoutMs);
-    }
+    request.setTransferTimeout(transferTimeoutMs);
     const std::unique_ptr<QNetworkReply> reply(manager.get(request));
     if (!reply->isFinished()) {
         QEventLoop loop;
@@ -157,9 +155,14 @@ bool ReadGoogleSheet::LoadWebClient3(const QUrl& url,
     // An error page is not a table: failing here keeps it from reading as an empty sheet.
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (reply->error() != QNetworkReply::NoError || (status.isValid() && status.toInt() / 100 != 2)) {
-        const QString reason = reply->error() != QNetworkReply::NoError
-                                   ? reply->errorString()
-                                   : QStringLiteral("HTTP status %1").arg(status.toInt());
+        QString reason = QStringLiteral("HTTP status %1").arg(status.toInt());
+        // Nothing here aborts a download, so a cancelled one is the transfer time-out firing.
+        if (reply->error() == QNetworkReply::OperationCanceledError ||
+            reply->error() == QNetworkReply::TimeoutError) {
+            reason = QStringLiteral("no answer within %1 s").arg(transferTimeoutMs / 1000.0);
+        } else if (reply->error() != QNetworkReply::NoError) {
+            reason = reply->errorString();
+        }
         log.Warning(QStringLiteral("Download of %1 failed: %2").arg(url.toDisplayString(), reason));
         return false;
     }

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,9 +27,10 @@
 // into the same kind of table without these quirks.
 //
 // The download blocks the calling thread in a local event loop until the answer is in (a
-// QCoreApplication must exist). A failed download (no connection, an HTTP error status) is
-// logged and reported by returning false; the callback then is not called. Everything runs on
-// the calling thread.
+// QCoreApplication must exist), or until nothing has arrived for the transfer time-out. A failed
+// download (no connection, an HTTP error status, the time-out) is logged and reported by
+// returning false; the callback then is not called, so an error page never reads as a sheet.
+// Everything runs on the calling thread.
 class ReadGoogleSheet {
 public:
     using Cell = std::optional<QString>; // nullopt: a cell beyond the end of its line
@@ -38,6 +40,9 @@ public:
 
     static constexpr const char* kDefaultBaseUrl = "https://docs.google.com";
     static constexpr const char* kBaseUrlVariable = "TINTORA_SHEETS_BASE_URL";
+    // A sheet export answers within seconds; a server that accepts and then says nothing would
+    // otherwise hold an import for ever.
+    static constexpr int kDefaultTransferTimeoutMs = 30000;
 
     // The spreadsheet service's base address: TINTORA_SHEETS_BASE_URL when set, else the default.
     static QString BaseUrlFromEnvironment();
@@ -46,8 +51,9 @@ public:
     explicit ReadGoogleSheet(QString baseUrl = BaseUrlFromEnvironment(), SheetLog log = {},
                              std::unique_ptr<IUrlOpener> opener = nullptr);
 
-    // A download that receives nothing for this long fails; 0 (the default) waits for ever.
-    void SetTransferTimeout(int milliseconds) { transferTimeoutMs = milliseconds; }
+    // A download that receives nothing for this long fails (at least 1 ms).
+    void SetTransferTimeout(int milliseconds) { transferTimeoutMs = std::max(1, milliseconds); }
+    int TransferTimeout() const { return transferTimeoutMs; }
 
     QUrl ExportUrl(const QString& id, const QString& gridId) const;
     QUrl EditUrl(const QString& sheetId, const QString& gridId) const;
@@ -115,5 +121,5 @@ private:
     QString baseUrl;
     SheetLog log;
     std::unique_ptr<IUrlOpener> opener;
-    int transferTimeoutMs = 0;
+    int transferTimeoutMs = kDefaultTransferTimeoutMs;
 };

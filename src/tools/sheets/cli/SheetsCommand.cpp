@@ -1,193 +1,119 @@
 #include "SheetsCommand.h"
 
-#include "FieldsTable.h"
-#include "LanguageConfigRecord.h"
-#include "TermRecord.h"
-#include "base/BrushConfig.h"
-#include "base/ColorConfig.h"
-#include "base/DrawingPaletteColor.h"
-#include "base/DrawingPaletteGradient.h"
-#include "base/DrawingPalettePattern.h"
-#include "base/TempListColor.h"
-#include "catalogue/TextureConfigItem.h"
+#include "RecordTypes.h"
+#include "SheetsOptions.h"
+
 #include "tools/sheets/CsvTableReader.h"
+#include "tools/sheets/CsvTableWriter.h"
 #include "tools/sheets/ReadGoogleSheet.h"
 #include "tools/sheets/SheetError.h"
+#include "tools/sheets/assets/AssetSheets.h"
+#include "tools/sheets/assets/PaletteDocument.h"
 
 #include <QCommandLineParser>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 
-#include <functional>
-#include <map>
 #include <optional>
 
 namespace {
 
-using Importer = std::function<nlohmann::ordered_json(const ReadGoogleSheet&, ReadGoogleSheet::Table&)>;
-
-const std::map<QString, Importer>& RecordTypes() {
-    static const std::map<QString, Importer> types = {
-        {QStringLiteral("LanguageConfig"), LanguageConfigRecord::Import},
-        {QStringLiteral("terms"), TermRecord::Import},
-        {QStringLiteral("BrushConfig"), ImportRecords<tintora::BrushConfig>},
-        {QStringLiteral("ColorConfig"), ImportRecords<tintora::ColorConfig>},
-        {QStringLiteral("DrawingPaletteColor"), ImportRecords<tintora::DrawingPaletteColor>},
-        {QStringLiteral("DrawingPalettePattern"), ImportRecords<tintora::DrawingPalettePattern>},
-        {QStringLiteral("DrawingPaletteGradient"), ImportRecords<tintora::DrawingPaletteGradient>},
-        {QStringLiteral("TempListColor"), ImportRecords<tintora::TempListColor>},
-        {QStringLiteral("TextureConfigItem"), ImportRecords<tintora::TextureConfigItem>},
-    };
-    return types;
-}
-
-QString TypeNames() {
-    QStringList names;
-    for (const auto& type : RecordTypes()) {
-        names.append(type.first);
-    }
-    return names.join(QStringLiteral(", "));
-}
-
-struct Options {
-    QString type;
-    QString file;
-    QString sheet;
-    QString gid;
-    QString baseUrl;
-    QString output;
-    int timeoutMs = 0;
-    bool raw = false;
-    bool noHintRow = false;
-    bool open = false;
-    bool verbose = false;
-};
-
-// The options, or the reason they are not usable.
-std::optional<Options> ParseOptions(QCommandLineParser& parser, const QStringList& arguments,
-                                    QString& error) {
-    const QCommandLineOption file(QStringLiteral("file"), QStringLiteral("Read the CSV table from <path>."),
-                                  QStringLiteral("path"));
-    const QCommandLineOption sheet(QStringLiteral("sheet"),
-                                   QStringLiteral("Download spreadsheet <id> (with --gid)."),
-                                   QStringLiteral("id"));
-    const QCommandLineOption gid(QStringLiteral("gid"),
-                                 QStringLiteral("The sheet <gid> within the spreadsheet."),
-                                 QStringLiteral("gid"));
-    const QCommandLineOption baseUrl(
-        QStringLiteral("base-url"),
-        QStringLiteral("The spreadsheet service's base <url> (default: $%1, else %2).")
-            .arg(QLatin1String(ReadGoogleSheet::kBaseUrlVariable),
-                 QLatin1String(ReadGoogleSheet::kDefaultBaseUrl)),
-        QStringLiteral("url"));
-    const QCommandLineOption output(QStringLiteral("output"),
-                                    QStringLiteral("Write the JSON to <path> instead of standard output."),
-                                    QStringLiteral("path"));
-    const QCommandLineOption timeout(QStringLiteral("timeout"),
-                                     QStringLiteral("Fail a download that receives nothing for <seconds> "
-                                                    "(default: wait for ever)."),
-                                     QStringLiteral("seconds"));
-    const QCommandLineOption raw(
-        QStringLiteral("raw"), QStringLiteral("Read the CSV as the sheet export has always been read: only a "
-                                              "carriage return ends a line (a line feed stays in the next "
-                                              "cell) and a comma splits a cell even inside quotes."));
-    const QCommandLineOption noHintRow(QStringLiteral("no-hint-row"),
-                                       QStringLiteral("The table has no notes row under its header: records "
-                                                      "start on the second row."));
-    const QCommandLineOption open(
-        QStringLiteral("open"),
-        QStringLiteral("Open the sheet's editing page (with --sheet and --gid) instead."));
-    const QCommandLineOption verbose(QStringLiteral("verbose"),
-                                     QStringLiteral("Also log the downloaded text and other notes."));
-    parser.setApplicationDescription(
-        QStringLiteral("Imports a CSV table into a JSON array of records of one type.\n"
-                       "Row 1 names the fields, row 2 is for notes, records follow until the first row "
-                       "whose first cell is empty.\nRecord types: %1.")
-            .arg(TypeNames()));
-    parser.addHelpOption();
-    parser.addOptions({file, sheet, gid, baseUrl, output, timeout, raw, noHintRow, open, verbose});
-    parser.addPositionalArgument(QStringLiteral("type"),
-                                 QStringLiteral("The record type: %1.").arg(TypeNames()));
-
-    if (!parser.parse(QStringList{QStringLiteral("tintora-sheets")} + arguments)) {
-        error = parser.errorText();
+std::optional<QByteArray> ReadBytes(const QString& path, QTextStream& err) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err << "Cannot read " << path << ": " << file.errorString() << Qt::endl;
         return std::nullopt;
     }
-    Options options;
-    options.file = parser.value(file);
-    options.sheet = parser.value(sheet);
-    options.gid = parser.value(gid);
-    options.baseUrl =
-        parser.isSet(baseUrl) ? parser.value(baseUrl) : ReadGoogleSheet::BaseUrlFromEnvironment();
-    options.output = parser.value(output);
-    options.raw = parser.isSet(raw);
-    options.noHintRow = parser.isSet(noHintRow);
-    options.open = parser.isSet(open);
-    options.verbose = parser.isSet(verbose);
-    if (parser.isSet(timeout)) {
-        bool ok = false;
-        const int seconds = parser.value(timeout).toInt(&ok);
-        if (!ok || seconds <= 0 || seconds > 24 * 3600) {
-            error = QStringLiteral("--timeout takes a whole number of seconds from 1 to 86400");
-            return std::nullopt;
-        }
-        options.timeoutMs = seconds * 1000;
-    }
-
-    const bool fromSheet = parser.isSet(sheet) || parser.isSet(gid);
-    if (fromSheet && (options.sheet.isEmpty() || options.gid.isEmpty())) {
-        error = QStringLiteral("--sheet and --gid go together");
-    } else if (options.open) {
-        if (!fromSheet) {
-            error = QStringLiteral("--open needs --sheet and --gid");
-        }
-    } else if (fromSheet == parser.isSet(file)) {
-        error = QStringLiteral("give either --file or --sheet with --gid");
-    } else if (parser.positionalArguments().size() != 1) {
-        error = QStringLiteral("give one record type: %1").arg(TypeNames());
-    } else if (RecordTypes().count(parser.positionalArguments().first()) == 0) {
-        error = QStringLiteral("unknown record type '%1'; known: %2")
-                    .arg(parser.positionalArguments().first(), TypeNames());
-    } else {
-        options.type = parser.positionalArguments().first();
-    }
-    if (!error.isEmpty()) {
-        return std::nullopt;
-    }
-    return options;
+    return file.readAll();
 }
 
-std::optional<QString> ReadSource(const Options& options, const ReadGoogleSheet& reader, QTextStream& err) {
+// The sheet's text, from the file or the download (a failed download was logged).
+std::optional<QString> ReadSheetText(const SheetsOptions& options, const ReadGoogleSheet& reader,
+                                     QTextStream& err) {
     if (options.file.isEmpty()) {
         std::optional<QString> text;
         reader.LoadWebClient(options.sheet, options.gid,
                              [&](const QString& downloaded) { text = downloaded; });
         return text;
     }
-    QFile file(options.file);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << "Cannot read " << options.file << ": " << file.errorString() << Qt::endl;
+    const std::optional<QByteArray> bytes = ReadBytes(options.file, err);
+    if (!bytes) {
         return std::nullopt;
     }
     QStringDecoder utf8(QStringDecoder::Utf8);
-    return QString(utf8.decode(file.readAll()));
+    return QString(utf8.decode(*bytes));
 }
 
-bool WriteJson(const Options& options, const nlohmann::ordered_json& records, QTextStream& out,
-               QTextStream& err) {
-    const QByteArray text = QByteArray::fromStdString(records.dump(2) + "\n");
-    if (options.output.isEmpty()) {
-        out << QString::fromUtf8(text);
+std::optional<ReadGoogleSheet::Table> ReadSheet(const SheetsOptions& options, const ReadGoogleSheet& reader,
+                                                QTextStream& err) {
+    const std::optional<QString> text = ReadSheetText(options, reader, err);
+    if (!text) {
+        return std::nullopt;
+    }
+    ReadGoogleSheet::Table table = options.raw
+                                       ? ReadGoogleSheet::TableFromGrid(ReadGoogleSheet::SplitCsvGrid(*text))
+                                       : CsvTableReader::Read(*text);
+    if (options.noHintRow && !table.isEmpty()) {
+        table.insert(1, ReadGoogleSheet::Row(table[0].size()));
+    }
+    return table;
+}
+
+// The asset as it stands: empty when --asset is not given or names no file yet.
+std::optional<QByteArray> ReadAsset(const SheetsOptions& options, QTextStream& err) {
+    if (options.asset.isEmpty() ||
+        (options.mode != SheetsOptions::Mode::Export && !QFile::exists(options.asset))) {
+        return QByteArray();
+    }
+    return ReadBytes(options.asset, err);
+}
+
+bool Write(const QString& path, const QByteArray& content, QTextStream& out, QTextStream& err) {
+    if (path.isEmpty()) {
+        out << QString::fromUtf8(content);
         out.flush();
         return true;
     }
-    QSaveFile file(options.output);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        err << "Cannot write " << options.output << ": " << file.errorString() << Qt::endl;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        err << "Cannot write " << path << ": " << file.errorString() << Qt::endl;
         return false;
     }
     return true;
+}
+
+// What the mode produces, or nullopt when it failed (the reason written to `err`).
+std::optional<QByteArray> Produce(const SheetsOptions& options, const ReadGoogleSheet& reader,
+                                  QTextStream& err) {
+    if (options.mode == SheetsOptions::Mode::Export) {
+        const std::optional<QByteArray> asset = ReadAsset(options, err);
+        if (!asset) {
+            return std::nullopt;
+        }
+        return CsvTableWriter::Write(AssetSheets::Find(options.type)->Export(*asset)).toUtf8();
+    }
+    if (options.mode == SheetsOptions::Mode::Asset && !options.document.isEmpty()) {
+        const std::optional<QByteArray> document = ReadBytes(options.document, err);
+        const std::optional<QByteArray> asset = document ? ReadAsset(options, err) : std::nullopt;
+        if (!asset) {
+            return std::nullopt;
+        }
+        return PaletteDocument::Import(*document, *asset, options.patternFolder);
+    }
+    std::optional<ReadGoogleSheet::Table> table = ReadSheet(options, reader, err);
+    if (!table) {
+        return std::nullopt;
+    }
+    if (options.mode == SheetsOptions::Mode::Records) {
+        const nlohmann::ordered_json records = (*RecordTypes::Find(options.type))(reader, *table);
+        return QByteArray::fromStdString(records.dump(2) + "\n");
+    }
+    const std::optional<QByteArray> asset = ReadAsset(options, err);
+    if (!asset) {
+        return std::nullopt;
+    }
+    return AssetSheets::Find(options.type)->Import(reader, *table, *asset);
 }
 
 } // namespace
@@ -195,7 +121,7 @@ bool WriteJson(const Options& options, const nlohmann::ordered_json& records, QT
 int SheetsCommand::Run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
     QString error;
-    const std::optional<Options> options = ParseOptions(parser, arguments, error);
+    const std::optional<SheetsOptions> options = SheetsOptions::Parse(parser, arguments, error);
     if (parser.isSet(QStringLiteral("help"))) {
         out << parser.helpText();
         out.flush();
@@ -216,7 +142,7 @@ int SheetsCommand::Run(const QStringList& arguments, QTextStream& out, QTextStre
                            }));
     reader.SetTransferTimeout(options->timeoutMs);
 
-    if (options->open) {
+    if (options->mode == SheetsOptions::Mode::Open) {
         out << reader.EditUrl(options->sheet, options->gid).toString() << Qt::endl;
         if (!reader.OpenUrl(options->sheet, options->gid)) {
             err << "Could not open the address" << Qt::endl;
@@ -225,22 +151,19 @@ int SheetsCommand::Run(const QStringList& arguments, QTextStream& out, QTextStre
         return kOk;
     }
 
-    std::optional<QString> text = ReadSource(*options, reader, err);
-    if (!text) {
-        return kFailed;
-    }
-    ReadGoogleSheet::Table table = options->raw
-                                       ? ReadGoogleSheet::TableFromGrid(ReadGoogleSheet::SplitCsvGrid(*text))
-                                       : CsvTableReader::Read(*text);
-    if (options->noHintRow && !table.isEmpty()) {
-        table.insert(1, ReadGoogleSheet::Row(table[0].size()));
-    }
-    nlohmann::ordered_json records;
+    std::optional<QByteArray> produced;
     try {
-        records = RecordTypes().at(options->type)(reader, table);
+        produced = Produce(*options, reader, err);
     } catch (const SheetError& failure) {
-        err << "Cannot import " << options->type << ": " << failure.Message() << Qt::endl;
+        err << "Cannot " << (options->mode == SheetsOptions::Mode::Export ? "export " : "import ")
+            << options->type << ": " << failure.Message() << Qt::endl;
         return kFailed;
     }
-    return WriteJson(*options, records, out, err) ? kOk : kFailed;
+    if (!produced) {
+        return kFailed;
+    }
+    const QString destination = !options->output.isEmpty() || options->mode != SheetsOptions::Mode::Asset
+                                    ? options->output
+                                    : options->asset;
+    return Write(destination, *produced, out, err) ? kOk : kFailed;
 }

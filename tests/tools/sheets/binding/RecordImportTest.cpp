@@ -1,7 +1,7 @@
 #include "base/BrushConfig.h"
 #include "base/DrawingPaletteColor.h"
 #include "engine/core/AppContext.h"
-#include "tools/sheets/cli/FieldsTable.h"
+#include "tools/sheets/assets/FieldsTable.h"
 
 #include <gtest/gtest.h>
 

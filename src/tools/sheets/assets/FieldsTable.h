@@ -23,6 +23,20 @@ namespace sheets_binding {
 template <class U> struct IsStdVector : std::false_type {};
 template <class E, class A> struct IsStdVector<std::vector<E, A>> : std::true_type {};
 
+// A value a single cell holds: a number, a boolean, an enumeration, a text or a colour.
+template <class U>
+inline constexpr bool IsCellValue = std::is_integral_v<U> || std::is_same_v<U, float> || std::is_enum_v<U> ||
+                                    std::is_same_v<U, std::string> || std::is_same_v<U, tintora::Color>;
+
+// What a sheet column can fill: a cell value, or a list of them (one a line).
+template <class U> constexpr bool IsColumnType() {
+    if constexpr (IsStdVector<U>::value) {
+        return IsCellValue<typename U::value_type>;
+    } else {
+        return IsCellValue<U>;
+    }
+}
+
 template <class U> void AssignCell(U& field, const QString& cell) {
     if constexpr (std::is_same_v<U, bool>) {
         field = CellParser::ParseBool(cell);
@@ -44,7 +58,7 @@ template <class U> void AssignCell(U& field, const QString& cell) {
         field = std::move(parsed);
     } else if constexpr (IsStdVector<U>::value) {
         using E = typename U::value_type;
-        if constexpr (std::is_arithmetic_v<E> || std::is_same_v<E, std::string> || std::is_same_v<E, tintora::Color>) {
+        if constexpr (IsCellValue<E>) {
             U values;
             for (const QString& part : CellParser::SplitList(cell)) {
                 if (part.isEmpty())
@@ -84,13 +98,18 @@ public:
 
 } // namespace sheets_binding
 
-// The FieldTable of T, from T's declared fields.
-template <class T> FieldTable<T> FieldTableFromFields() {
+// T's declared field names, in declaration order.
+template <class T> std::vector<std::string> DeclaredFieldNames() {
     T prototype;
     sheets_binding::NameCollector collector;
     prototype.Fields(collector);
+    return collector.names;
+}
+
+// The FieldTable of the fields of T called `names`.
+template <class T> FieldTable<T> FieldTableFromFields(const std::vector<std::string>& names) {
     FieldTable<T> table;
-    for (const std::string& name : collector.names) {
+    for (const std::string& name : names) {
         table.Converted(QString::fromStdString(name), [name](T& record, const QString& cell) {
             sheets_binding::CellVisitor visitor(name, cell);
             record.Fields(visitor);
@@ -99,8 +118,14 @@ template <class T> FieldTable<T> FieldTableFromFields() {
     return table;
 }
 
+// The FieldTable of T, from all of T's declared fields.
+template <class T> FieldTable<T> FieldTableFromFields() {
+    return FieldTableFromFields<T>(DeclaredFieldNames<T>());
+}
+
 // The table's records of type T as a JSON array in the configuration-asset form.
-template <class T> nlohmann::ordered_json ImportRecords(const ReadGoogleSheet& reader, ReadGoogleSheet::Table& table) {
+template <class T>
+nlohmann::ordered_json ImportRecords(const ReadGoogleSheet& reader, ReadGoogleSheet::Table& table) {
     static const FieldTable<T> fields = FieldTableFromFields<T>();
     nlohmann::ordered_json records = nlohmann::ordered_json::array();
     for (T& record : reader.FillTable(table, fields))

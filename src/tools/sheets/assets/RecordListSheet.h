@@ -1,0 +1,60 @@
+#pragma once
+
+#include "AssetJson.h"
+#include "AssetSheet.h"
+#include "RecordSheet.h"
+
+#include "tools/sheets/SheetError.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// An asset that is one list of records of type T under `listKey` ({"configs": [...]}), each
+// record matched by the field `key` (a brush's type, a language's code). A sheet without the key
+// column is refused: its rows could not be matched, and their asset references would be lost.
+template <class T> class RecordListSheet : public AssetSheet {
+public:
+    RecordListSheet(QString typeName, std::string listKey, std::string key,
+                    std::vector<std::string> leftAlone = {})
+        : typeName(std::move(typeName)), listKey(std::move(listKey)), key(std::move(key)),
+          sheet(std::move(leftAlone)) {}
+
+    QString TypeName() const override { return typeName; }
+    QString KeyName() const override { return QString::fromStdString(key); }
+
+    QByteArray Import(const ReadGoogleSheet& reader, ReadGoogleSheet::Table& table,
+                      const QByteArray& existing) const override {
+        AssetJson::Json asset = AssetJson::Parse(existing);
+        const std::vector<std::string> named = sheet.HeaderColumns(table);
+        if (std::find(named.begin(), named.end(), key) == named.end()) {
+            throw SheetError(QStringLiteral("the sheet has no \"%1\" column to match its rows to the asset's")
+                                 .arg(KeyName()));
+        }
+        const AssetJson::Json old = asset.contains(listKey) ? asset[listKey] : AssetJson::Json::array();
+        AssetJson::Json list = AssetJson::Json::array();
+        for (const AssetJson::Json& record : sheet.Records(reader, table)) {
+            list.push_back(
+                AssetJson::Merge(record, AssetJson::FindByKey(old, key, record[key]), sheet.DeclaredKeys()));
+        }
+        asset[listKey] = std::move(list);
+        return AssetJson::Dump(asset);
+    }
+
+    ReadGoogleSheet::Table Export(const QByteArray& text) const override {
+        const AssetJson::Json asset = AssetJson::Parse(text);
+        ReadGoogleSheet::Table table{sheet.HeaderRow(), sheet.HintRow()};
+        if (asset.contains(listKey) && asset[listKey].is_array()) {
+            for (const AssetJson::Json& record : asset[listKey]) {
+                table.append(sheet.Cells(record));
+            }
+        }
+        return table;
+    }
+
+private:
+    QString typeName;
+    std::string listKey;
+    std::string key;
+    RecordSheet<T> sheet;
+};
