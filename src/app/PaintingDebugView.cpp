@@ -12,6 +12,7 @@
 #include "painting/PaintingScene.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <iostream>
 
 namespace tintora {
@@ -22,6 +23,7 @@ class PaintingDebugKeys : public Component {
 public:
     explicit PaintingDebugKeys(PaintingScene scene) : scene(std::move(scene)) {}
     void Update() override {
+        FitPicture();
         auto& in = AppContext::Current().GetInput();
         if (in.GetKeyDown(Qt::Key_Z))
             scene.levelManager->Undo();
@@ -34,6 +36,16 @@ public:
     }
 
 private:
+    // The colouring surface fits the picture into the shape: keep it the view's largest
+    // centred square, whatever the window's shape.
+    void FitPicture() {
+        const auto& in = AppContext::Current().GetInput();
+        const float w = static_cast<float>(in.ScreenWidth());
+        const float h = static_cast<float>(in.ScreenHeight());
+        const float side = std::min(w, h) * 0.96f;
+        scene.shape->SetRect({(w - side) * 0.5f, (h - side) * 0.5f, side, side});
+    }
+
     PaintingScene scene;
     bool bucket = false;
 };
