@@ -16,7 +16,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundButton.h"
-#include "engine/ui/SceneView.h"
 #include "engine/ui/WidgetTweens.h"
 #include "framework/SwitchMenu.h"
 #include "framework/UIManager.h"
@@ -31,6 +30,7 @@
 #include "screens/game/GameMenuBuilder.h"
 #include "screens/game/PaintingShortcuts.h"
 #include "screens/game/PaintingStage.h"
+#include "screens/game/PaintingView.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsTimeManager.h"
 

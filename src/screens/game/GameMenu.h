@@ -41,8 +41,8 @@ class ColorPaletteListView;
 class GradientGenerator;
 class LessToolPanel;
 class PaintingStage;
+class PaintingView;
 class RoundButton;
-class SceneView;
 class SwatchFace;
 
 class GameMenu : public BaseMenu, public ColorMenuHost {
@@ -89,7 +89,7 @@ public:
     QPointer<RoundButton> buttonTutorial;
     QPointer<RoundButton> buttonUndo;
     QPointer<RoundButton> buttonRedo;
-    QPointer<SceneView> sceneView;
+    QPointer<PaintingView> sceneView;
     Ref<GameObject> sliderContainer;
 
     int currentColorPackIndex = 0;

@@ -14,7 +14,6 @@
 #include "engine/ui/PassThroughPanel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundButton.h"
-#include "engine/ui/SceneView.h"
 #include "engine/ui/Theme.h"
 #include "screens/brushes/BrushPage.h"
 #include "screens/brushes/BrushPanel.h"
@@ -22,6 +21,7 @@
 #include "screens/brushes/SheetBackground.h"
 #include "screens/game/GameMenu.h"
 #include "screens/game/PaintingStage.h"
+#include "screens/game/PaintingView.h"
 #include "services/ads/AdsCountdown.h"
 
 namespace tintora {
@@ -71,7 +71,7 @@ void GameMenuBuilder::Build(GameMenu& menu, PaintingStage& stage) {
     QWidget& root = menu.Widget();
     root.setObjectName(QStringLiteral("GameMenu"));
 
-    menu.sceneView = new SceneView(AppContext::Current(), &root);
+    menu.sceneView = new PaintingView(AppContext::Current(), &root);
     menu.sceneView->setObjectName(QStringLiteral("PaintingView"));
     menu.sceneView->SetCamera(stage.scene.mainCamera);
     RectTransform::Place(*menu.sceneView, AnchoredRect::Stretch());

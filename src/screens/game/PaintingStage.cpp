@@ -3,9 +3,8 @@
 #include "engine/core/AppContext.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/gfx/Sprite.h"
-#include "engine/gfx/Texture2D.h"
 #include "engine/ui/Theme.h"
+#include "screens/game/PaperRenderer.h"
 
 #include <memory>
 
@@ -76,15 +75,10 @@ void PaintingStage::Build() {
     scene.mainCamera->backgroundColor = background;
 
     // White paper under the paint, turning and scaling with the picture.
-    auto white = Texture2D::Create(2, 2);
-    white->Fill(Color32{255, 255, 255, 255});
-    const Rect bounds = scene.pictureRenderer->sprite->LocalBounds();
     auto paperObject = GameObject::Create("Paper", scene.paintableSprite->GetGameObjectRef());
-    paper = paperObject->AddComponent<SpriteRenderer>();
-    paper->sprite = Sprite::Create(white, {0.f, 0.f, 2.f, 2.f}, {0.5f, 0.5f}, 2.f / bounds.width);
+    paper = paperObject->AddComponent<PaperRenderer>();
+    paper->bounds = scene.pictureRenderer->LocalBounds();
     paper->sortingOrder = -1;
-    paperObject->transform().localPosition = {bounds.center().x, bounds.center().y, 0.f};
-    paperObject->transform().localScale = {1.f, bounds.height / bounds.width, 1.f};
 
     auto navigationObject = GameObject::Create("Navigation");
     navigation = navigationObject->AddComponent<ZoomAndPan2>();

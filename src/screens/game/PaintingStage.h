@@ -15,18 +15,19 @@
 // the scene); the painting screen calls Ensure too. Main thread only.
 
 #include "engine/gfx/Camera.h"
-#include "engine/gfx/SpriteRenderer.h"
 #include "painting/PaintingScene.h"
 #include "painting/ZoomAndPan2.h"
 
 namespace tintora {
+
+class PaperRenderer;
 
 class PaintingStage {
 public:
     PaintingScene scene;
     Ref<ZoomAndPan2> navigation;
     Ref<Camera> shapeCamera;
-    Ref<SpriteRenderer> paper;
+    Ref<PaperRenderer> paper;
 
     // The stage of the current context, built on first call.
     static PaintingStage& Ensure();

@@ -6,7 +6,6 @@
 #include "engine/ui/IconView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundButton.h"
-#include "engine/ui/Theme.h"
 #include "framework/SwitchMenu.h"
 #include "save/GameData.h"
 #include "screens/saving/PopupFrame.h"
@@ -42,7 +41,6 @@ std::string RatePopup::StoreUrl() {
 }
 
 void RatePopup::Awake() {
-    const Theme& t = Theme::Default();
     QWidget& root = Widget();
     root.setObjectName(QStringLiteral("RatePopup"));
     spriteOn = IconView::LoadIcon("star_fill");
