@@ -1,0 +1,58 @@
+#pragma once
+// CellImageJob: one image file read and decoded away from the main thread for a picture
+// cell, the way a game engine's asynchronous resource load works: Start hands the read, the
+// decode (ImageCodec, thread-safe) and a small display copy to the thread pool and returns
+// at once; the cell's routine waits until IsDone, then takes the results on the main thread.
+// The job owns only plain pixel buffers until then, so an abandoned job (its cell was
+// recycled mid-load) simply finishes and is freed. Done, Succeeded and the results are read
+// on the main thread only.
+
+#include "engine/gfx/Texture2D.h"
+
+#include <QImage>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tintora {
+
+class CellImageJob {
+public:
+    // Longer side of the display copy, in pixels.
+    static constexpr int ThumbnailSide = 512;
+
+    // Where jobs run: the thread pool unless a context sets its own (tests run them by hand).
+    using Runner = std::function<void(std::function<void()> work)>;
+    static void SetRunner(Runner runner);
+
+    static std::shared_ptr<CellImageJob> Start(std::string file);
+    // Runs the whole job on the calling thread (tests and benchmarks of the plain path).
+    static std::shared_ptr<CellImageJob> RunNow(std::string file);
+
+    bool IsDone() const { return done.load(std::memory_order_acquire); }
+    bool Succeeded() const { return IsDone() && error.empty(); }
+    const std::string& Error() const { return error; }
+    const std::string& File() const { return file; }
+
+    // Main thread, once done and succeeded: the image as a texture (bottom-up rows), and the
+    // display copy (top-down, straight alpha), or empty ones.
+    Ref<Texture2D> TakeTexture();
+    const QImage& Thumbnail() const { return thumbnail; }
+
+private:
+    explicit CellImageJob(std::string file) : file(std::move(file)) {}
+    void Run();
+
+    std::string file;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bottomUp;
+    QImage thumbnail;
+    std::string error;
+    std::atomic<bool> done{false};
+};
+
+} // namespace tintora

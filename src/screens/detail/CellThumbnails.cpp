@@ -1,0 +1,55 @@
+#include "screens/detail/CellThumbnails.h"
+
+#include "engine/core/AppContext.h"
+#include "screens/detail/CellImageJob.h"
+
+#include <algorithm>
+
+namespace tintora {
+
+CellThumbnails& CellThumbnails::Instance() {
+    return AppContext::Current().Slot<CellThumbnails>();
+}
+
+std::size_t CellThumbnails::Count() {
+    return Instance().entries.size();
+}
+
+void CellThumbnails::Register(const Ref<Texture2D>& texture, const QImage& thumbnail) {
+    if (!texture || thumbnail.isNull())
+        return;
+    auto small = Texture2D::FromQImage(thumbnail);
+    small->wrapMode = WrapMode::Clamp;
+    auto& map = Instance().entries;
+    std::erase_if(map, [](const auto& e) { return e.second.texture.expired(); });
+    map[texture->GetInstanceID()] = {texture.Shared(), texture->Version(),
+                                     Sprite::Create(small,
+                                                    {0.f, 0.f, float(small->Width()), float(small->Height())},
+                                                    {0.5f, 0.5f}, 100.f)};
+}
+
+Ref<Sprite> CellThumbnails::DisplaySprite(const Ref<Sprite>& sprite) {
+    if (!sprite || sprite->IsVector() || !sprite->texture)
+        return sprite;
+    const Ref<Texture2D>& texture = sprite->texture;
+    const Rect whole{0.f, 0.f, float(texture->Width()), float(texture->Height())};
+    const Rect& r = sprite->rect;
+    const bool wholeTexture =
+        r.x == whole.x && r.y == whole.y && r.width == whole.width && r.height == whole.height;
+    if (!wholeTexture || std::max(texture->Width(), texture->Height()) <= CellImageJob::ThumbnailSide)
+        return sprite;
+    auto& map = Instance().entries;
+    auto it = map.find(texture->GetInstanceID());
+    if (it == map.end() || it->second.version != texture->Version() || !it->second.sprite) {
+        const QImage& display = texture->DisplayImage();
+        const QImage small = display
+                                 .scaled(CellImageJob::ThumbnailSide, CellImageJob::ThumbnailSide,
+                                         Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_RGBA8888);
+        Register(texture, small);
+        it = map.find(texture->GetInstanceID());
+    }
+    return it->second.sprite;
+}
+
+} // namespace tintora

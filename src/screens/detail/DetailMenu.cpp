@@ -1,0 +1,118 @@
+#include "screens/detail/DetailMenu.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/FillImage.h"
+#include "engine/ui/ListScroller.h"
+#include "engine/ui/RoundButton.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/Theme.h"
+#include "framework/SwitchMenu.h"
+#include "screens/home/CategoryItem.h"
+#include "screens/widgets/BannerSpace.h"
+#include "screens/widgets/UiFactory.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/AdsTimeManager.h"
+
+#include <cmath>
+
+namespace tintora {
+
+const std::vector<std::shared_ptr<TextureConfigItem>>& DetailMenu::data() const {
+    static const std::vector<std::shared_ptr<TextureConfigItem>> none;
+    return category ? category->textures : none;
+}
+
+void DetailMenu::Awake() {
+    height = 400;
+    const Theme& t = Theme::Default();
+    QWidget& root = Widget();
+    UiFactory::Add<FillImage>(root, AnchoredRect::Stretch())->SetColor(t.background);
+    auto* close = UiFactory::Add<RoundButton>(
+        root, AnchoredRect::Fixed({0.f, 1.f}, {t.buttonSize, t.buttonSize}, {t.margin, -53.f}));
+    close->SetStyle(RoundButton::Style::Surface);
+    close->SetIconName("back");
+    close->setObjectName(QStringLiteral("buttonClose"));
+    buttonClose = close;
+    const float side = t.margin + t.buttonSize + t.spacing;
+    textTitle = UiFactory::Label(root, UiFactory::TopBand(60.f, 130.f, side), 68.f, QFont::Bold);
+    body = UiFactory::Add<QWidget>(root, UiFactory::Inset(0.f, 0.f, 0.f, HeaderHeight));
+    scroller = UiFactory::Add<ListScroller>(*body, AnchoredRect::Stretch());
+    scroller->paddingTop = 8.f;
+    scroller->paddingBottom = t.margin;
+    UiFactory::BindClick(close, SelfRef<DetailMenu>(), &DetailMenu::OnClose);
+}
+
+void DetailMenu::Start() {
+    if (scroller)
+        scroller->SetDataSource(this);
+}
+
+void DetailMenu::OnDestroy() {
+    if (scroller)
+        scroller->SetDataSource(nullptr);
+}
+
+void DetailMenu::Init(const UIParams& initParams) {
+    BaseMenu::Init(initParams);
+    const auto* given = ParamAt<std::shared_ptr<TextureCategory>>(initParams, 0);
+    category = given ? *given : nullptr;
+    if (textTitle)
+        textTitle->SetText(category ? CategoryItem::Capitalise(category->name) : std::string());
+    gameObject().SetActive(true);
+    if (scroller) {
+        // The data source is set by Start; the first opening comes before it.
+        scroller->SetDataSource(this);
+        scroller->ReloadData(0.f);
+        scroller->RefreshActiveCellViews();
+    }
+    if (auto timer = AdsTimeManager::I())
+        timer->AddIgnoreMenu(GetGameObjectRef());
+}
+
+void DetailMenu::Hide() {
+    BaseMenu::Hide();
+    if (auto timer = AdsTimeManager::I())
+        timer->RemoveIgnoreMenu(GetGameObjectRef());
+}
+
+void DetailMenu::OnClose() {
+    SwitchMenu::Switch("DetailMenu", "HomeMenu", true, {category});
+    if (auto ads = AdsManager::ins())
+        ads->ShowInterWithSplash();
+}
+
+void DetailMenu::HandleAndroidBack() {
+    if (!SwitchMenu::IsSwitching() && buttonClose)
+        buttonClose->click();
+}
+
+void DetailMenu::Update() {
+    const float banner = BannerSpace::Height();
+    if (banner == placedBanner || !body)
+        return;
+    placedBanner = banner;
+    RectTransform::Of(*body).SetPlacement(UiFactory::Inset(0.f, banner, 0.f, HeaderHeight));
+}
+
+int DetailMenu::GetNumberOfCells(ListScroller&) {
+    return static_cast<int>(std::ceil(static_cast<double>(data().size()) * 0.5));
+}
+
+float DetailMenu::GetCellViewSize(ListScroller&, int) {
+    return static_cast<float>(height);
+}
+
+ListCellView* DetailMenu::GetCellView(ListScroller& list, int dataIndex, int) {
+    ListCellView* view = list.GetCellView("CategoryRowItem", [this](QWidget* content) -> ListCellView* {
+        Ref<CategoryRowItem> row = categoryRowItemPrefab(GetGameObjectRef(), *content);
+        if (!row)
+            return nullptr;
+        rows[row->Cell()] = row;
+        return row->Cell();
+    });
+    if (auto it = rows.find(view); it != rows.end() && it->second)
+        it->second->SetData(data(), dataIndex);
+    return view;
+}
+
+} // namespace tintora

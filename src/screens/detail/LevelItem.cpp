@@ -1,0 +1,314 @@
+#include "screens/detail/LevelItem.h"
+
+#include "catalogue/DrawingFolder.h"
+#include "catalogue/TextureManager.h"
+#include "engine/core/AppContext.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/gfx/ResourceLoader.h"
+#include "engine/ui/Card.h"
+#include "engine/ui/FillImage.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/BaseUI.h"
+#include "framework/SwitchMenu.h"
+#include "framework/UIManager.h"
+#include "painting/LevelManager.h"
+#include "save/GameData.h"
+#include "screens/detail/CellImageJob.h"
+#include "screens/detail/CellThumbnails.h"
+#include "screens/startup/GameManager.h"
+#include "screens/widgets/CardButton.h"
+#include "screens/widgets/UiFactory.h"
+#include "services/analytics/FirebaseManager.h"
+
+#include <QWidget>
+
+namespace tintora {
+
+namespace {
+constexpr float PreviewScale = 0.95f;
+constexpr float PictureInset = 22.f;
+
+Ref<Sprite> WholeSprite(const Ref<Texture2D>& texture) {
+    if (!texture)
+        return {};
+    return Sprite::Create(texture, {0.f, 0.f, float(texture->Width()), float(texture->Height())},
+                          {0.5f, 0.5f}, TextureConfigItem::PixelsPerUnit);
+}
+} // namespace
+
+Ref<LevelItem> LevelItem::Create(const Ref<GameObject>& parent, QWidget& parentWidget,
+                                 const AnchoredRect& placement) {
+    auto object = GameObject::Create("LevelItem", parent);
+    object->SetActive(false);
+    auto slot = object->AddComponent<BaseUI>();
+    auto* cell = new QWidget(&parentWidget); // the slot's widget
+    slot->SetWidget(cell, true);
+    RectTransform::Place(*cell, placement);
+
+    auto item = object->AddComponent<LevelItem>();
+    auto* card = UiFactory::Add<CardButton>(*cell, AnchoredRect::Stretch());
+    item->container = card;
+    item->button = card;
+    const AnchoredRect picture = UiFactory::Inset(PictureInset, PictureInset, PictureInset, PictureInset);
+    item->imgPreview = UiFactory::Add<FillImage>(card->Face(), picture);
+    item->svgPreview = UiFactory::Add<FillImage>(card->Face(), picture);
+    item->imgDrawTexture = UiFactory::Add<FillImage>(card->Face(), picture);
+    for (FillImage* image : {item->imgPreview.data(), item->svgPreview.data(), item->imgDrawTexture.data()})
+        image->SetPreserveAspect(true);
+    item->imgDrawTexture->hide();
+    object->SetActive(true);
+    return item;
+}
+
+void LevelItem::Awake() {
+    if (svgPreview)
+        svgPreview->hide();
+    for (FillImage* image : {imgPreview.data(), imgDrawTexture.data()}) {
+        if (image)
+            RectTransform::Of(*image).SetScale({PreviewScale, PreviewScale});
+    }
+    UiFactory::BindClick(button, SelfRef<LevelItem>(), &LevelItem::OnClick);
+    const auto self = SelfRef<LevelItem>();
+    paintStatusToken = TextureManager::OnPaintStatusChanged().Subscribe([self](const Picture& obj) {
+        if (self)
+            self->OnPaintStatusChanged(obj);
+    });
+}
+
+void LevelItem::OnEnable() {
+    TextureManager::I().AddToQueue(SelfRef<QueuedCell>());
+}
+
+void LevelItem::OnDisable() {
+    if (isLoaded)
+        TextureManager::I().RemoveFromQueue(SelfRef<QueuedCell>());
+}
+
+void LevelItem::OnDestroy() {
+    TextureManager::OnPaintStatusChanged().Unsubscribe(paintStatusToken);
+    for (const auto& s : pictureSubscriptions) {
+        if (auto picture = s.picture.lock())
+            picture->OnDrawTextureChanged.Unsubscribe(s.token);
+    }
+    pictureSubscriptions.clear();
+}
+
+LevelItem::Picture LevelItem::QueuedPicture() const {
+    return container && container->isHidden() ? Picture() : textureConfigItem;
+}
+
+void LevelItem::StartQueuedLoad(std::function<void()> onComplete) {
+    StartCoroutine(CRLoadTexture(std::move(onComplete)));
+}
+
+void LevelItem::Init(const Picture& picture) {
+    if (!picture) {
+        if (container)
+            container->hide();
+        return;
+    }
+    if (container)
+        container->show();
+    ShowPreview(picture->isSVG ? picture->previewSprite : picture->outlineSprite);
+    textureConfigItem = picture;
+    UpdateDrawTexture();
+    if (!picture->OnDrawTextureChanged.HasSubscribers()) {
+        const auto self = SelfRef<LevelItem>();
+        const auto token = picture->OnDrawTextureChanged.Subscribe([self] {
+            if (self)
+                self->UpdateDrawTexture();
+        });
+        pictureSubscriptions.push_back({picture, token});
+    }
+}
+
+void LevelItem::ShowPreview(const Ref<Sprite>& sprite) {
+    previewShown = sprite;
+    if (imgPreview)
+        imgPreview->SetSprite(CellThumbnails::DisplaySprite(sprite));
+}
+
+void LevelItem::ShowDrawTexture(const Ref<Sprite>& sprite) {
+    drawShown = sprite;
+    if (!imgDrawTexture)
+        return;
+    imgDrawTexture->SetSprite(CellThumbnails::DisplaySprite(sprite));
+    imgDrawTexture->setVisible(static_cast<bool>(sprite));
+}
+
+bool LevelItem::IsDrawTextureEnabled() const {
+    return imgDrawTexture && !imgDrawTexture->isHidden();
+}
+
+void LevelItem::UpdateDrawTexture() {
+    if (textureConfigItem)
+        ShowDrawTexture(textureConfigItem->drawedSprite);
+}
+
+void LevelItem::OnPaintStatusChanged(const Picture& obj) {
+    if (textureConfigItem && obj && textureConfigItem->textureName == obj->textureName)
+        UpdateDrawTexture();
+}
+
+std::shared_ptr<CellImageJob> LevelItem::StartOutlineRead(const Picture& picture) {
+    if (picture->outlineSprite)
+        return {}; // already read in this run: the shared record keeps it
+    const std::string file =
+        AppContext::Current().GetResources().Find(picture->texturePath, {".png", ".jpg", ".jpeg"});
+    return file.empty() ? nullptr : CellImageJob::Start(file);
+}
+
+void LevelItem::FinishOutlineRead(const Picture& picture, CellImageJob& job) {
+    if (!job.Succeeded()) {
+        Log::Error("Cannot read picture " + job.File() + ": " + job.Error());
+        return;
+    }
+    Ref<Texture2D> texture = job.TakeTexture();
+    texture->SetName(picture->texturePath);
+    CellThumbnails::Register(texture, job.Thumbnail());
+    picture->outlineSprite = WholeSprite(texture);
+}
+
+std::shared_ptr<CellImageJob> LevelItem::StartPaintingRead(const Picture& picture) {
+    auto& cache = TextureManager::paintedTextures();
+    if (auto it = cache.find(picture->textureName); it != cache.end() && it->second)
+        return {};
+    const std::string file = DrawingFolder::FileFor(picture->textureName);
+    if (file.empty() || !FileUtil::Exists(file))
+        return {};
+    return CellImageJob::Start(file);
+}
+
+void LevelItem::FinishPaintingRead(const Picture& picture, CellImageJob& job) {
+    // A failed read is left to the store, which reads the file again and logs why.
+    if (Ref<Texture2D> texture = job.TakeTexture()) {
+        texture->SetName(picture->textureName);
+        CellThumbnails::Register(texture, job.Thumbnail());
+        TextureManager::paintedTextures()[picture->textureName] = texture;
+    }
+}
+
+// One routine; the reads off the main thread are jobs it polls each frame.
+Routine LevelItem::CRLoadTexture(std::function<void()> onComplete) {
+    const Picture picture = textureConfigItem;
+    std::shared_ptr<CellImageJob> job;
+    if (imgDrawTexture)
+        imgDrawTexture->hide();
+    if (imgPreview)
+        imgPreview->show();
+    if (picture && !picture->isSVG)
+        job = StartOutlineRead(picture);
+    while (job && !job->IsDone())
+        co_await Wait::NextFrame();
+    if (job)
+        FinishOutlineRead(picture, *job);
+    job.reset();
+    if (picture && !picture->isSVG) {
+        if (textureConfigItem == picture) {
+            ShowPreview(picture->outlineSprite);
+            if (imgDrawTexture)
+                imgDrawTexture->SetSprite(CellThumbnails::DisplaySprite(picture->outlineSprite));
+        }
+    } else if (picture && !picture->previewSprite) {
+        Ref<Sprite> sprite = ResourceLoader::LoadSprite(picture->texturePath);
+        picture->outlineSprite = sprite;
+        if (!sprite) {
+            Log::Error("Sprite is null " + picture->texturePath);
+        } else if (Ref<Texture2D> texture = TextureManager::I().BuildTexture(sprite, picture->textureName)) {
+            picture->previewSprite = WholeSprite(texture);
+        }
+        if (textureConfigItem == picture)
+            ShowPreview(picture->previewSprite);
+    } else if (picture && textureConfigItem == picture) {
+        ShowPreview(picture->previewSprite);
+    }
+    isLoaded = true;
+    const bool needsPainting = picture && !picture->drawedSprite;
+    if (needsPainting)
+        job = StartPaintingRead(picture);
+    while (job && !job->IsDone())
+        co_await Wait::NextFrame();
+    if (job)
+        FinishPaintingRead(picture, *job);
+    job.reset();
+    if (needsPainting) {
+        // Named arguments: g++ 12 destroys a temporary passed to an awaited routine twice.
+        std::function<void(Ref<Texture2D>)> install = [picture](Ref<Texture2D> texture) {
+            if (texture)
+                picture->UpdateDrawTexture(texture);
+        };
+        Routine read = TextureManager::LoadPaintedTexture(picture->textureName, std::move(install));
+        co_await std::move(read);
+    }
+    if (picture && picture->drawedSprite && textureConfigItem == picture)
+        ShowDrawTexture(picture->drawedSprite);
+    if (onComplete)
+        onComplete();
+}
+
+void LevelItem::SavePreviewTexture() {
+    if (!previewShown || !previewShown->texture)
+        return;
+    std::string error;
+    if (!FileUtil::WriteFileAtomically("Test2.png", previewShown->texture->EncodeToPNG(), &error))
+        Log::Error("Cannot write Test2.png: " + error);
+}
+
+void LevelItem::OnClick() {
+    const Picture picture = textureConfigItem;
+    if (!picture)
+        return;
+    if (GameData::I().IsTexturePainted(picture->textureName)) {
+        std::function<void()> open = [picture] { OpenPainted(picture); };
+        UIManager::Show("LoadingOldPaintPopup", {picture, open});
+    } else {
+        std::function<void()> load = [picture] { StartNew(picture); };
+        std::function<void()> end = [] {};
+        UIManager::Show("LoadingNewPaintPopup", {picture, load, end});
+    }
+    FirebaseManager::event_level(picture->textureName);
+}
+
+void LevelItem::EnsureLoaded(const Picture& picture) {
+    if (!picture)
+        return;
+    if (!picture->outlineSprite)
+        picture->outlineSprite = ResourceLoader::LoadSprite(picture->texturePath);
+    if (!picture->drawedTexture) {
+        // The store's read runs at once up to its one-frame wait, so the painting is in place
+        // before the session opens: painting on a blank layer would lose the saved one.
+        TextureManager::I().StartCoroutine(
+            TextureManager::LoadPaintedTexture(picture->textureName, [picture](Ref<Texture2D> texture) {
+                if (texture)
+                    picture->UpdateDrawTexture(texture);
+            }));
+    }
+}
+
+void LevelItem::OpenPainted(const Picture& picture) {
+    UIManager::Hide("LoadingOldPaintPopup");
+    const auto home = UIManager::GetMenu("HomeMenu", false);
+    const std::string source = home && home->gameObject().ActiveSelf() ? "HomeMenu" : "DetailMenu";
+    SwitchMenu::Switch(source, "GameMenu", false, {picture});
+    EnsureLoaded(picture);
+    GameManager::I().StartLevel(picture);
+}
+
+void LevelItem::StartNew(const Picture& picture) {
+    LevelManager& level = LevelManager::I();
+    if (level.container)
+        level.container->transform().localPosition = {0.f, 0.f, 0.f};
+    EnsureLoaded(picture);
+    GameManager::I().StartLevel(picture);
+    const auto home = UIManager::GetMenu("HomeMenu", false);
+    if (home && home->gameObject().ActiveSelf())
+        home->Hide();
+    else if (auto grid = UIManager::GetMenu("DetailMenu", false))
+        grid->Hide();
+    UIManager::Show("GameMenu");
+}
+
+} // namespace tintora

@@ -1,0 +1,101 @@
+#pragma once
+// LevelItem: one picture cell, in the category grid and in the works panel. It shows the
+// picture's outline (for a vector picture its rasterised preview) with the saved painting on
+// top, both drawn at 0.95 of the cell's picture area; the whole card is hidden while the cell
+// shows no picture (an empty last cell of a row).
+//
+// Loading is lazy and paced by the artwork store's queue: each time the cell is enabled it
+// joins the queue; each time it is disabled it leaves it, if it has loaded once. The store
+// starts the cell's routine (CRLoadTexture), which reads the outline and the saved painting
+// from disk off the main thread (CellImageJob) and keeps them on the shared picture record,
+// so a picture is read once however many cells show it. The store's loading slot travels in
+// the routine's callback: a routine cut short (cell recycled or destroyed) gives it back.
+//
+// A tap opens "LoadingOldPaintPopup" for a painted picture (with the open action) or
+// "LoadingNewPaintPopup" for a new one (with the load action), then reports "level_selected".
+// The cell follows the artwork store's OnPaintStatusChanged and, for the first cell that
+// binds a picture nobody listens to, the picture's OnDrawTextureChanged. Main thread only.
+
+#include "catalogue/QueuedCell.h"
+#include "engine/core/Event.h"
+#include "engine/ui/AnchoredRect.h"
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace tintora {
+
+class CellImageJob;
+class FillImage;
+
+class LevelItem : public QueuedCell {
+public:
+    using Picture = std::shared_ptr<TextureConfigItem>;
+
+    QPointer<QWidget> container;
+    QPointer<FillImage> imgPreview;
+    QPointer<FillImage> svgPreview;
+    QPointer<FillImage> imgDrawTexture;
+    QPointer<QAbstractButton> button;
+    Picture textureConfigItem;
+    bool isLoaded = false;
+
+    // A new cell object under `parent`, its card placed at `placement` inside `parentWidget`.
+    static Ref<LevelItem> Create(const Ref<GameObject>& parent, QWidget& parentWidget,
+                                 const AnchoredRect& placement = AnchoredRect::Stretch());
+
+    // Binds the cell to `picture`; with none the card hides and the earlier picture stays.
+    void Init(const Picture& picture);
+    void UpdateDrawTexture();
+    void OnPaintStatusChanged(const Picture& obj);
+    Routine CRLoadTexture(std::function<void()> onComplete);
+    // Developer aid, bound to no control: the preview as "Test2.png" in the working folder.
+    void SavePreviewTexture();
+    void OnClick();
+
+    // The sprite the preview stands for (outline or vector preview) and the painted sprite
+    // shown, as the rules name them; the widgets may draw smaller copies of them.
+    Ref<Sprite> PreviewSprite() const { return previewShown; }
+    Ref<Sprite> DrawTextureSprite() const { return drawShown; }
+    bool IsDrawTextureEnabled() const;
+
+    // The open action (continue a painted picture) and the load action (start a new one).
+    static void OpenPainted(const Picture& picture);
+    static void StartNew(const Picture& picture);
+    // Makes sure the picture's outline and saved painting are in memory (read now if not).
+    static void EnsureLoaded(const Picture& picture);
+
+    // QueuedCell
+    Picture QueuedPicture() const override;
+    void StartQueuedLoad(std::function<void()> onComplete) override;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void ShowPreview(const Ref<Sprite>& sprite);
+    void ShowDrawTexture(const Ref<Sprite>& sprite);
+    // The reads off the main thread; none when there is nothing to read.
+    static std::shared_ptr<CellImageJob> StartOutlineRead(const Picture& picture);
+    static void FinishOutlineRead(const Picture& picture, CellImageJob& job);
+    static std::shared_ptr<CellImageJob> StartPaintingRead(const Picture& picture);
+    static void FinishPaintingRead(const Picture& picture, CellImageJob& job);
+
+    struct PictureSubscription {
+        std::weak_ptr<TextureConfigItem> picture;
+        Event<>::Token token = 0;
+    };
+    std::vector<PictureSubscription> pictureSubscriptions;
+    Event<Picture>::Token paintStatusToken = 0;
+    Ref<Sprite> previewShown;
+    Ref<Sprite> drawShown;
+};
+
+} // namespace tintora

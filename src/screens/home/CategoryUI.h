@@ -1,0 +1,31 @@
+#pragma once
+// CategoryUI: builds the home screen's category list once, when it first starts: one entry
+// from `categoryItemPrefab` under `categoryItemContainer` per category of the catalogue, in
+// the catalogue's order, each given its category. Main thread only.
+
+#include "engine/core/Component.h"
+#include "screens/home/CategoryItem.h"
+
+#include <QPointer>
+#include <functional>
+#include <vector>
+
+namespace tintora {
+
+class CategoryUI : public Component {
+public:
+    using Prefab = std::function<Ref<CategoryItem>(const Ref<GameObject>& parent, QWidget& container)>;
+
+    Prefab categoryItemPrefab = &CategoryItem::Create;
+    // Where the entries' cards go; the entries' objects are children of this one.
+    QPointer<QWidget> categoryItemContainer;
+
+    const std::vector<Ref<CategoryItem>>& Items() const { return items; }
+
+    void Start() override;
+
+private:
+    std::vector<Ref<CategoryItem>> items;
+};
+
+} // namespace tintora

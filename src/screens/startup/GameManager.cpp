@@ -1,0 +1,92 @@
+#include "screens/startup/GameManager.h"
+
+#include "base/Timer.h"
+#include "catalogue/TextureConfigList.h"
+#include "catalogue/TextureManager.h"
+#include "engine/core/AppContext.h"
+#include "engine/core/Preferences.h"
+#include "framework/UIManager.h"
+#include "painting/BrushManager.h"
+#include "painting/LevelManager.h"
+#include "save/GameData.h"
+#include "save/SaveManager.h"
+#include "services/ads/AdsManager.h"
+
+#include <functional>
+
+namespace tintora {
+
+namespace {
+struct SoundSwitch {
+    bool isSoundOn = true;
+};
+SoundSwitch& Sound() {
+    return AppContext::Current().Slot<SoundSwitch>();
+}
+} // namespace
+
+bool GameManager::IsSoundOn() {
+    return Sound().isSoundOn;
+}
+
+void GameManager::SetIsSoundOn(bool value) {
+    Sound().isSoundOn = value;
+    AppContext::Current().Prefs().SetInt(SoundKey, value ? 1 : 0);
+}
+
+void GameManager::Awake() {
+    Sound().isSoundOn = AppContext::Current().Prefs().GetInt(SoundKey, 1) == 1;
+}
+
+void GameManager::Start() {
+    RunStartSteps();
+}
+
+void GameManager::RunStartSteps() {
+    GameData& data = GameData::I();
+    data.Registry();
+    SaveManager::I().Load();
+    if (auto catalogue = TextureConfigList::I())
+        catalogue->InitTextureList();
+    TextureManager::I().InitProfileTextures();
+    BrushManager::SetCurrentBrushType(data.CurrentBrushType());
+    BrushManager& brushes = BrushManager::I();
+    brushes.SetColor(data.CurrentColor());
+    brushes.SetTexture(data.CurrentTexture());
+    std::function<void()> onLoaded = [self = SelfRef<GameManager>()] {
+        if (self)
+            self->OnLoadingFinished();
+    };
+    UIManager::Init("UI/", "StartLoadingMenu", {onLoaded});
+}
+
+void GameManager::OnLoadingFinished() {
+    UIManager::Show("HomeMenu");
+    if (!GameData::I().IsFirstTime()) {
+        if (auto ads = AdsManager::ins())
+            ads->ShowBanner();
+        return;
+    }
+    std::function<void()> onLanguageChosen = [] { UIManager::Show("FirstPopup"); };
+    UIManager::Show("ChooseLanguagePopup", {onLanguageChosen});
+    Timer::Schedule(*this, 1.f, [] {
+        if (auto ads = AdsManager::ins())
+            ads->ShowMrec(false);
+    });
+}
+
+void GameManager::StartLevel(const std::shared_ptr<TextureConfigItem>& textureConfigItem) {
+    LevelManager& level = LevelManager::I();
+    level.textureConfigItem = textureConfigItem;
+    level.LoadLevel();
+}
+
+void GameManager::OnApplicationPause(bool) {
+    SaveManager::I().Save();
+}
+
+void GameManager::OnApplicationQuit() {
+    SaveManager::I().Save();
+}
+
+} // namespace tintora

@@ -1,0 +1,49 @@
+#pragma once
+// GameManager: drives the start of the app and keeps the app-wide sound switch.
+//
+// When its object is created it reads the sound switch from the preference "IsSoundOn" (an
+// integer: 1 on, anything else off, missing on). When the scene has started (its first
+// frame, after every object of the scene was created) it runs the start steps in order: the
+// saved record registers and every record loads; the catalogue rebuilds its flat list; the
+// artwork store builds the library from the record; the saved brush type, colour and texture
+// go to the brush manager; the menu manager opens the loading screen "StartLoadingMenu",
+// whose end runs the start callback (OnLoadingFinished).
+//
+// It saves every registered record whenever the app is paused or resumed and when it quits.
+// A scene singleton. IsSoundOn is shared by the whole run (held by the app context).
+// Main thread only.
+
+#include "base/SceneSingleton.h"
+#include "catalogue/TextureConfigItem.h"
+
+#include <memory>
+
+namespace tintora {
+
+class GameManager : public SceneSingleton<GameManager> {
+public:
+    static constexpr const char* SoundKey = "IsSoundOn";
+
+    // The sound switch (brush and button sounds).
+    static bool IsSoundOn();
+    // Sets the switch and stores it as 1 or 0.
+    static void SetIsSoundOn(bool value);
+
+    // Hands the picture to the painting session and loads it.
+    void StartLevel(const std::shared_ptr<TextureConfigItem>& textureConfigItem);
+
+    // The start callback, run when the loading screen's time is over: the home screen
+    // opens; then on a later run the banner is asked for, on a first run the language popup
+    // opens (followed by the onboarding) and, a second later, the medium rectangle.
+    void OnLoadingFinished();
+
+    void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    void RunStartSteps();
+};
+
+} // namespace tintora

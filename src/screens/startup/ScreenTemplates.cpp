@@ -1,0 +1,20 @@
+#include "screens/startup/ScreenTemplates.h"
+
+#include "framework/UITemplates.h"
+#include "screens/detail/DetailMenu.h"
+#include "screens/home/HomeMenu.h"
+#include "screens/startup/StartLoadingMenu.h"
+#include "screens/works/LoadingNewPaintPopup.h"
+#include "screens/works/LoadingOldPaintPopup.h"
+
+namespace tintora {
+
+void ScreenTemplates::RegisterAll() {
+    UITemplates::Register<StartLoadingMenu>("StartLoadingMenu");
+    UITemplates::Register<HomeMenu>("HomeMenu");
+    UITemplates::Register<DetailMenu>("DetailMenu");
+    UITemplates::Register<LoadingOldPaintPopup>("LoadingOldPaintPopup");
+    UITemplates::Register<LoadingNewPaintPopup>("LoadingNewPaintPopup");
+}
+
+} // namespace tintora

@@ -1,0 +1,179 @@
+#include "screens/works/LoadingOldPaintPopup.h"
+
+#include "catalogue/TextureConfigList.h"
+#include "catalogue/TextureManager.h"
+#include "engine/core/AppContext.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Card.h"
+#include "engine/ui/FillImage.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/RoundButton.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/Theme.h"
+#include "painting/CaptureManager.h"
+#include "painting/LevelManager.h"
+#include "save/GameData.h"
+#include "screens/detail/LevelItem.h"
+#include "screens/startup/ScreenServices.h"
+#include "screens/widgets/UiFactory.h"
+#include "screens/works/PictureSheet.h"
+#include "services/ads/AdsManager.h"
+
+#include <QDir>
+
+namespace tintora {
+
+void LoadingOldPaintPopup::Awake() {
+    const Theme& t = Theme::Default();
+    QWidget& root = Widget();
+    const PictureSheet frame = PictureSheet::Build(root, {960.f, 1480.f}, 800.f, 140.f);
+    imgPreview = frame.AddPictureLayer();
+    svgPreview = frame.AddPictureLayer();
+    RectTransform::Of(*svgPreview).SetScale({0.95f, 0.95f});
+    imgPainted = frame.AddPictureLayer();
+
+    auto* close = UiFactory::Add<RoundButton>(
+        *frame.sheet, AnchoredRect::Fixed({1.f, 1.f}, {120.f, 120.f}, {-20.f, -16.f}));
+    close->SetStyle(RoundButton::Style::Surface);
+    close->SetIconName("close");
+    buttonClose = close;
+
+    // Delete, share and replay: round buttons with captions under them.
+    struct Action {
+        const char* icon;
+        const char* term;
+        float x;
+        QPointer<QAbstractButton>* target;
+    };
+    const Action actions[] = {{"trash", "Popup_Delete", -280.f, &buttonDelete},
+                              {"share", "Popup_Share", 0.f, &buttonShare},
+                              {"restart", "Popup_Replay", 280.f, &buttonReplay}};
+    for (const Action& a : actions) {
+        auto* b = UiFactory::Add<RoundButton>(
+            *frame.sheet, AnchoredRect::Fixed({0.5f, 0.f}, {t.buttonSize, t.buttonSize}, {a.x, 330.f}));
+        b->SetStyle(RoundButton::Style::Tonal);
+        b->SetIconName(a.icon);
+        b->setObjectName(QString::fromLatin1(a.term));
+        *a.target = b;
+        UiFactory::TermLabel(*frame.sheet, AnchoredRect::Fixed({0.5f, 0.f}, {260.f, 60.f}, {a.x, 244.f}),
+                             a.term, t.captionSize, QFont::DemiBold)
+            ->SetColor(t.textSecondary);
+    }
+    auto* play = UiFactory::Add<RoundButton>(*frame.sheet,
+                                             AnchoredRect::Fixed({0.5f, 0.f}, {760.f, 150.f}, {0.f, 64.f}));
+    play->SetIconName("brush");
+    play->setObjectName(QStringLiteral("Popup_Continue"));
+    buttonPlay = play;
+    Retranslate();
+    languageToken = Localization::Changed().Subscribe([self = SelfRef<LoadingOldPaintPopup>()] {
+        if (self)
+            self->Retranslate();
+    });
+
+    const auto self = SelfRef<LoadingOldPaintPopup>();
+    UiFactory::BindClick(buttonClose, self, &LoadingOldPaintPopup::OnClose);
+    UiFactory::BindClick(buttonPlay, self, &LoadingOldPaintPopup::OnPlay);
+    UiFactory::BindClick(buttonReplay, self, &LoadingOldPaintPopup::OnReplay);
+    UiFactory::BindClick(buttonShare, self, &LoadingOldPaintPopup::OnShare);
+    UiFactory::BindClick(buttonDelete, self, &LoadingOldPaintPopup::OnDelete);
+}
+
+void LoadingOldPaintPopup::Retranslate() {
+    if (auto* play = qobject_cast<RoundButton*>(buttonPlay.data()))
+        play->SetCaption(QString::fromStdString(Localization::Translate("Popup_Continue")), 52.f);
+}
+
+void LoadingOldPaintPopup::OnDestroy() {
+    Localization::Changed().Unsubscribe(languageToken);
+}
+
+void LoadingOldPaintPopup::Init(const UIParams& initParams) {
+    BaseMenu::Init(initParams);
+    const auto* picture = ParamAt<std::shared_ptr<TextureConfigItem>>(initParams, 0);
+    textureConfigItem = picture ? *picture : nullptr;
+    const auto* open = ParamAt<std::function<void()>>(initParams, 1);
+    callback = open ? *open : std::function<void()>();
+    PictureSheet::ShowOutline(textureConfigItem.get(), *imgPreview, *svgPreview);
+    imgPainted->SetSprite(textureConfigItem ? textureConfigItem->drawedSprite : Ref<Sprite>());
+}
+
+void LoadingOldPaintPopup::OnClose() {
+    Hide();
+}
+
+void LoadingOldPaintPopup::OnPlay() {
+    Hide();
+    if (callback)
+        callback();
+    if (auto ads = AdsManager::ins())
+        ads->ShowInterWithSplash();
+}
+
+void LoadingOldPaintPopup::OnReplay() {
+    Hide();
+    if (callback)
+        callback();
+}
+
+void LoadingOldPaintPopup::OnDelete() {
+    DeleteTexture();
+    Hide();
+}
+
+void LoadingOldPaintPopup::DeleteTexture() {
+    const auto picture = textureConfigItem;
+    if (!picture)
+        return;
+    const std::string name = picture->textureName;
+    TextureManager::I().RemoveTexture(name);
+    GameData::I().SetTextureIsPainted(name, false);
+    if (picture->drawedSprite) {
+        // The store destroyed its cached copy already when it was this very texture.
+        if (picture->drawedSprite->texture)
+            picture->drawedSprite->texture->Destroy();
+        picture->drawedSprite->Destroy();
+        picture->drawedSprite = nullptr;
+    }
+    if (auto catalogue = TextureConfigList::I()) {
+        if (auto entry = catalogue->FindTexture(name))
+            entry->drawedSprite = nullptr;
+    }
+    TextureManager::OnPaintStatusChanged().Raise(picture);
+}
+
+std::string LoadingOldPaintPopup::SharePath() {
+    const std::string& data = AppContext::Current().DataFolder();
+    const QString folder = data.empty() ? QDir::tempPath() + "/tintora-share"
+                                        : QString::fromStdString(FileUtil::Join(data, "Share"));
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(ShareFileName).toStdString();
+}
+
+void LoadingOldPaintPopup::OnShare() {
+    const auto picture = textureConfigItem;
+    if (!picture)
+        return;
+    // The capture needs the saved painting in memory; a tap before the cell read it reads it now.
+    LevelItem::EnsureLoaded(picture);
+    LevelManager::I().textureConfigItem = picture;
+    const Ref<Texture2D> image = CaptureManager::I().Capture();
+    if (!image) {
+        Log::Error("Share: there is no saved painting of " + picture->textureName + " to share");
+        return;
+    }
+    const std::string path = SharePath();
+    std::string error;
+    const bool written = FileUtil::WriteFileAtomically(path, image->EncodeToPNG(), &error);
+    image->Destroy();
+    if (!written) {
+        Log::Error("Share: cannot write " + path + ": " + error);
+        return;
+    }
+    ScreenServices::ShareSheet().Share({path, ShareSubject, ShareText}, [](const ShareResult& result) {
+        Log::Info(std::string("Share result: ") + ShareResultName(result.kind) +
+                  ", selected app: " + result.selectedApp);
+    });
+}
+
+} // namespace tintora

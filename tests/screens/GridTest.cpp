@@ -1,0 +1,208 @@
+// The category grid: rows of two cells in a virtualising list, the cells' lazy loading
+// through the artwork store's queue, their subscriptions, and the grid's back key.
+
+#include "ScreensFixture.h"
+
+#include "engine/ui/FillImage.h"
+#include "engine/ui/ListScroller.h"
+#include "engine/ui/TextLabel.h"
+#include "framework/SwitchMenu.h"
+#include "screens/detail/CellThumbnails.h"
+#include "screens/detail/DetailMenu.h"
+#include "screens/detail/LevelItem.h"
+
+#include <QWidget>
+
+using namespace tintora;
+using namespace tintora::test;
+
+namespace {
+
+class GridTest : public ScreensTest {
+protected:
+    GridTest() : ScreensTest({{"odd", 4, 1}, {"empty", 0, 0}, {"many", 30, 0}}) {
+        Catalogue();
+        holder.resize(540, 400);
+    }
+    Ref<DetailMenu> Open(const std::string& category) {
+        auto grid = RefCast<DetailMenu>(UIManager::Show("DetailMenu", {Category(category)}));
+        Frames(1);
+        return grid;
+    }
+    std::vector<Ref<LevelItem>> VisibleCells(const Ref<DetailMenu>& grid) {
+        std::vector<Ref<LevelItem>> cells;
+        for (ListCellView* view : grid->scroller->ActiveCells())
+            for (const auto& cell : grid->Rows().at(view)->items)
+                cells.push_back(cell);
+        return cells;
+    }
+    std::shared_ptr<TextureConfigItem> Picture(const std::string& name) {
+        return Catalogue()->FindTexture(name);
+    }
+    Ref<LevelItem> LooseCell() { return LevelItem::Create({}, holder); }
+
+    QWidget holder;
+};
+
+} // namespace
+
+TEST_F(GridTest, RowCountIsHalfThePicturesRoundedUpAndAnOddLastRowHidesItsSecondCell) {
+    auto grid = Open("empty");
+    EXPECT_EQ(grid->GetNumberOfCells(*grid->scroller), 0);
+    EXPECT_TRUE(grid->scroller->ActiveCells().empty());
+    EXPECT_EQ(grid->textTitle->Text(), "Empty");
+
+    grid = Open("odd");
+    ASSERT_EQ(grid->GetNumberOfCells(*grid->scroller), 3);
+    EXPECT_FLOAT_EQ(grid->GetCellViewSize(*grid->scroller, 2), 400.f);
+    const auto cells = VisibleCells(grid);
+    ASSERT_EQ(cells.size(), 6u);
+    int hidden = 0;
+    for (const auto& cell : cells) {
+        if (cell->container->isHidden()) {
+            ++hidden;
+            EXPECT_FALSE(cell->QueuedPicture()) << "an empty cell takes no loading slot";
+        }
+    }
+    EXPECT_EQ(hidden, 1);
+    ASSERT_TRUE(CellsSettle());
+    for (const auto& cell : cells) {
+        if (!cell->container->isHidden()) {
+            EXPECT_TRUE(cell->isLoaded);
+            EXPECT_TRUE(cell->PreviewSprite()) << cell->textureConfigItem->textureName;
+        }
+    }
+    auto vector = Picture("odd_4");
+    ASSERT_TRUE(vector->previewSprite) << "the vector picture's preview is built";
+    EXPECT_TRUE(vector->outlineSprite->IsVector());
+}
+
+TEST_F(GridTest, OnlyVisibleRowsExistAndReopeningShowsTheGridFromTheTop) {
+    auto grid = Open("many");
+    const int shown = static_cast<int>(grid->scroller->ActiveCells().size());
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 15) << "15 rows, only those in view are made";
+    grid->scroller->SetScrollPosition(2500.f);
+    EXPECT_LE(grid->scroller->CreatedCount(), shown + 2) << "rows scrolled out are recycled";
+    grid->Hide();
+    grid = Open("many");
+    EXPECT_FLOAT_EQ(grid->scroller->ScrollPosition(), 0.f);
+    EXPECT_EQ(grid->scroller->ActiveCells().front()->dataIndex, 0);
+}
+
+TEST_F(GridTest, SixCellsEnabledInOneFrameStartOnePerFrameAtMostFourAtOnce) {
+    HoldJobs();
+    std::vector<Ref<LevelItem>> cells;
+    for (int i = 0; i < 6; ++i) {
+        cells.push_back(LooseCell());
+        cells.back()->Init(Picture("many_" + std::to_string(i)));
+    }
+    std::vector<int> running;
+    for (int f = 0; f < 5; ++f) {
+        Frames(1);
+        running.push_back(TextureManager::LoadingCount());
+    }
+    EXPECT_EQ(running, (std::vector<int>{1, 2, 3, 4, 4})) << "one start a frame, four at most";
+    EXPECT_EQ(TextureManager::LevelItemQueue().size(), 2u);
+    RunJobs();
+    Frames(2); // the reads land, the routines finish and free their slots
+    EXPECT_EQ(TextureManager::LoadingCount(), 0);
+    running.clear();
+    for (int f = 0; f < 3; ++f) {
+        Frames(1);
+        running.push_back(TextureManager::LoadingCount());
+    }
+    EXPECT_EQ(running, (std::vector<int>{1, 2, 2})) << "the last two start when slots are free";
+    RunJobs();
+    Frames(2);
+    EXPECT_EQ(TextureManager::LoadingCount(), 0);
+    EXPECT_TRUE(TextureManager::LevelItemQueue().empty());
+    for (const auto& cell : cells)
+        EXPECT_TRUE(cell->isLoaded);
+}
+
+TEST_F(GridTest, ACellDisabledMidLoadGivesItsSlotBackAndStaysQueued) {
+    HoldJobs();
+    auto cell = LooseCell();
+    cell->Init(Picture("many_0"));
+    Frames(1);
+    ASSERT_EQ(TextureManager::LoadingCount(), 1);
+    cell->gameObject().SetActive(false);
+    Frames(1);
+    EXPECT_EQ(TextureManager::LoadingCount(), 0) << "the cut-short routine gives the slot back";
+    EXPECT_FALSE(cell->isLoaded);
+    cell->gameObject().SetActive(true);
+    Frames(1);
+    EXPECT_EQ(TextureManager::LoadingCount(), 1) << "enabled again, it joins the queue and starts again";
+    RunJobs(); // the abandoned read and the new one
+    Frames(2);
+    EXPECT_TRUE(cell->isLoaded);
+    EXPECT_TRUE(cell->PreviewSprite());
+    EXPECT_EQ(TextureManager::LoadingCount(), 0);
+}
+
+TEST_F(GridTest, ARecycledCellKeepsItsEarlierSubscriptionAndRefreshesFromItsPicture) {
+    auto a = Picture("many_0");
+    auto b = Picture("many_1");
+    auto other = LooseCell();
+    other->Init(b); // b already has a listener
+    auto cell = LooseCell();
+    cell->Init(a);
+    cell->Init(b);
+    EXPECT_EQ(a->OnDrawTextureChanged.SubscriberCount(), 1u);
+    EXPECT_EQ(b->OnDrawTextureChanged.SubscriberCount(), 1u) << "a picture with a listener gets no second";
+
+    auto paint = Texture2D::Create(6, 6);
+    b->drawedTexture = paint;
+    b->drawedSprite = Sprite::Create(paint, {0, 0, 6, 6}, {0.5f, 0.5f});
+    a->UpdateDrawTexture(Texture2D::Create(6, 6));
+    EXPECT_EQ(cell->DrawTextureSprite(), b->drawedSprite) << "refreshed from the picture it shows now";
+    EXPECT_TRUE(cell->IsDrawTextureEnabled());
+}
+
+TEST_F(GridTest, APaintingOnDiskIsShownOverTheOutline) {
+    WritePainting("odd_1");
+    auto grid = Open("odd");
+    ASSERT_TRUE(CellsSettle());
+    Ref<LevelItem> painted;
+    for (const auto& cell : VisibleCells(grid))
+        if (cell->textureConfigItem && cell->textureConfigItem->textureName == "odd_1")
+            painted = cell;
+    ASSERT_TRUE(painted);
+    EXPECT_TRUE(painted->IsDrawTextureEnabled());
+    ASSERT_TRUE(painted->DrawTextureSprite());
+    EXPECT_EQ(painted->DrawTextureSprite()->texture->GetPixel32(0, 0).r, 255);
+    EXPECT_TRUE(TextureManager::paintedTextures().count("odd_1")) << "kept for the run";
+    for (const auto& cell : VisibleCells(grid))
+        if (cell != painted && !cell->container->isHidden())
+            EXPECT_FALSE(cell->IsDrawTextureEnabled());
+}
+
+TEST_F(GridTest, BackKeyIsIgnoredDuringTheSlideAndClosesTheGridAfterIt) {
+    UIManager::Show("HomeMenu");
+    Frames(1);
+    SwitchMenu::Switch("HomeMenu", "DetailMenu", false, {Category("odd")});
+    auto grid = UIManager::IsSpecificUIShown("DetailMenu");
+    ASSERT_TRUE(grid);
+    Frames(5);
+    grid->HandleAndroidBack();
+    Seconds(0.4);
+    EXPECT_TRUE(UIManager::IsSpecificUIShown("DetailMenu")) << "ignored while sliding";
+    grid->HandleAndroidBack();
+    Seconds(0.4);
+    EXPECT_FALSE(UIManager::IsSpecificUIShown("DetailMenu"));
+    EXPECT_TRUE(UIManager::IsSpecificUIShown("HomeMenu"));
+}
+
+TEST_F(GridTest, BigPicturesAreDrawnFromASmallCopyThatFollowsRepainting) {
+    auto big = Texture2D::Create(1024, 1024);
+    auto sprite = Sprite::Create(big, {0, 0, 1024, 1024}, {0.5f, 0.5f});
+    auto shown = CellThumbnails::DisplaySprite(sprite);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->texture->Width(), CellImageJob::ThumbnailSide);
+    EXPECT_EQ(CellThumbnails::DisplaySprite(sprite), shown) << "made once";
+    big->Apply();
+    EXPECT_NE(CellThumbnails::DisplaySprite(sprite), shown) << "a repainted texture gets a new copy";
+    auto small = Sprite::Create(Texture2D::Create(6, 6), {0, 0, 6, 6}, {0.5f, 0.5f});
+    EXPECT_EQ(CellThumbnails::DisplaySprite(small), small);
+}

@@ -1,0 +1,86 @@
+// The home screen: its tabs, the category list built from the catalogue and the back key.
+
+#include "ScreensFixture.h"
+
+#include "engine/platform/InMemorySendToBack.h"
+#include "engine/ui/FillImage.h"
+#include "engine/ui/TextLabel.h"
+#include "framework/SwitchMenu.h"
+#include "screens/home/CategoryUI.h"
+#include "screens/home/HomeMenu.h"
+#include "screens/works/LibraryPanel.h"
+#include "screens/works/ProfilePanel.h"
+
+using namespace tintora;
+using namespace tintora::test;
+
+namespace {
+
+class HomeTest : public ScreensTest {
+protected:
+    HomeTest() {
+        Catalogue();
+        ScreenServices::Current().sendToBack = sendToBack;
+        home = RefCast<HomeMenu>(UIManager::Show("HomeMenu"));
+        Frames(1); // the screen starts: tabs wired, categories built
+    }
+    std::shared_ptr<InMemorySendToBack> sendToBack = std::make_shared<InMemorySendToBack>();
+    Ref<HomeMenu> home;
+};
+
+} // namespace
+
+TEST_F(HomeTest, TheFirstTabStartsSelectedAndTappingTheCurrentTabKeepsIt) {
+    ASSERT_EQ(home->mainTabs.size(), 2u);
+    ASSERT_TRUE(home->isInited);
+    auto library = home->mainTabs[0];
+    auto works = home->mainTabs[1];
+    EXPECT_EQ(home->currentMainTab, library);
+    auto selectedLooks = [](const Ref<Home_MainTap>& tab, bool on) {
+        EXPECT_EQ(tab->panel->gameObject().ActiveSelf(), on);
+        EXPECT_FLOAT_EQ(tab->bg->GetColor().a, on ? 1.f : 0.f);
+        EXPECT_EQ(tab->textName->GetColor(), on ? tab->colorSelected : tab->colorUnSelected);
+    };
+    selectedLooks(library, true);
+    selectedLooks(works, false);
+
+    works->Button()->click();
+    selectedLooks(library, false);
+    selectedLooks(works, true);
+    works->Button()->click();
+    selectedLooks(works, true);
+    EXPECT_EQ(home->currentMainTab, works);
+    EXPECT_EQ(works->bg->GetColor().r, library->bg->GetColor().r) << "only the alpha changes";
+}
+
+TEST_F(HomeTest, CategoryListFollowsTheCatalogueWithCaptionTerms) {
+    const auto& items = home->libraryPanel->categoryUI->Items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0]->category->name, "animals");
+    EXPECT_EQ(items[0]->textName->Term(), "Cat_Animals");
+    EXPECT_EQ(items[1]->textName->Term(), "Cat_Empty");
+    EXPECT_EQ(CategoryItem::CaptionTerm("aBc"), "Cat_ABc") << "only the first character changes";
+    EXPECT_TRUE(items[0]->icon->GetSprite());
+}
+
+TEST_F(HomeTest, TappingACategorySlidesItsGridInAndTheGridsBackSlidesHomeIn) {
+    home->libraryPanel->categoryUI->Items()[0]->button->click();
+    EXPECT_TRUE(SwitchMenu::IsSwitching());
+    Seconds(0.35);
+    EXPECT_FALSE(home->gameObject().ActiveSelf());
+    ASSERT_TRUE(UIManager::IsSpecificUIShown("DetailMenu"));
+    auto grid = UIManager::IsSpecificUIShown("DetailMenu");
+    grid->HandleAndroidBack();
+    Seconds(0.35);
+    EXPECT_TRUE(UIManager::IsSpecificUIShown("HomeMenu"));
+    EXPECT_FALSE(UIManager::IsSpecificUIShown("DetailMenu"));
+}
+
+TEST_F(HomeTest, BackKeySendsTheAppToTheBackAndLogsAFailure) {
+    home->HandleAndroidBack();
+    EXPECT_EQ(sendToBack->requests, 1);
+    EXPECT_TRUE(UIManager::IsSpecificUIShown("HomeMenu")) << "the app keeps running on its home screen";
+    sendToBack->fail = true;
+    home->HandleAndroidBack();
+    EXPECT_TRUE(Logged("Cannot send the app to the back: scripted failure"));
+}

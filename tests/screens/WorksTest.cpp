@@ -1,0 +1,187 @@
+// My works: the works panel following the artwork store, the painted-picture popup
+// (continue, replay, share, delete) and the opening-animation popup of a new picture.
+
+#include "ScreensFixture.h"
+
+#include "engine/platform/InMemoryShareSheet.h"
+#include "engine/ui/FillImage.h"
+#include "painting/LevelManager.h"
+#include "painting/PaintingScene.h"
+#include "screens/detail/LevelItem.h"
+#include "screens/home/HomeMenu.h"
+#include "screens/works/LoadingNewPaintPopup.h"
+#include "screens/works/LoadingOldPaintPopup.h"
+#include "screens/works/ProfilePanel.h"
+
+#include <QFile>
+#include <QWidget>
+
+using namespace tintora;
+using namespace tintora::test;
+
+namespace {
+
+class WorksTest : public ScreensTest {
+protected:
+    WorksTest() {
+        Catalogue();
+        ScreenServices::Current().shareSheet = share;
+        holder.resize(540, 400);
+    }
+    std::shared_ptr<TextureConfigItem> Picture(const std::string& name) {
+        return Catalogue()->FindTexture(name);
+    }
+    // The works panel of a home screen opened on its works tab.
+    Ref<ProfilePanel> WorksPanel() {
+        auto home = RefCast<HomeMenu>(UIManager::Show("HomeMenu"));
+        Frames(1);
+        home->OnTabClicked(home->mainTabs[1]);
+        return home->profilePanel;
+    }
+    // A saved painting as saving leaves it: file, flag, texture on the picture, library entry.
+    void Save(const std::string& name) {
+        WritePainting(name);
+        auto picture = Picture(name);
+        auto texture = Texture2D::Create(6, 6);
+        texture->Fill({0, 0, 255, 255});
+        picture->UpdateDrawTexture(texture);
+        TextureManager::I().AddMorePaintTextures(picture);
+    }
+    std::vector<std::string> WorkNames(const ProfilePanel& panel) {
+        std::vector<std::string> names;
+        for (const auto& item : panel.levelItems)
+            names.push_back(item->textureConfigItem->textureName);
+        return names;
+    }
+
+    std::shared_ptr<InMemoryShareSheet> share = std::make_shared<InMemoryShareSheet>();
+    QWidget holder;
+};
+
+} // namespace
+
+TEST_F(WorksTest, WorksPanelStartsEmptyAddsNewWorksAtTheEndAndDropsADeletedOneAtTheEndOfTheFrame) {
+    auto panel = WorksPanel();
+    EXPECT_TRUE(panel->levelItems.empty());
+    Save("animals_1");
+    Save("animals_3");
+    Save("animals_1"); // already listed: no second cell
+    EXPECT_EQ(WorkNames(*panel), (std::vector<std::string>{"animals_1", "animals_3"}));
+    auto removed = panel->levelItems.front();
+    TextureManager::I().RemoveTexture("animals_1");
+    EXPECT_EQ(WorkNames(*panel), std::vector<std::string>{"animals_3"});
+    EXPECT_TRUE(removed) << "destroyed only at the end of the frame";
+    Frames(1);
+    EXPECT_FALSE(removed);
+}
+
+TEST_F(WorksTest, WorksPanelIsBuiltFromTheLibraryInItsOrder) {
+    WritePainting("animals_4");
+    WritePainting("animals_0");
+    TextureManager::I().InitProfileTextures();
+    auto panel = WorksPanel();
+    EXPECT_EQ(WorkNames(*panel), (std::vector<std::string>{"animals_4", "animals_0"}));
+    ASSERT_TRUE(CellsSettle());
+    EXPECT_TRUE(panel->levelItems[0]->IsDrawTextureEnabled()) << "the painting is read for the cell";
+}
+
+TEST_F(WorksTest, TappingACellOpensThePopupForItsState) {
+    auto cell = LevelItem::Create({}, holder);
+    cell->Init(Picture("animals_2"));
+    cell->button->click();
+    EXPECT_TRUE(UIManager::IsSpecificUIShown("LoadingNewPaintPopup"));
+    UIManager::HideAllLayer(eUILayer::Popup);
+    Save("animals_2");
+    cell->button->click();
+    auto popup = RefCast<LoadingOldPaintPopup>(UIManager::IsSpecificUIShown("LoadingOldPaintPopup"));
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->textureConfigItem, Picture("animals_2"));
+    EXPECT_TRUE(popup->callback);
+    EXPECT_EQ(popup->imgPainted->GetSprite(), Picture("animals_2")->drawedSprite);
+}
+
+TEST_F(WorksTest, PlayAndReplayBothRunTheOpenActionAndClose) {
+    for (const bool play : {true, false}) {
+        int opened = 0;
+        std::function<void()> open = [&opened] { ++opened; };
+        auto popup = RefCast<LoadingOldPaintPopup>(
+            UIManager::Show("LoadingOldPaintPopup", {Picture("animals_0"), open}));
+        (play ? popup->buttonPlay : popup->buttonReplay)->click();
+        EXPECT_EQ(opened, 1);
+        EXPECT_FALSE(UIManager::IsSpecificUIShown("LoadingOldPaintPopup"));
+    }
+}
+
+TEST_F(WorksTest, DeleteClearsEveryCellOfThePictureAndMakesItNewAgain) {
+    Save("animals_0");
+    auto picture = Picture("animals_0");
+    auto first = LevelItem::Create({}, holder);
+    auto second = LevelItem::Create({}, holder);
+    first->Init(picture);
+    second->Init(picture->ProfileCopy());
+    ASSERT_TRUE(first->IsDrawTextureEnabled());
+    ASSERT_TRUE(second->IsDrawTextureEnabled());
+    const auto texture = picture->drawedTexture;
+
+    std::function<void()> open = [] {};
+    auto popup = RefCast<LoadingOldPaintPopup>(UIManager::Show("LoadingOldPaintPopup", {picture, open}));
+    popup->buttonDelete->click();
+    EXPECT_FALSE(UIManager::IsSpecificUIShown("LoadingOldPaintPopup"));
+    EXPECT_FALSE(first->IsDrawTextureEnabled());
+    EXPECT_FALSE(second->IsDrawTextureEnabled());
+    EXPECT_FALSE(texture) << "the painted texture reads as absent everywhere";
+    EXPECT_FALSE(GameData::I().IsTexturePainted("animals_0"));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(data.Path() + "/Drawing/animals_0.png")));
+    first->button->click();
+    EXPECT_TRUE(UIManager::IsSpecificUIShown("LoadingNewPaintPopup"));
+}
+
+TEST_F(WorksTest, ShareHandsTheCapturedPictureToTheSheetLeavesThePopupOpenAndLogsTheAnswer) {
+    PaintingScene::Build();
+    Save("animals_0");
+    auto picture = Picture("animals_0");
+    LevelItem::EnsureLoaded(picture);
+    std::function<void()> open = [] {};
+    auto popup = RefCast<LoadingOldPaintPopup>(UIManager::Show("LoadingOldPaintPopup", {picture, open}));
+    popup->buttonShare->click();
+    ASSERT_EQ(share->Shared().size(), 1u);
+    const ShareContent& sent = share->Shared().front();
+    EXPECT_EQ(QString::fromStdString(sent.filePath).section('/', -1), "Image.png");
+    EXPECT_EQ(sent.subject, "Tintoraop");
+    EXPECT_EQ(sent.text, "Well come to Tintora!");
+    QImage image(QString::fromStdString(sent.filePath));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(6, 6));
+    EXPECT_TRUE(UIManager::IsSpecificUIShown("LoadingOldPaintPopup"));
+    EXPECT_TRUE(picture->drawedSprite) << "the painting is untouched";
+    Frames(2);
+    EXPECT_TRUE(Logged("Share result: Shared, selected app: Test app"));
+}
+
+TEST_F(WorksTest, OpeningAnimationRunsTheLoadActionAtItsLoadPointThenHidesAndEnds) {
+    std::vector<std::string> order;
+    std::function<void()> load = [&order] { order.push_back("load"); };
+    std::function<void()> end = [&order] {
+        order.push_back(UIManager::IsSpecificUIShown("LoadingNewPaintPopup") ? "end while open" : "end");
+    };
+    UIManager::Show("LoadingNewPaintPopup", {Picture("animals_0"), load, end});
+    Seconds(LoadingNewPaintPopup::LoadPointSeconds - 0.05);
+    EXPECT_TRUE(order.empty());
+    Seconds(0.1);
+    EXPECT_EQ(order, std::vector<std::string>{"load"});
+    Seconds(LoadingNewPaintPopup::EndSeconds - LoadingNewPaintPopup::LoadPointSeconds);
+    EXPECT_EQ(order, (std::vector<std::string>{"load", "end"}));
+}
+
+TEST_F(WorksTest, TheLoadActionOpensThePictureEvenBeforeItsCellHasReadIt) {
+    PaintingScene::Build();
+    auto home = UIManager::Show("HomeMenu");
+    Frames(1);
+    auto picture = Picture("animals_3");
+    ASSERT_FALSE(picture->outlineSprite);
+    LevelItem::StartNew(picture);
+    EXPECT_TRUE(picture->outlineSprite) << "read on the spot: the session needs the outline";
+    EXPECT_EQ(LevelManager::I().textureConfigItem, picture);
+    EXPECT_TRUE(LevelManager::IsPlaying());
+    EXPECT_FALSE(UIManager::IsSpecificUIShown("HomeMenu"));
+}
