@@ -113,6 +113,10 @@ public:
         return Add(name, [](T&, const QString&, const SheetLog&) {});
     }
 
+    // A field that converts its cell itself, and decides itself what a cell that does not
+    // convert does (log it and keep the value, or throw SheetError out of the fill).
+    FieldTable& Custom(const QString& name, Apply apply) { return Add(name, std::move(apply)); }
+
     // The field a header names, or nullptr when T has none of that name.
     const Apply* Find(const QString& name) const {
         const auto found = fields.constFind(name);

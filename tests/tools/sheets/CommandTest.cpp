@@ -3,11 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include "tools/sheets/CsvTableReader.h"
+
 #include <QEventLoop>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -37,6 +45,32 @@ ToolRun RunTool(const QStringList& arguments,
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void WriteAll(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(content);
+}
+
+QString ShippedAsset(const char* name) {
+    return QStringLiteral(TINTORA_ASSETS_DIR "/Configs/") + QLatin1String(name);
+}
+
+// `array` with `change` applied to each of its objects.
+QJsonArray EachObject(QJsonArray array, const std::function<void(QJsonObject&)>& change) {
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        QJsonObject object = array[i].toObject();
+        change(object);
+        array[i] = object;
+    }
+    return array;
 }
 
 class SheetsTool : public ::testing::Test {
@@ -128,7 +162,10 @@ TEST_F(SheetsTool, ExitCodesTellUsageFromFailure) {
         {{"ColorPackList", "--document", termsPath, "--file", termsPath}, 2, "err", "or --document"},
         {{"export", "ColorPackList"}, 2, "err", "export needs --asset"},
         {{"export", "BrushConfig", "--asset", termsPath}, 2, "err", "export takes one asset type"},
-        {{"export", "TermTable", "--asset", termsPath, "--file", termsPath}, 2, "err", "reads the asset only"},
+        {{"export", "TermTable", "--asset", termsPath, "--file", termsPath},
+         2,
+         "err",
+         "reads the asset only"},
         {{"terms", "--file", dir.filePath("missing.csv")}, 1, "err", "Cannot read"},
         {{"export", "TermTable", "--asset", dir.filePath("missing.csv")}, 1, "err", "Cannot read"},
         {{"terms", "--sheet", "abc", "--gid", "3", "--timeout", "5", "--base-url", server.BaseUrl()},
@@ -142,6 +179,109 @@ TEST_F(SheetsTool, ExitCodesTellUsageFromFailure) {
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_TRUE((QString(c.stream) == "out" ? run.out : run.err).contains(c.text))
             << run.out.toStdString() << run.err.toStdString();
+    }
+}
+
+TEST_F(SheetsTool, ADownloadTimesOutAfterTheConfiguredTime) {
+    QTcpServer silent; // takes the connection, never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    const QStringList download = {"terms",
+                                  "--sheet",
+                                  "abc",
+                                  "--gid",
+                                  "0",
+                                  "--base-url",
+                                  QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort())};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TINTORA_SHEETS_TIMEOUT", "1");
+    const ToolRun timedOut = RunTool(download, environment);
+    EXPECT_EQ(timedOut.exitCode, 1);
+    EXPECT_TRUE(timedOut.err.contains("no answer within 1 s")) << timedOut.err.toStdString();
+    EXPECT_TRUE(timedOut.out.isEmpty());
+
+    environment.insert("TINTORA_SHEETS_TIMEOUT", "soon");
+    const ToolRun badSetting = RunTool(download, environment);
+    EXPECT_EQ(badSetting.exitCode, 2);
+    EXPECT_TRUE(badSetting.err.contains("$TINTORA_SHEETS_TIMEOUT")) << badSetting.err.toStdString();
+}
+
+TEST_F(SheetsTool, RoundTripsTheShippedPalettes) {
+    const QByteArray shipped = ReadAll(ShippedAsset("ColorPackList.json"));
+    const QString sheet = dir.filePath("palettes.csv");
+    const ToolRun exported = RunTool(
+        {"export", "ColorPackList", "--asset", ShippedAsset("ColorPackList.json"), "--output", sheet});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    const QJsonObject palettes = QJsonDocument::fromJson(shipped).object();
+    const qsizetype paletteCount = palettes["colorPacks"].toArray().size() +
+                                   palettes["gradientPacks"].toArray().size() +
+                                   palettes["texturePacks"].toArray().size();
+    EXPECT_EQ(CsvTableReader::Read(QString::fromUtf8(ReadAll(sheet))).size(), 2 + paletteCount);
+
+    // Imported over a copy whose swatch colours were lost, the asset comes back whole: the
+    // colours from the sheet, the swatch textures from the copy.
+    QJsonObject faded = palettes;
+    for (const char* list : {"colorPacks", "gradientPacks", "texturePacks"}) {
+        faded[list] = EachObject(faded[list].toArray(), [](QJsonObject& palette) {
+            palette["colors"] = EachObject(palette["colors"].toArray(),
+                                           [](QJsonObject& swatch) { swatch["color"] = "#000000"; });
+        });
+    }
+    const QString asset = dir.filePath("ColorPackList.json");
+    WriteAll(asset, QJsonDocument(faded).toJson());
+    const ToolRun imported = RunTool({"ColorPackList", "--file", sheet, "--asset", asset});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_TRUE(imported.out.isEmpty());
+    EXPECT_EQ(QJsonDocument::fromJson(ReadAll(asset)), QJsonDocument::fromJson(shipped));
+}
+
+TEST_F(SheetsTool, BrushesKeepTheirIconsToolsAndSoundsThroughASheetWithoutThem) {
+    const QByteArray shipped = ReadAll(ShippedAsset("BrushConfigs.json"));
+    QByteArray csv = "type,name,soundPlayOne,soundStartTime\r\n,,,\r\n";
+    const QJsonArray configs = QJsonDocument::fromJson(shipped).object()["configs"].toArray();
+    ASSERT_FALSE(configs.isEmpty());
+    for (const QJsonValue& config : configs) {
+        const QJsonObject brush = config.toObject();
+        csv += QByteArray::number(brush["type"].toInt()) + "," + brush["name"].toString().toUtf8() + " v2," +
+               (brush["soundPlayOne"].toBool() ? "true" : "false") + "," +
+               QByteArray::number(brush["soundStartTime"].toDouble()) + "\r\n";
+    }
+    const QString sheet = dir.filePath("brushes.csv");
+    WriteAll(sheet, csv);
+    const QString asset = dir.filePath("BrushConfigs.json");
+    WriteAll(asset, shipped);
+
+    const ToolRun run = RunTool({"BrushConfigs", "--file", sheet, "--asset", asset});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QJsonObject expected = QJsonDocument::fromJson(shipped).object();
+    expected["configs"] =
+        EachObject(configs, [](QJsonObject& brush) { brush["name"] = brush["name"].toString() + " v2"; });
+    EXPECT_EQ(QJsonDocument::fromJson(ReadAll(asset)), QJsonDocument(expected));
+}
+
+TEST_F(SheetsTool, AFailedImportLeavesTheAssetAsItWas) {
+    const QString asset = dir.filePath("ColorPackList.json");
+    const QByteArray before = ReadAll(ShippedAsset("ColorPackList.json"));
+    WriteAll(asset, before);
+    const QString document = dir.filePath("palettes.json");
+    WriteAll(document, R"({"drawing_palette_color": [{"name": "Basic", "colors": ["#FF0000", "#GG0000"]}]})");
+    const QString sheet = dir.filePath("palettes.csv");
+    WriteAll(sheet, "list,name,colors\n,,\nplain,Basic,#FF0000\n");
+    const QString output = dir.filePath("out.json");
+    const struct {
+        QStringList arguments;
+        const char* reason;
+    } cases[] = {
+        {{"ColorPackList", "--document", document, "--asset", asset}, "\"#GG0000\" is not a colour"},
+        {{"ColorPackList", "--file", sheet, "--asset", asset, "--output", output}, "unknown list \"plain\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const ToolRun run = RunTool(c.arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.startsWith("Cannot import ColorPackList: ")) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.reason)) << run.err.toStdString();
+        EXPECT_EQ(ReadAll(asset), before);
+        EXPECT_FALSE(QFile::exists(output));
     }
 }
 

@@ -88,6 +88,24 @@ TEST(Download, FailuresAreReportedNotReadAsAnEmptySheet) {
     }
 }
 
+TEST(Download, AServerThatNeverAnswersTimesOut) {
+    EnsureTestApplication();
+    QTcpServer silent; // takes the connection, never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    Logged logged;
+    ReadGoogleSheet reader(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()), logged.Sink());
+    EXPECT_EQ(reader.TransferTimeout(), ReadGoogleSheet::kDefaultTransferTimeoutMs)
+        << "a download never waits for ever";
+    reader.SetTransferTimeout(300);
+
+    bool called = false;
+    EXPECT_FALSE(reader.GetTable("id", "0", [&](ReadGoogleSheet::Table) { called = true; }));
+    EXPECT_FALSE(called);
+    ASSERT_EQ(logged.warnings.size(), 1);
+    EXPECT_TRUE(logged.warnings[0].endsWith("failed: no answer within 0.3 s"))
+        << logged.warnings[0].toStdString();
+}
+
 TEST(Download, ReadsFileAddresses) {
     EnsureTestApplication();
     QTemporaryDir dir;
@@ -123,6 +141,10 @@ TEST(OpenUrl, OpensTheSheetsEditingPage) {
     const ReadGoogleSheet reader("https://sheets.example", {}, std::make_unique<RecordingOpener>(opened));
     EXPECT_TRUE(reader.OpenUrl("abc", "12"));
     EXPECT_EQ(opened, QList<QUrl>({QUrl("https://sheets.example/spreadsheets/d/abc/edit#gid=12")}));
+    // An identifier stays inside its own part of the address.
+    EXPECT_TRUE(reader.OpenUrl("a/b?c#d", "1"));
+    EXPECT_EQ(opened.last().path(QUrl::FullyEncoded), "/spreadsheets/d/a%2Fb%3Fc%23d/edit");
+    EXPECT_FALSE(opened.last().hasQuery());
 }
 
 TEST(BaseUrl, ComesFromTheEnvironmentElseTheDefault) {

@@ -1,4 +1,5 @@
 #include "tools/sheets/CsvTableReader.h"
+#include "tools/sheets/CsvTableWriter.h"
 #include "tools/sheets/ReadGoogleSheet.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,18 @@ TEST(CsvTableReader, ReadsOrdinaryCsv) {
     for (const SplitCase& c : cases) {
         EXPECT_EQ(Render(CsvTableReader::Read(c.input)), c.expected) << c.name;
     }
+}
+
+TEST(CsvTableWriter, QuotesOnlyWhatMustBeQuotedAndReadsBackTheSame) {
+    const ReadGoogleSheet::Table table = {
+        {"plain", "a,b", "say \"hi\""}, {"two\nlines", "", std::nullopt}, {"cr\rlf", " padded ", "#E53935"}};
+    const QString text = CsvTableWriter::Write(table);
+    EXPECT_EQ(text, "plain,\"a,b\",\"say \"\"hi\"\"\"\r\n"
+                    "\"two\nlines\",,\r\n"
+                    "\"cr\rlf\", padded ,#E53935\r\n");
+    EXPECT_EQ(Render(CsvTableReader::Read(text)),
+              QStringList({"plain|a,b|say \"hi\"", "two\nlines||", "cr\rlf| padded |#E53935"}))
+        << "an absent cell reads back empty";
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // Builds the sheet FieldTable of a record type from its Fields() visitor, so every record
 // the app declares once can also be imported from a sheet. Each field converts a cell by
 // its C++ type: numbers, booleans, enumerations (as numbers), strings, colours, lists of
-// those (one element per line of the cell) and JSON objects (a brush's parameters, as JSON
-// text). Image references and nested records are matched and left alone: they are set by
+// those (one element per line of the cell, empty lines skipped) and JSON objects (a brush's
+// parameters, as JSON text). Image references and nested records are matched and left alone: they are set by
 // hand in the asset, as with every sheet import.
 
 #include "base/JsonCodec.h"
@@ -73,20 +73,34 @@ template <class U> void AssignCell(U& field, const QString& cell) {
     // Anything else (image references, nested records) is left as it is.
 }
 
-// Sets the one field called `name` of a record from a cell.
+// Sets the one field called `name` of a record from a cell. A single value that does not
+// convert is logged as "<reason> - <cell>" and the field keeps its value; a list or an
+// enumeration that does not parse throws SheetError out of the fill, so that a broken sheet
+// yields nothing rather than a record with its list silently emptied.
 class CellVisitor {
 public:
-    CellVisitor(const std::string& name, const QString& cell) : name(&name), cell(&cell) {}
+    CellVisitor(const std::string& name, const QString& cell, const SheetLog& log)
+        : name(&name), cell(&cell), log(&log) {}
     template <class U> void operator()(const char* key, U& field) {
-        if (!done && *name == key) {
-            done = true;
+        if (done || *name != key) {
+            return;
+        }
+        done = true;
+        if constexpr (IsStdVector<U>::value || std::is_enum_v<U>) {
             AssignCell(field, *cell);
+        } else {
+            try {
+                AssignCell(field, *cell);
+            } catch (const SheetError& error) {
+                log->Warning(error.Message() + QStringLiteral(" - ") + *cell);
+            }
         }
     }
 
 private:
     const std::string* name;
     const QString* cell;
+    const SheetLog* log;
     bool done = false;
 };
 
@@ -110,10 +124,11 @@ template <class T> std::vector<std::string> DeclaredFieldNames() {
 template <class T> FieldTable<T> FieldTableFromFields(const std::vector<std::string>& names) {
     FieldTable<T> table;
     for (const std::string& name : names) {
-        table.Converted(QString::fromStdString(name), [name](T& record, const QString& cell) {
-            sheets_binding::CellVisitor visitor(name, cell);
-            record.Fields(visitor);
-        });
+        table.Custom(QString::fromStdString(name),
+                     [name](T& record, const QString& cell, const SheetLog& log) {
+                         sheets_binding::CellVisitor visitor(name, cell, log);
+                         record.Fields(visitor);
+                     });
     }
     return table;
 }
