@@ -1,9 +1,12 @@
 #include "app/AppRunner.h"
 
+#include "app/AppScene.h"
+#include "app/AppTour.h"
 #include "app/DataFolders.h"
 #include "app/DemoTour.h"
 #include "app/MainWindow.h"
-#include "app/WelcomeScene.h"
+#include "app/PaintingDebugView.h"
+#include "app/paintdebug/PaintDebug.h"
 #include "engine/core/AppContext.h"
 #include "engine/core/AppLifecycle.h"
 #include "engine/core/FrameLoop.h"
@@ -11,17 +14,12 @@
 #include "engine/platform/FrameDriver.h"
 #include "engine/platform/LifecycleBridge.h"
 #include "engine/ui/SceneView.h"
-#include "app/paintdebug/PaintDebug.h"
 #include "painting/RegionCheck.h"
-#include "engine/core/GameObject.h"
-#include "engine/platform/PersistentNotificationService.h"
-#include "services/notifications/NotificationManager.h"
-#include "services/notifications/NotificationServices.h"
 #include "services/notifications/ReminderDelivery.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <cstdlib>
@@ -34,18 +32,9 @@
 
 namespace tintora {
 
-std::string AppRunner::Version() { return TINTORA_VERSION; }
-
-namespace {
-// Reminders: the persistent schedule under the data folder, the manager that fills it, and
-// delivery of due ones while the app runs.
-void StartReminders(const std::string& dataFolder) {
-    NotificationServices::Install(std::make_shared<PersistentNotificationService>(ReminderSchedulePath(dataFolder)));
-    auto object = GameObject::Create("Notifications");
-    object->AddComponent<NotificationManager>();
-    object->AddComponent<ReminderDelivery>();
+std::string AppRunner::Version() {
+    return TINTORA_VERSION;
 }
-} // namespace
 
 bool AppRunner::HasDisplay() const {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
@@ -69,8 +58,14 @@ int AppRunner::Run(int argc, char** argv) {
         QGuiApplication gui(argc, argv); // vector pictures are rendered with their text
         return RunRegionCheck(options.regionFiles);
     }
-    if (options.paintDebug)
+    if (options.paintDebug) {
+        // A catalogue picture opens on the real painting scene; a file path (or nothing) on
+        // the painting engine's bare layer.
+        if (IsCataloguePictureName(options.paintDebugPicture))
+            return RunPaintingDebugView(argc, argv, options.paintDebugPicture,
+                                        DataFolders::ResolveDataFolder(options.dataDir));
         return RunPaintDebug(argc, argv, options.paintDebugPicture);
+    }
     if (options.deliverReminders) {
         QCoreApplication core(argc, argv); // the session bus needs an application object
         QCoreApplication::setOrganizationName("Tintora");
@@ -93,8 +88,9 @@ int AppRunner::Run(int argc, char** argv) {
     }
     dataFolder = options.dataDir.empty() && scratch ? (scratch->path() + "/data").toStdString()
                                                     : DataFolders::ResolveDataFolder(options.dataDir);
-    galleryFolder = options.galleryDir.empty() && scratch ? (scratch->path() + "/gallery").toStdString()
-                                                          : DataFolders::ResolveGalleryFolder(options.galleryDir);
+    galleryFolder = options.galleryDir.empty() && scratch
+                        ? (scratch->path() + "/gallery").toStdString()
+                        : DataFolders::ResolveGalleryFolder(options.galleryDir);
     if (!QDir().mkpath(QString::fromStdString(dataFolder))) {
         std::cerr << "tintora: cannot create the data folder " << dataFolder << "\n";
         return 1;
@@ -102,12 +98,21 @@ int AppRunner::Run(int argc, char** argv) {
     return options.demoDir ? RunDemo() : RunWindow();
 }
 
+AppSceneOptions AppRunner::SceneOptions(bool window) const {
+    // The tour keeps to the clipboard when sharing and waits through a short loading screen.
+    const double tourLoading = 1.0;
+    return {.dataFolder = dataFolder,
+            .noAds = options.noAds,
+            .loadingSeconds = options.loadingSeconds ? options.loadingSeconds
+                                                     : (window ? std::nullopt : std::optional(tourLoading)),
+            .openSharedFiles = window};
+}
+
 int AppRunner::RunWindow() {
     AppContext context({.dataFolder = dataFolder, .galleryFolder = galleryFolder});
     Log::Info("Tintora " + Version() + ", data folder " + dataFolder);
     MainWindow window(context);
-    window.View().SetCamera(WelcomeScene::Build());
-    StartReminders(dataFolder);
+    AppScene::Build(window, SceneOptions(true));
     LifecycleBridge lifecycle(context);
     window.show();
     if (window.windowHandle())
@@ -124,10 +129,11 @@ int AppRunner::RunDemo() {
     AppContext context({.dataFolder = dataFolder, .galleryFolder = galleryFolder});
     MainWindow window(context);
     window.resize(MainWindow::DefaultWidth, MainWindow::DefaultHeight);
-    window.View().SetCamera(WelcomeScene::Build());
+    const AppSceneOptions sceneOptions = SceneOptions(false);
+    AppScene::Build(window, sceneOptions);
     window.show();
     DemoTour tour(context, window);
-    tour.AddStep("welcome", nullptr, 0.5);
+    AppTour::AddSteps(tour, context, *sceneOptions.loadingSeconds);
     const QString folder = QDir(QString::fromStdString(*options.demoDir)).absolutePath();
     const int code = tour.Run(folder);
     context.Lifecycle().NotifyQuit();

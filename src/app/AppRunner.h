@@ -3,6 +3,7 @@
 // headless tour), the data and gallery folders, builds the context and the window, and
 // dispatches to the mode asked for.
 
+#include "app/AppScene.h"
 #include "app/CommandLine.h"
 
 #include <string>
@@ -20,6 +21,7 @@ private:
     int RunWindow();
     int RunDemo();
     bool HasDisplay() const;
+    AppSceneOptions SceneOptions(bool window) const;
 
     CommandLine options;
     std::string dataFolder;

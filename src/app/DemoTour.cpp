@@ -6,15 +6,18 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPixmap>
+#include <QThread>
 #include <QWidget>
 
 namespace tintora {
 
 DemoTour::DemoTour(AppContext& ctx, QWidget& w) : context(&ctx), window(&w) {}
 
-void DemoTour::AddStep(std::string name, std::function<void()> action, double settleSeconds) {
-    steps.push_back({std::move(name), std::move(action), settleSeconds});
+void DemoTour::AddStep(std::string name, std::function<void()> action, double settleSeconds,
+                       std::function<bool()> until) {
+    steps.push_back({std::move(name), std::move(action), settleSeconds, std::move(until)});
 }
 
 void DemoTour::Settle(double seconds) {
@@ -36,7 +39,18 @@ int DemoTour::Run(const QString& folder) {
         if (step.action)
             step.action();
         Settle(step.settleSeconds);
-        const QString file = QDir(folder).filePath(QString("%1-%2.png").arg(index, 2, 10, QChar('0')).arg(QString::fromStdString(step.name)));
+        if (step.until) {
+            // Work off the main thread (picture reads) runs on real time: give it that time.
+            QElapsedTimer waited;
+            waited.start();
+            while (!step.until() && waited.elapsed() < MaxWaitSeconds * 1000.0) {
+                QThread::msleep(5);
+                Settle(1.0 / 60.0);
+            }
+            Settle(0.1);
+        }
+        const QString file = QDir(folder).filePath(
+            QString("%1-%2.png").arg(index, 2, 10, QChar('0')).arg(QString::fromStdString(step.name)));
         if (window->grab().save(file, "PNG")) {
             written.push_back(file);
         } else {

@@ -19,8 +19,12 @@ class DemoTour {
 public:
     DemoTour(AppContext& context, QWidget& window);
 
-    // `action` runs, then `settleSeconds` of frames pass before the screenshot.
-    void AddStep(std::string name, std::function<void()> action, double settleSeconds = 0.5);
+    // `action` runs, then `settleSeconds` of frames pass before the screenshot; with `until`,
+    // frames go on (up to MaxWaitSeconds of real time) until it holds.
+    void AddStep(std::string name, std::function<void()> action, double settleSeconds = 0.5,
+                 std::function<bool()> until = {});
+
+    static constexpr double MaxWaitSeconds = 20.0;
     // Runs every step; returns 0 when every screenshot was written, 1 otherwise.
     int Run(const QString& folder);
 
@@ -31,6 +35,7 @@ private:
         std::string name;
         std::function<void()> action;
         double settleSeconds;
+        std::function<bool()> until;
     };
     void Settle(double seconds);
 
