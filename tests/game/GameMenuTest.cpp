@@ -7,6 +7,7 @@
 #include "engine/paint/ColorReader.h"
 #include "engine/paint/PaintStateManager.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/game/PaintingView.h"
 #include "painting/BrushManager.h"
 #include "painting/ColoringBookMasker.h"
 #include "screens/brushes/BrushPage.h"
@@ -41,6 +42,25 @@ TEST_F(GameTest, StrokesReachThePictureAndEnableDoneUntilTheNextPicture) {
     EXPECT_EQ(PaintStateManager::Current().UndoCount(), 1);
     s.Open(RingPicture("other"));
     EXPECT_FALSE(menu.buttonDone->isEnabled()) << "a new picture needs its own first stroke";
+}
+
+TEST_F(GameTest, TouchesReachThePaintingWhereverNoPanelIs) {
+    Session s(data.Path());
+    GameMenu& menu = s.Open(RingPicture("ring"));
+    UIManager::Hide("TutorialPopup");
+    auto under = [&](QPoint p) { return s.canvas.childAt(p); };
+    const Vec2 c = s.PictureCentre();
+    const QPoint centre(static_cast<int>(c.x), s.canvas.height() - static_cast<int>(c.y));
+    EXPECT_EQ(under(centre), static_cast<QWidget*>(menu.sceneView.data()));
+    const QPoint strip = menu.colorPaletteListView->Widget().mapTo(&s.canvas, QPoint(10, 10));
+    EXPECT_NE(under(strip), static_cast<QWidget*>(menu.sceneView.data()));
+
+    menu.buttonExpand->click();
+    s.ctx.Loop().StepSeconds(0.35);
+    // Inside the tool area's rectangle, just above the compact bar.
+    const QPoint bar = menu.lessToolPanel->Widget().mapTo(&s.canvas, QPoint(s.canvas.width() / 2, 0));
+    EXPECT_EQ(under(bar - QPoint(0, 20)), static_cast<QWidget*>(menu.sceneView.data()));
+    EXPECT_NE(under(bar + QPoint(0, 40)), static_cast<QWidget*>(menu.sceneView.data()));
 }
 
 TEST_F(GameTest, TheFirstSessionOpensTheTutorialOnce) {
