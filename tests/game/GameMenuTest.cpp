@@ -1,17 +1,19 @@
 #include "GameRig.h"
 
 #include "base/ColorPackList.h"
+#include "colour/ColorEvents.h"
 #include "colour/ColorPage.h"
+#include "colour/ColorPageColorItem.h"
 #include "colour/GradientGenerator.h"
 #include "engine/gfx/Camera.h"
 #include "engine/paint/ColorReader.h"
 #include "engine/paint/PaintStateManager.h"
 #include "engine/ui/RectTransform.h"
-#include "screens/game/PaintingView.h"
 #include "painting/BrushManager.h"
 #include "painting/ColoringBookMasker.h"
 #include "screens/brushes/BrushPage.h"
 #include "screens/brushes/LessToolPanel.h"
+#include "screens/game/PaintingView.h"
 #include "services/ads/AdsTimeManager.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +132,39 @@ TEST_F(GameTest, ATextureSwatchHidesTheSliderAndAPlainOneBringsItBackCentred) {
     EXPECT_FLOAT_EQ(menu.gradientGenerator->normalizedPosition, 0.5f);
     EXPECT_FALSE(GameData::I().CurrentTexture());
     EXPECT_TRUE(Near(GameData::I().CurrentColor(), plain.Config()->color, 0.001f));
+}
+
+TEST_F(GameTest, ColourPageSwatchesPaintAndFocusingAPaletteClosesThePage) {
+    Session s(data.Path());
+    GameMenu& menu = s.Open(RingPicture("ring"));
+    menu.buttonMoreColor->click();
+    s.Frames(2);
+    ASSERT_TRUE(menu.colorPage->IsOpen());
+    const auto swatches = menu.colorPage->Widget().findChildren<ColorPageColorItem*>();
+    ColorPageColorItem* plain = nullptr;
+    for (ColorPageColorItem* item : swatches) {
+        if (item->isVisibleTo(&menu.colorPage->Widget()) && item->GetColorConfig() &&
+            !item->GetColorConfig()->texture && item->GetColorConfig()->color.a > 0.f &&
+            !Near(item->GetColorConfig()->color, GameData::I().CurrentColor(), 0.05f)) {
+            plain = item;
+            break;
+        }
+    }
+    ASSERT_NE(plain, nullptr);
+    plain->click();
+    EXPECT_TRUE(Near(GameData::I().CurrentColor(), plain->GetColorConfig()->color, 0.001f));
+    EXPECT_TRUE(menu.sliderContainer->ActiveSelf());
+
+    const auto& gradients = ColorPackList::I()->PacksOfType(ColorPackType::Gradient);
+    ASSERT_GE(gradients.size(), 2u);
+    int refreshes = 0;
+    EventSubscription<> counting(ColorEvents::Current().refreshColorPack, [&] { ++refreshes; });
+    menu.FocusColorPack(gradients[1], true);
+    EXPECT_FALSE(menu.colorPage->IsOpen());
+    EXPECT_EQ(s.Strip().currentType, ColorPackType::Gradient);
+    EXPECT_EQ(s.Strip().currentIndex, 2) << "recent colours, then the gradients";
+    EXPECT_EQ(menu.selectedColorPackIndex(), 2);
+    EXPECT_EQ(refreshes, 1);
 }
 
 TEST_F(GameTest, PickingTakesEveryColourUnderTheFingerAndEndsAtTheRelease) {
