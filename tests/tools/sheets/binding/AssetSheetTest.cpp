@@ -104,8 +104,7 @@ TEST(AssetSheets, KeepWhatTheSheetDoesNotFillFromTheRecordWithTheSameKey) {
                "tool": {"radius": 0.08}, "sound": "Sounds/pencil", "soundPlayOne": false,
                "soundStartTime": 0.5, "note": "kept"},
               {"type": 7, "name": "Spray", "soundPlayOne": true}]})"},
-        {"flags kept by code, in the sheet's order",
-         "LanguageConfigs",
+        {"flags kept by code, in the sheet's order", "LanguageConfigs",
          R"({"configs": [{"name": "English", "code": "en", "icon": "UI/Flags/en"},
                          {"name": "Tiếng Việt", "code": "vi", "icon": "UI/Flags/vi"}]})",
          "code,name\n-,-\nvi,Tiếng Việt Nam\nfr,Français\n",
@@ -131,8 +130,8 @@ TEST(AssetSheets, KeepWhatTheSheetDoesNotFillFromTheRecordWithTheSameKey) {
                {"packId": "Basic", "type": 2, "name": "Basic", "colors": [{"color": "#00FF00"}]}],
              "texturePacks": [{"packId": "Dots", "type": 3, "name": "Dots",
                                "colors": [{"color": "#FFFFFF", "texture": "Swatches/dots"}]}]})"},
-        {"catalogue: previews kept by picture wherever it moves, icons by category",
-         "TextureConfigList", kCatalogue,
+        {"catalogue: previews kept by picture wherever it moves, icons by category", "TextureConfigList",
+         kCatalogue,
          "category,textureName,isSVG,texturePath\n-,-,-,-\n"
          "flowers,owl,true,Pictures/animals/owl\n"
          "flowers,rose,false,Pictures/flowers/rose2\n"
@@ -145,11 +144,11 @@ TEST(AssetSheets, KeepWhatTheSheetDoesNotFillFromTheRecordWithTheSameKey) {
               {"name": "birds", "textures": [
                 {"isSVG": true, "textureName": "owl", "texturePath": "Pictures/animals/owl",
                  "previewSprite": "Previews/owl"}]}]})"},
-};
-for (const MergeCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(Parsed(Import(c.type, Sheet(c.sheet), c.asset)), Json::parse(c.expected));
-}
+    };
+    for (const MergeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Parsed(Import(c.type, Sheet(c.sheet), c.asset)), Json::parse(c.expected));
+    }
 }
 
 TEST(AssetSheets, TranslationsOfLanguagesTheSheetLacksAreKeptByTerm) {
