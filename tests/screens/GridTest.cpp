@@ -173,9 +173,11 @@ TEST_F(GridTest, APaintingOnDiskIsShownOverTheOutline) {
     ASSERT_TRUE(painted->DrawTextureSprite());
     EXPECT_EQ(painted->DrawTextureSprite()->texture->GetPixel32(0, 0).r, 255);
     EXPECT_TRUE(TextureManager::paintedTextures().count("odd_1")) << "kept for the run";
-    for (const auto& cell : VisibleCells(grid))
-        if (cell != painted && !cell->container->isHidden())
+    for (const auto& cell : VisibleCells(grid)) {
+        if (cell != painted && !cell->container->isHidden()) {
             EXPECT_FALSE(cell->IsDrawTextureEnabled());
+        }
+    }
 }
 
 TEST_F(GridTest, BackKeyIsIgnoredDuringTheSlideAndClosesTheGridAfterIt) {
