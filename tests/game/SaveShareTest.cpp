@@ -227,7 +227,10 @@ TEST_F(GameTest, TheFirstPublishPausesTheTimedAdAndEasesTheCappingNeverBelowZero
         EXPECT_FLOAT_EQ(AdsTimeManager::I()->time, c.timerAfter);
         EXPECT_FLOAT_EQ(AdsManager::ins()->_timeWatchAdsLastest, c.cappingAfter);
         EXPECT_TRUE(AdsSDK::ins()->isRateisShowing);
-        Rate()->buttonNotNow->click();
+        if (&c == &cases[0])
+            UIManager::Hide(RatePopup::Identifier); // closed at once, not through its own button
+        else
+            Rate()->buttonNotNow->click();
         EXPECT_FALSE(AdsSDK::ins()->isRateisShowing) << "the timed interstitial runs again";
     }
 }

@@ -96,6 +96,12 @@ void RatePopup::Hide() {
     BaseFadeMenu::Hide();
 }
 
+void RatePopup::OnDisable() {
+    BaseFadeMenu::OnDisable();
+    if (auto sdk = AdsSDK::ins())
+        sdk->isRateisShowing = false;
+}
+
 void RatePopup::HandleAndroidBack() {
     if (!SwitchMenu::IsSwitching())
         Hide();

@@ -43,6 +43,8 @@ public:
     void OnButtonRateClick();
 
     void Awake() override;
+    // However the popup was closed (also at once, by identifier), the timed ad runs again.
+    void OnDisable() override;
 
 private:
     void ShowStar(FillImage& star, bool on);
