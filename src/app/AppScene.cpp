@@ -23,6 +23,7 @@
 #include "services/notifications/NotificationManager.h"
 #include "services/notifications/NotificationServices.h"
 #include "services/notifications/ReminderDelivery.h"
+#include "screens/onboarding/ReminderTexts.h"
 
 namespace tintora {
 
@@ -34,6 +35,8 @@ void StartReminders(const std::string& dataFolder) {
         std::make_shared<PersistentNotificationService>(ReminderSchedulePath(dataFolder)));
     auto object = GameObject::Create("Notifications");
     object->AddComponent<NotificationManager>();
+    // The reminder texts in the chosen language, set before the manager schedules them.
+    ReminderTexts::Apply();
     object->AddComponent<ReminderDelivery>();
 }
 
