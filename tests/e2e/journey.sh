@@ -93,5 +93,27 @@ record="$data/SaveFolder/GameData"
 jq -e . "$record" >/dev/null || fail "the saved record does not parse"
 jq -c .textureSaveInfos "$record" | grep -q '"animals_cat"' || fail "the saved record misses the painted picture"
 [ -s "$data/Drawing/animals_cat.png" ] || fail "no painting file"
+[ "$(jq -r .isFirstTime "$record")" = false ] || fail "the first run is still marked as first"
+
+# A second start goes straight home: no language list, no onboarding.
+"$bin" --data-dir "$data" --loading-seconds 1 "${extra[@]}" >"$scratch/out2" 2>&1 &
+pid=$!
+wid=""
+for _ in $(seq 1 100); do
+  wid=$(timeout 5 xdotool search --name "^Tintora$" 2>/dev/null | head -n 1 || true)
+  [ -n "$wid" ] && break
+  sleep 0.1
+done
+[ -n "$wid" ] || { cat "$scratch/out2"; fail "no window on the second start"; }
+timeout 5 xdotool windowmove "$wid" 0 0 windowsize "$wid" "$W" "$H" || fail "resize"
+sleep 3
+alive "second start"
+home_again="$scratch/$(printf %02d $((shots + 1)))-home-again.png"
+timeout 10 import -window "$wid" "$home_again" || fail "screenshot home-again"
+home_first=$(ls "$scratch"/*-home.png | head -n 1)
+differ=$(compare -metric AE -fuzz 10% "$home_first" "$home_again" null: 2>&1 | awk '{printf "%d", $1}' || true)
+[ "${differ:-0}" -lt $(( W * H / 10 )) ] || fail "the second start does not open on home ($differ pixels differ)"
+kill -TERM "$pid"
+wait "$pid" || true
 if [ -n "${TINTORA_E2E_KEEP:-}" ]; then mkdir -p "$TINTORA_E2E_KEEP" && cp "$scratch"/*.png "$TINTORA_E2E_KEEP"/; fi
 echo "journey $size ${extra[*]}: ok ($shots screenshots)"
