@@ -4,6 +4,8 @@
 #include "engine/gfx/ImageCodec.h"
 
 #include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QThreadPool>
 #include <cstring>
 
@@ -19,14 +21,25 @@ void CellImageJob::SetRunner(Runner runner) {
     AppContext::Current().Slot<JobRunner>().runner = std::move(runner);
 }
 
-std::shared_ptr<CellImageJob> CellImageJob::Start(std::string file) {
-    std::shared_ptr<CellImageJob> job(new CellImageJob(std::move(file)));
-    std::function<void()> work = [job] { job->Run(); };
+std::shared_ptr<CellImageJob> CellImageJob::Launch(std::shared_ptr<CellImageJob> job) {
+    std::function<void()> work = [job] { job->vector ? job->RunVector() : job->Run(); };
     if (const auto& runner = AppContext::Current().Slot<JobRunner>().runner)
         runner(std::move(work));
     else
         QThreadPool::globalInstance()->start(std::move(work));
     return job;
+}
+
+std::shared_ptr<CellImageJob> CellImageJob::Start(std::string file) {
+    return Launch(std::shared_ptr<CellImageJob>(new CellImageJob(std::move(file))));
+}
+
+std::shared_ptr<CellImageJob> CellImageJob::StartVectorPreview(std::string file, QSize size, bool antialias) {
+    std::shared_ptr<CellImageJob> job(new CellImageJob(std::move(file)));
+    job->vector = true;
+    job->vectorSize = size;
+    job->vectorAntialias = antialias;
+    return Launch(std::move(job));
 }
 
 std::shared_ptr<CellImageJob> CellImageJob::RunNow(std::string file) {
@@ -43,21 +56,41 @@ void CellImageJob::Run() {
     } else if (std::string why; !ImageCodec::Decode(in.readAll(), image, &why)) {
         error = why.empty() ? "cannot decode " + file : why;
     } else {
-        width = image.width;
-        height = image.height;
-        const std::size_t row = static_cast<std::size_t>(width) * 4;
-        bottomUp.resize(image.rgba.size());
-        for (int y = 0; y < height; ++y)
-            std::memcpy(bottomUp.data() + row * static_cast<std::size_t>(height - 1 - y),
-                        image.rgba.data() + row * static_cast<std::size_t>(y), row);
-        const QImage view(image.rgba.data(), width, height, static_cast<qsizetype>(row),
-                          QImage::Format_RGBA8888);
-        thumbnail =
-            std::max(width, height) > ThumbnailSide
-                ? view.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                : view.copy();
+        const QImage view(image.rgba.data(), image.width, image.height,
+                          static_cast<qsizetype>(image.width) * 4, QImage::Format_RGBA8888);
+        Keep(view);
     }
     done.store(true, std::memory_order_release);
+}
+
+void CellImageJob::RunVector() {
+    QSvgRenderer renderer(QString::fromStdString(file));
+    if (!renderer.isValid() || vectorSize.isEmpty()) {
+        error = "cannot render " + file;
+    } else {
+        QImage image(vectorSize, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing, vectorAntialias);
+            renderer.render(&painter, QRectF(0, 0, image.width(), image.height()));
+        }
+        Keep(image.convertToFormat(QImage::Format_RGBA8888));
+    }
+    done.store(true, std::memory_order_release);
+}
+
+void CellImageJob::Keep(const QImage& view) {
+    width = view.width();
+    height = view.height();
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    bottomUp.resize(row * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        std::memcpy(bottomUp.data() + row * static_cast<std::size_t>(height - 1 - y), view.constScanLine(y),
+                    row);
+    thumbnail = std::max(width, height) > ThumbnailSide
+                    ? view.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                    : view.copy();
 }
 
 Ref<Texture2D> CellImageJob::TakeTexture() {

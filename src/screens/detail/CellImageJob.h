@@ -10,6 +10,7 @@
 #include "engine/gfx/Texture2D.h"
 
 #include <QImage>
+#include <QSize>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -28,7 +29,11 @@ public:
     using Runner = std::function<void(std::function<void()> work)>;
     static void SetRunner(Runner runner);
 
+    // Reads and decodes an image file.
     static std::shared_ptr<CellImageJob> Start(std::string file);
+    // Renders a vector picture (an SVG file) into a `size` image, anti-aliased when asked:
+    // the preview a cell shows, made the way TextureManager::BuildTexture makes it.
+    static std::shared_ptr<CellImageJob> StartVectorPreview(std::string file, QSize size, bool antialias);
     // Runs the whole job on the calling thread (tests and benchmarks of the plain path).
     static std::shared_ptr<CellImageJob> RunNow(std::string file);
 
@@ -44,7 +49,14 @@ public:
 
 private:
     explicit CellImageJob(std::string file) : file(std::move(file)) {}
+    static std::shared_ptr<CellImageJob> Launch(std::shared_ptr<CellImageJob> job);
     void Run();
+    void RunVector();
+    void Keep(const QImage& rgbaTopDown);
+
+    QSize vectorSize;
+    bool vectorAntialias = false;
+    bool vector = false;
 
     std::string file;
     int width = 0;

@@ -172,6 +172,31 @@ void LevelItem::FinishOutlineRead(const Picture& picture, CellImageJob& job) {
     picture->outlineSprite = WholeSprite(texture);
 }
 
+std::shared_ptr<CellImageJob> LevelItem::StartPreviewBuild(const Picture& picture) {
+    const std::string file = AppContext::Current().GetResources().Find(picture->texturePath, {".svg"});
+    if (file.empty())
+        return {};
+    int width = 0, height = 0;
+    TextureManager::ComputeTextureDimensionsFromBounds(*picture->outlineSprite, TextureManager::TextureSize(),
+                                                       width, height);
+    return CellImageJob::StartVectorPreview(file, QSize(std::max(width, 1), std::max(height, 1)),
+                                            TextureManager::I().SampleCount > 1);
+}
+
+void LevelItem::FinishPreviewBuild(const Picture& picture, CellImageJob& job) {
+    Ref<Texture2D> texture = job.TakeTexture();
+    if (!texture) // rendered off the main thread failed: the store renders it here
+        texture = TextureManager::I().BuildTexture(picture->outlineSprite, picture->textureName);
+    else
+        CellThumbnails::Register(texture, job.Thumbnail());
+    if (!texture)
+        return;
+    texture->SetName(picture->textureName);
+    texture->wrapMode = WrapMode::Clamp;
+    texture->filterMode = TextureManager::I().FilterMode;
+    picture->previewSprite = WholeSprite(texture);
+}
+
 std::shared_ptr<CellImageJob> LevelItem::StartPaintingRead(const Picture& picture) {
     auto& cache = TextureManager::paintedTextures();
     if (auto it = cache.find(picture->textureName); it != cache.end() && it->second)
@@ -194,46 +219,44 @@ void LevelItem::FinishPaintingRead(const Picture& picture, CellImageJob& job) {
 // One routine; the reads off the main thread are jobs it polls each frame.
 Routine LevelItem::CRLoadTexture(std::function<void()> onComplete) {
     const Picture picture = textureConfigItem;
-    std::shared_ptr<CellImageJob> job;
+    std::shared_ptr<CellImageJob> job;      // the outline, or a vector picture's preview
+    std::shared_ptr<CellImageJob> painting; // the saved painting, read at the same time
     if (imgDrawTexture)
         imgDrawTexture->hide();
     if (imgPreview)
         imgPreview->show();
-    if (picture && !picture->isSVG)
+    const bool raster = picture && !picture->isSVG;
+    const bool buildsPreview = picture && picture->isSVG && !picture->previewSprite;
+    if (raster) {
         job = StartOutlineRead(picture);
-    while (job && !job->IsDone())
-        co_await Wait::NextFrame();
-    if (job)
-        FinishOutlineRead(picture, *job);
-    job.reset();
-    if (picture && !picture->isSVG) {
-        if (textureConfigItem == picture) {
-            ShowPreview(picture->outlineSprite);
-            if (imgDrawTexture)
-                imgDrawTexture->SetSprite(CellThumbnails::DisplaySprite(picture->outlineSprite));
-        }
-    } else if (picture && !picture->previewSprite) {
-        Ref<Sprite> sprite = ResourceLoader::LoadSprite(picture->texturePath);
-        picture->outlineSprite = sprite;
-        if (!sprite) {
+    } else if (buildsPreview) {
+        picture->outlineSprite = ResourceLoader::LoadSprite(picture->texturePath);
+        if (!picture->outlineSprite)
             Log::Error("Sprite is null " + picture->texturePath);
-        } else if (Ref<Texture2D> texture = TextureManager::I().BuildTexture(sprite, picture->textureName)) {
-            picture->previewSprite = WholeSprite(texture);
-        }
-        if (textureConfigItem == picture)
-            ShowPreview(picture->previewSprite);
-    } else if (picture && textureConfigItem == picture) {
-        ShowPreview(picture->previewSprite);
+        else
+            job = StartPreviewBuild(picture);
     }
-    isLoaded = true;
     const bool needsPainting = picture && !picture->drawedSprite;
     if (needsPainting)
-        job = StartPaintingRead(picture);
+        painting = StartPaintingRead(picture);
     while (job && !job->IsDone())
         co_await Wait::NextFrame();
-    if (job)
-        FinishPaintingRead(picture, *job);
+    if (job && raster)
+        FinishOutlineRead(picture, *job);
+    else if (job)
+        FinishPreviewBuild(picture, *job);
     job.reset();
+    if (picture && textureConfigItem == picture) {
+        ShowPreview(raster ? picture->outlineSprite : picture->previewSprite);
+        if (raster && imgDrawTexture)
+            imgDrawTexture->SetSprite(CellThumbnails::DisplaySprite(picture->outlineSprite));
+    }
+    isLoaded = true;
+    while (painting && !painting->IsDone())
+        co_await Wait::NextFrame();
+    if (painting)
+        FinishPaintingRead(picture, *painting);
+    painting.reset();
     if (needsPainting) {
         // Named arguments: g++ 12 destroys a temporary passed to an awaited routine twice.
         std::function<void(Ref<Texture2D>)> install = [picture](Ref<Texture2D> texture) {

@@ -6,10 +6,11 @@
 //
 // Loading is lazy and paced by the artwork store's queue: each time the cell is enabled it
 // joins the queue; each time it is disabled it leaves it, if it has loaded once. The store
-// starts the cell's routine (CRLoadTexture), which reads the outline and the saved painting
-// from disk off the main thread (CellImageJob) and keeps them on the shared picture record,
-// so a picture is read once however many cells show it. The store's loading slot travels in
-// the routine's callback: a routine cut short (cell recycled or destroyed) gives it back.
+// starts the cell's routine (CRLoadTexture), which reads the outline (or renders a vector
+// picture's preview) and the saved painting off the main thread, both at once (CellImageJob),
+// and keeps them on the shared picture record, so a picture is read once however many cells
+// show it; the painting then reaches the picture through the store's LoadPaintedTexture. The store's loading
+// slot travels in the routine's callback: a routine cut short (cell recycled or destroyed) gives it back.
 //
 // A tap opens "LoadingOldPaintPopup" for a painted picture (with the open action) or
 // "LoadingNewPaintPopup" for a new one (with the load action), then reports "level_selected".
@@ -85,6 +86,9 @@ private:
     // The reads off the main thread; none when there is nothing to read.
     static std::shared_ptr<CellImageJob> StartOutlineRead(const Picture& picture);
     static void FinishOutlineRead(const Picture& picture, CellImageJob& job);
+    // A vector picture's preview, rendered as TextureManager::BuildTexture renders it.
+    static std::shared_ptr<CellImageJob> StartPreviewBuild(const Picture& picture);
+    static void FinishPreviewBuild(const Picture& picture, CellImageJob& job);
     static std::shared_ptr<CellImageJob> StartPaintingRead(const Picture& picture);
     static void FinishPaintingRead(const Picture& picture, CellImageJob& job);
 

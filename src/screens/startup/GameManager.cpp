@@ -4,6 +4,7 @@
 #include "catalogue/TextureConfigList.h"
 #include "catalogue/TextureManager.h"
 #include "engine/core/AppContext.h"
+#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "framework/UIManager.h"
 #include "painting/BrushManager.h"
@@ -42,13 +43,21 @@ void GameManager::Start() {
     RunStartSteps();
 }
 
+void GameManager::LogPhase(const char* phase) {
+    Log::Info(std::string("Start-up: ") + phase + " at " + std::to_string(phaseClock.elapsed()) + " ms");
+}
+
 void GameManager::RunStartSteps() {
+    phaseClock.start();
     GameData& data = GameData::I();
     data.Registry();
     SaveManager::I().Load();
+    LogPhase("saved record loaded");
     if (auto catalogue = TextureConfigList::I())
         catalogue->InitTextureList();
+    LogPhase("catalogue ready");
     TextureManager::I().InitProfileTextures();
+    LogPhase("library built");
     BrushManager::SetCurrentBrushType(data.CurrentBrushType());
     BrushManager& brushes = BrushManager::I();
     brushes.SetColor(data.CurrentColor());
@@ -58,10 +67,12 @@ void GameManager::RunStartSteps() {
             self->OnLoadingFinished();
     };
     UIManager::Init("UI/", "StartLoadingMenu", {onLoaded});
+    LogPhase("loading screen shown");
 }
 
 void GameManager::OnLoadingFinished() {
     UIManager::Show("HomeMenu");
+    LogPhase("home screen shown");
     if (!GameData::I().IsFirstTime()) {
         if (auto ads = AdsManager::ins())
             ads->ShowBanner();

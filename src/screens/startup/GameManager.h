@@ -9,6 +9,7 @@
 // go to the brush manager; the menu manager opens the loading screen "StartLoadingMenu",
 // whose end runs the start callback (OnLoadingFinished).
 //
+// Each start phase is logged with its time ("Start-up: catalogue ready at 12 ms").
 // It saves every registered record whenever the app is paused or resumed and when it quits.
 // A scene singleton. IsSoundOn is shared by the whole run (held by the app context).
 // Main thread only.
@@ -16,6 +17,7 @@
 #include "base/SceneSingleton.h"
 #include "catalogue/TextureConfigItem.h"
 
+#include <QElapsedTimer>
 #include <memory>
 
 namespace tintora {
@@ -44,6 +46,10 @@ public:
 
 private:
     void RunStartSteps();
+    // "Start-up: <phase> at <ms> ms" in the log, timed from the first start step.
+    void LogPhase(const char* phase);
+
+    QElapsedTimer phaseClock;
 };
 
 } // namespace tintora
