@@ -85,8 +85,18 @@ void AppTour::AddSteps(DemoTour& tour, AppContext& context, double loadingSecond
     for (const auto& step : OnboardingTour::FirstRunSteps())
         tour.AddStep(step.name, step.action, step.settleSeconds);
     tour.AddStep(
-        "category",
+        "works-empty",
         [] {
+            if (auto home = Home(); home && home->mainTabs.size() > 1)
+                Click(home->mainTabs[1]->Button());
+        },
+        0.3);
+    tour.AddStep(
+        "category",
+        [&context] {
+            if (auto home = Home(); home && !home->mainTabs.empty())
+                Click(home->mainTabs[0]->Button());
+            context.Loop().StepFrames(2);
             if (auto home = Home(); home && home->libraryPanel && home->libraryPanel->categoryUI) {
                 const auto& items = home->libraryPanel->categoryUI->Items();
                 if (!items.empty())
