@@ -10,6 +10,7 @@
 #include "engine/core/AppContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/FillImage.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundButton.h"
 #include "engine/ui/TextLabel.h"
@@ -20,9 +21,24 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsTimeManager.h"
 
+#include <QPointer>
+
 namespace tintora {
 
 namespace {
+// Shows `term` as `button`'s caption, again whenever the language changes, for the button's life.
+void BindCaption(RoundButton& button, const std::string& term) {
+    const QPointer<RoundButton> target(&button);
+    auto apply = [target, term] {
+        if (target)
+            target->SetCaption(QString::fromStdString(Localization::Translate(term)),
+                               Theme::Default().bodySize);
+    };
+    apply();
+    const auto token = Localization::Changed().Subscribe(apply);
+    QObject::connect(&button, &QObject::destroyed, [token] { Localization::Changed().Unsubscribe(token); });
+}
+
 struct PageSlot {
     Ref<ColorPage> page;
     std::shared_ptr<ColorPack> selectedToEdit;
@@ -83,7 +99,7 @@ void ColorPage::Build() {
     RectTransform::Place(*background, AnchoredRect::Stretch());
 
     auto* title = new TextLabel(&root);
-    title->SetText(QStringLiteral("Colors"));
+    title->SetTerm("Colors_Title");
     title->SetFontSize(t.titleSize);
     title->SetWeight(QFont::Bold);
     title->SetColor(t.textPrimary);
@@ -146,7 +162,7 @@ void ColorPage::Build() {
     buttonNewPalette = new RoundButton(transBottom, RoundButton::Style::Filled);
     buttonNewPalette->setObjectName(QStringLiteral("NewPalette"));
     buttonNewPalette->SetIconName("plus");
-    buttonNewPalette->SetCaption(QStringLiteral("New palette"), t.bodySize);
+    BindCaption(*buttonNewPalette, "Colors_NewPalette");
     RectTransform::Place(*buttonNewPalette,
                          AnchoredRect::Fixed({0.5f, 0.5f}, {620.f, t.buttonSize}, {0.f, 4.f}));
     QObject::connect(buttonNewPalette, &QAbstractButton::clicked, [this] { OnNewPalette(); });
@@ -180,11 +196,11 @@ void ColorPage::BuildTabs(QWidget& root) {
     pill->SetCornerRadius((kTabBarHeight - 16.f) / 2.f);
     highlight = pill;
 
-    const QString titles[] = {QStringLiteral("My palettes"), QStringLiteral("Solid"),
-                              QStringLiteral("Gradient"), QStringLiteral("Pattern")};
+    const char* const titles[] = {"Colors_MyPalettes", "Colors_Solid", "Colors_Gradient", "Colors_Pattern"};
     const int count = static_cast<int>(std::size(titles));
     for (int k = 0; k < count; ++k) {
-        auto* tab = new CustomSubPageTab(track, titles[k]);
+        auto* tab = new CustomSubPageTab(track, QString());
+        tab->text->SetTerm(titles[k]);
         tab->tabIndex = k;
         RectTransform::Place(*tab, RowCell(k, count, {6.f, 8.f}));
         tabs.emplace_back(tab);

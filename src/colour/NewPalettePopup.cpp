@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Card.h"
 #include "engine/ui/FillImage.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundButton.h"
 #include "engine/ui/TextField.h"
@@ -17,6 +18,8 @@
 #include "engine/ui/Theme.h"
 #include "framework/UITemplates.h"
 #include "save/GameData.h"
+
+#include <QPointer>
 
 namespace tintora {
 
@@ -30,10 +33,26 @@ AnchoredRect FromTop(Vec2 size, float top, float x = 0.f) {
     return r;
 }
 
-TextLabel* Caption(QWidget& parent, const QString& text, float top) {
+// Calls `apply(widget)` now and whenever the language changes, for `widget`'s life.
+template <class W, class F> void OnLanguage(W& widget, F apply) {
+    const QPointer<W> target(&widget);
+    auto run = [target, apply] {
+        if (target)
+            apply(*target);
+    };
+    run();
+    const auto token = Localization::Changed().Subscribe(run);
+    QObject::connect(&widget, &QObject::destroyed, [token] { Localization::Changed().Unsubscribe(token); });
+}
+
+QString Text(const char* term) {
+    return QString::fromStdString(Localization::Translate(term));
+}
+
+TextLabel* Caption(QWidget& parent, const char* term, float top) {
     const Theme& t = Theme::Default();
     auto* label = new TextLabel(&parent);
-    label->SetText(text);
+    label->SetTerm(term);
     label->SetFontSize(t.captionSize);
     label->SetWeight(QFont::DemiBold);
     label->SetColor(t.textSecondary);
@@ -94,7 +113,7 @@ void NewPalettePopup::Build() {
 
     textPatternName = new TextField(card);
     textPatternName->setObjectName(QStringLiteral("Name"));
-    textPatternName->setPlaceholderText(QStringLiteral("Palette name"));
+    OnLanguage(*textPatternName, [](TextField& f) { f.setPlaceholderText(Text("Palette_Name")); });
     textPatternName->setMaxLength(40);
     RectTransform::Place(*textPatternName, FromTop({880.f, 128.f}, 56.f));
 
@@ -124,13 +143,13 @@ void NewPalettePopup::Build() {
     RectTransform::Place(*preview, AnchoredRect::Fixed({0.5f, 0.5f}, {170.f, 170.f}));
     colorWheel->imgColorPreview = preview;
 
-    Caption(*card, QStringLiteral("Brightness"), 1116.f);
+    Caption(*card, "Palette_Brightness", 1116.f);
     gradient1 = GameObject::Create("Brightness", self)->AddComponent<GradientGenerator>();
     gradient1->gradientType = GradientType::Brightness;
     gradient1->SetParentWidget(card);
     RectTransform::Place(gradient1->Widget(), FromTop({900.f, 100.f}, 1166.f));
 
-    Caption(*card, QStringLiteral("Saturation"), 1290.f);
+    Caption(*card, "Palette_Saturation", 1290.f);
     gradient2 = GameObject::Create("Saturation", self)->AddComponent<GradientGenerator>();
     gradient2->gradientType = GradientType::Saturation;
     gradient2->SetParentWidget(card);
@@ -138,13 +157,15 @@ void NewPalettePopup::Build() {
 
     buttonClose = new RoundButton(card, RoundButton::Style::Tonal);
     buttonClose->setObjectName(QStringLiteral("Close"));
-    buttonClose->SetCaption(QStringLiteral("Close"), t.bodySize);
+    OnLanguage(*buttonClose,
+               [](RoundButton& b) { b.SetCaption(Text("Palette_Close"), Theme::Default().bodySize); });
     RectTransform::Place(*buttonClose,
                          AnchoredRect::Fixed({0.5f, 0.f}, {420.f, t.buttonSize}, {-225.f, 64.f}));
     buttonSave = new RoundButton(card, RoundButton::Style::Filled);
     buttonSave->setObjectName(QStringLiteral("Save"));
     buttonSave->SetIconName("check");
-    buttonSave->SetCaption(QStringLiteral("Save"), t.bodySize);
+    OnLanguage(*buttonSave,
+               [](RoundButton& b) { b.SetCaption(Text("Palette_Save"), Theme::Default().bodySize); });
     RectTransform::Place(*buttonSave, AnchoredRect::Fixed({0.5f, 0.f}, {420.f, t.buttonSize}, {225.f, 64.f}));
 }
 

@@ -244,14 +244,6 @@ TEST(TranslationCoverage, EveryTermTheScreensUseIsTranslated) {
 // The files listed here are known to still do so; the list may only shrink.
 TEST(TranslationCoverage, ScreensShowTextsThroughTerms) {
     const std::set<std::string> pending = {
-        "colour/ColorPage.cpp",
-        "colour/NewPalettePopup.cpp",
-        "screens/brushes/BrushPage.cpp",
-        "screens/brushes/BrushPageItem.cpp",
-        "screens/game/GameMenuBuilder.cpp",
-        "screens/saving/RatePopup.cpp",
-        "screens/saving/SaveConfirmPopup.cpp",
-        "screens/saving/SavedPopup.cpp",
         "services/ads/AdPlaceholder.cpp",
         "services/ads/AdsCountdown.cpp",
         "services/ads/AdsPopup.cpp",

@@ -59,7 +59,7 @@ void BrushPage::Build() {
     background->SetColor(t.background);
     RectTransform::Place(*background, AnchoredRect::Stretch());
     auto* title = new TextLabel(&root);
-    title->SetText(QStringLiteral("Brushes"));
+    title->SetTerm("Brush_Title");
     title->SetFontSize(t.titleSize);
     title->SetWeight(QFont::Bold);
     title->SetColor(t.textPrimary);

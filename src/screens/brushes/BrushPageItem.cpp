@@ -32,7 +32,7 @@ BrushPageItem::BrushPageItem(QWidget* parent) : QAbstractButton(parent) {
     selectedObject = new SelectionRing(this, false, kRadius);
     RectTransform::Place(*selectedObject, AnchoredRect::Stretch());
     auto* badge = new TextLabel(this);
-    badge->SetText(QStringLiteral("AD"));
+    badge->SetTerm("Brush_AdBadge");
     badge->SetFontSize(26.f);
     badge->SetWeight(QFont::Bold);
     badge->SetAlignment(Qt::AlignCenter);

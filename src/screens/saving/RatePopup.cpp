@@ -4,8 +4,11 @@
 #include "engine/ui/Card.h"
 #include "engine/ui/FillImage.h"
 #include "engine/ui/IconView.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundButton.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/Theme.h"
 #include "framework/SwitchMenu.h"
 #include "save/GameData.h"
 #include "screens/saving/PopupFrame.h"
@@ -13,6 +16,7 @@
 #include "services/ads/AdsSDK.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 
 namespace tintora {
 
@@ -20,6 +24,19 @@ namespace {
 constexpr float kStarSize = 136.f;
 constexpr float kStarStep = 152.f;
 const Color kStarOn{1.f, 0.733f, 0.157f, 1.f};
+
+// Shows `term` as `button`'s caption, again whenever the language changes, for the button's life.
+void BindCaption(RoundButton& button, const std::string& term) {
+    const QPointer<RoundButton> target(&button);
+    auto apply = [target, term] {
+        if (target)
+            target->SetCaption(QString::fromStdString(Localization::Translate(term)),
+                               Theme::Default().bodySize);
+    };
+    apply();
+    const auto token = Localization::Changed().Subscribe(apply);
+    QObject::connect(&button, &QObject::destroyed, [token] { Localization::Changed().Unsubscribe(token); });
+}
 const Color kStarOff{0.812f, 0.800f, 0.859f, 1.f};
 
 // A transparent button over a star image: the image itself takes no pointer input.
@@ -50,9 +67,8 @@ void RatePopup::Awake() {
     heart->SetIcon("heart_fill");
     heart->SetColor({0.957f, 0.396f, 0.522f, 1.f});
     RectTransform::Place(*heart, AnchoredRect::Fixed({0.5f, 1.f}, {112.f, 112.f}, {0.f, -72.f}));
-    PopupFrame::Title(card, QStringLiteral("Enjoying Tintora?"), 212.f);
-    PopupFrame::Body(card, QStringLiteral("Tap a star to rate us. It helps us make more pictures for you."),
-                     300.f, 120.f);
+    PopupFrame::Title(card, QString(), 212.f).SetTerm("Rate_Title");
+    PopupFrame::Body(card, QString(), 300.f, 120.f).SetTerm("Rate_Body");
 
     const float first = -kStarStep * (StarCount - 1) / 2.f;
     for (int i = 0; i < StarCount; ++i) {
@@ -72,11 +88,13 @@ void RatePopup::Awake() {
         stars[static_cast<size_t>(i)] = star;
     }
 
-    RoundButton& rate = PopupFrame::WideButton(card, QStringLiteral("Rate"), 200.f, 360.f, true);
+    RoundButton& rate = PopupFrame::WideButton(card, QString(), 200.f, 360.f, true);
+    BindCaption(rate, "Rate_Rate");
     rate.setObjectName(QStringLiteral("Rate"));
     RectTransform::Of(rate).SetAnchoredPosition({190.f, 64.f});
     buttonRate = &rate;
-    RoundButton& later = PopupFrame::WideButton(card, QStringLiteral("Not now"), 64.f, 360.f, false);
+    RoundButton& later = PopupFrame::WideButton(card, QString(), 64.f, 360.f, false);
+    BindCaption(later, "Rate_NotNow");
     later.setObjectName(QStringLiteral("NotNow"));
     RectTransform::Of(later).SetAnchoredPosition({-190.f, 64.f});
     buttonNotNow = &later;

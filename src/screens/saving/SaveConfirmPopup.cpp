@@ -3,8 +3,10 @@
 #include "engine/ui/Card.h"
 #include "engine/ui/FillImage.h"
 #include "engine/ui/IconView.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundButton.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/ui/Theme.h"
 #include "framework/SwitchMenu.h"
 #include "framework/UIManager.h"
@@ -12,7 +14,24 @@
 #include "screens/saving/PopupFrame.h"
 #include "services/ads/AdsManager.h"
 
+#include <QPointer>
+
 namespace tintora {
+
+namespace {
+// Shows `term` as `button`'s caption, again whenever the language changes, for the button's life.
+void BindCaption(RoundButton& button, const std::string& term) {
+    const QPointer<RoundButton> target(&button);
+    auto apply = [target, term] {
+        if (target)
+            target->SetCaption(QString::fromStdString(Localization::Translate(term)),
+                               Theme::Default().bodySize);
+    };
+    apply();
+    const auto token = Localization::Changed().Subscribe(apply);
+    QObject::connect(&button, &QObject::destroyed, [token] { Localization::Changed().Unsubscribe(token); });
+}
+} // namespace
 
 void SaveConfirmPopup::RegisterTemplate() {
     PopupFrame::Register<SaveConfirmPopup>(Identifier);
@@ -32,14 +51,15 @@ void SaveConfirmPopup::Awake() {
     icon->SetIcon("save");
     icon->SetColor(t.accent);
     RectTransform::Place(*icon, AnchoredRect::Fixed({0.5f, 0.5f}, {76.f, 76.f}));
-    PopupFrame::Title(card, QStringLiteral("Save your painting?"), 264.f);
-    PopupFrame::Body(card, QStringLiteral("Keep your colours in My Works and carry on any time."), 356.f,
-                     120.f);
+    PopupFrame::Title(card, QString(), 264.f).SetTerm("SaveConfirm_Title");
+    PopupFrame::Body(card, QString(), 356.f, 120.f).SetTerm("SaveConfirm_Body");
 
-    RoundButton& save = PopupFrame::WideButton(card, QStringLiteral("Save"), 216.f, 720.f, true);
+    RoundButton& save = PopupFrame::WideButton(card, QString(), 216.f, 720.f, true);
+    BindCaption(save, "SaveConfirm_Save");
     save.setObjectName(QStringLiteral("Save"));
     buttonSave = &save;
-    RoundButton& discard = PopupFrame::WideButton(card, QStringLiteral("Don't save"), 56.f, 720.f, false);
+    RoundButton& discard = PopupFrame::WideButton(card, QString(), 56.f, 720.f, false);
+    BindCaption(discard, "SaveConfirm_Discard");
     discard.setObjectName(QStringLiteral("Discard"));
     buttonDiscard = &discard;
     buttonCancel = &PopupFrame::CloseButton(card);

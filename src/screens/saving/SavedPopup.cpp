@@ -37,16 +37,16 @@ constexpr float kSvgScale = 0.95f;
 constexpr float kCappingRelief = 30.f;
 
 // A round action with its caption underneath; returns the button.
-RoundButton& Action(QWidget& parent, const char* name, const char* icon, const QString& caption, float x,
+RoundButton& Action(QWidget& parent, const char* name, const char* icon, const std::string& term, float x,
                     RoundButton::Style style) {
     const Theme& t = Theme::Default();
     auto* button = new RoundButton(&parent, style); // owned by the card, as the caption
     button->setObjectName(QString::fromLatin1(name));
     button->SetIconName(icon);
-    button->setAccessibleName(caption);
+    button->setAccessibleName(QString::fromLatin1(name));
     RectTransform::Place(*button, AnchoredRect::Fixed({0.5f, 0.f}, {168.f, 168.f}, {x, 148.f}));
     auto* label = new TextLabel(&parent);
-    label->SetText(caption);
+    label->SetTerm(term);
     label->SetFontSize(t.captionSize);
     label->SetColor(t.textSecondary);
     label->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -68,7 +68,7 @@ void SavedPopup::Build() {
     QWidget& root = Widget();
     root.setObjectName(QStringLiteral("SavedPopup"));
     Card& card = PopupFrame::Build(root, {960.f, 1420.f});
-    PopupFrame::Title(card, QStringLiteral("Beautiful work!"), 64.f);
+    PopupFrame::Title(card, QString(), 64.f).SetTerm("Saved_Title");
 
     // The picture: the painting, with the outline over it. Owned by the card.
     auto* frame = new FillImage(&card);
@@ -106,7 +106,7 @@ void SavedPopup::Build() {
     tick->SetColor(t.onAccent);
     RectTransform::Place(*tick, AnchoredRect::Fixed({0.f, 0.5f}, {56.f, 56.f}, {40.f, 0.f}));
     auto* note = new TextLabel(panel);
-    note->SetText(QStringLiteral("Saved to your gallery"));
+    note->SetTerm("Saved_InGallery");
     note->SetFontSize(t.captionSize * 1.1f);
     note->SetWeight(QFont::DemiBold);
     note->SetColor(t.onAccent);
@@ -115,10 +115,9 @@ void SavedPopup::Build() {
     panel->hide();
     savedPanel = panel;
 
-    buttonShare = &Action(card, "Share", "share", QStringLiteral("Share"), -300.f, RoundButton::Style::Tonal);
-    buttonPublish = &Action(card, "Publish", "download", QStringLiteral("Save to gallery"), 0.f,
-                            RoundButton::Style::Filled);
-    buttonDone = &Action(card, "Done", "home", QStringLiteral("Home"), 300.f, RoundButton::Style::Tonal);
+    buttonShare = &Action(card, "Share", "share", "Saved_Share", -300.f, RoundButton::Style::Tonal);
+    buttonPublish = &Action(card, "Publish", "download", "Saved_ToGallery", 0.f, RoundButton::Style::Filled);
+    buttonDone = &Action(card, "Done", "home", "Saved_Home", 300.f, RoundButton::Style::Tonal);
     buttonClose = &PopupFrame::CloseButton(card);
     QObject::connect(buttonDone, &QAbstractButton::clicked, [this] { OnButtonDoneClick(); });
     QObject::connect(buttonShare, &QAbstractButton::clicked, [this] { OnButtonShareClick(); });
