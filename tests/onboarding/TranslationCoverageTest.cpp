@@ -244,12 +244,6 @@ TEST(TranslationCoverage, EveryTermTheScreensUseIsTranslated) {
 // The files listed here are known to still do so; the list may only shrink.
 TEST(TranslationCoverage, ScreensShowTextsThroughTerms) {
     const std::set<std::string> pending = {
-        "services/ads/AdPlaceholder.cpp",
-        "services/ads/AdsCountdown.cpp",
-        "services/ads/AdsPopup.cpp",
-        "services/ads/LoadingOverlay.cpp",
-        "services/ads/TestAdOverlay.cpp",
-        "services/ads/TestAdStyle.cpp",
     };
     // The toolkit's demonstration screen is for developers and never shown in the app.
     const std::set<std::string> notShown = {"framework/SampleMenu.cpp"};

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/FillImage.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "services/ads/TestAdStyle.h"
 
@@ -15,8 +16,9 @@ namespace {
 constexpr float kBannerHeight = 170.f;
 constexpr Vec2 kMrecSize{900.f, 750.f};
 
-const char* FormatName(AdFormat format) {
-    return format == AdFormat::MediumRectangle ? "Medium rectangle" : "Banner";
+QString FormatName(AdFormat format) {
+    return QString::fromStdString(
+        Localization::Translate(format == AdFormat::MediumRectangle ? "Ads_MediumRectangle" : "Ads_Banner"));
 }
 } // namespace
 
@@ -66,12 +68,12 @@ void AdPlaceholder::Refresh() {
     if (!text)
         return;
     if (filledBy.empty()) {
-        text->setText(QStringLiteral("Ad space"));
+        text->setText(QString::fromStdString(Localization::Translate("Ads_Space")));
         testMark->hide();
         return;
     }
-    text->setText(QStringLiteral("%1 from %2")
-                      .arg(QString::fromLatin1(FormatName(format)), QString::fromStdString(filledBy)));
+    text->setText(QString::fromStdString(Localization::Translate("Ads_FromNetwork"))
+                      .arg(FormatName(format), QString::fromStdString(filledBy)));
     testMark->show();
 }
 

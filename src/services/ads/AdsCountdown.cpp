@@ -1,6 +1,7 @@
 #include "services/ads/AdsCountdown.h"
 
 #include "engine/ui/FillImage.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "services/ads/AdsPopup.h"
 #include "services/ads/AdsTimeManager.h"
@@ -66,7 +67,8 @@ void AdsCountdown::Build() {
     text = TestAdStyle::AddLabel(*container, {}, 64.f, TestAdStyle::Ink, true);
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
     RectTransform::Place(*text, AnchoredRect::Fixed({0.5f, 0.5f}, {140.f, 100.f}, {0.f, 8.f}));
-    auto* ad = TestAdStyle::AddLabel(*container, QStringLiteral("AD"), 26.f, TestAdStyle::Accent, true);
+    auto* ad = TestAdStyle::AddLabel(*container, QString::fromStdString(Localization::Translate("Ads_Badge")),
+                                     26.f, TestAdStyle::Accent, true);
     ad->setAttribute(Qt::WA_TransparentForMouseEvents);
     RectTransform::Place(*ad, AnchoredRect::Fixed({0.5f, 0.5f}, {140.f, 40.f}, {0.f, -44.f}));
 }

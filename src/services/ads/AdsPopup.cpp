@@ -1,6 +1,7 @@
 #include "services/ads/AdsPopup.h"
 
 #include "engine/ui/FillImage.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/UIManager.h"
 #include "framework/UITemplates.h"
@@ -32,13 +33,16 @@ void AdsPopup::Awake() {
     FillImage* card = TestAdStyle::AddDimmedCard(root, {900.f, 720.f}, 56.f);
 
     auto* title =
-        TestAdStyle::AddLabel(*card, QStringLiteral("Time for a short break"), 68.f, TestAdStyle::Ink, true);
+        TestAdStyle::AddLabel(*card, QString::fromStdString(Localization::Translate("Ads_BreakTitle")), 68.f,
+                              TestAdStyle::Ink, true);
     RectTransform::Place(*title, AnchoredRect::Fixed({0.5f, 1.f}, {800.f, 140.f}, {0.f, -70.f}));
-    auto* body = TestAdStyle::AddLabel(*card, QStringLiteral("Watch a short ad, then keep painting."), 48.f,
-                                       {0.35f, 0.35f, 0.42f, 1.f}, false);
+    auto* body =
+        TestAdStyle::AddLabel(*card, QString::fromStdString(Localization::Translate("Ads_BreakBody")), 48.f,
+                              {0.35f, 0.35f, 0.42f, 1.f}, false);
     RectTransform::Place(*body, AnchoredRect::Fixed({0.5f, 1.f}, {780.f, 160.f}, {0.f, -230.f}));
 
-    buttonContinueWithAds = new QPushButton(QStringLiteral("Continue"), card);
+    buttonContinueWithAds =
+        new QPushButton(QString::fromStdString(Localization::Translate("Ads_Continue")), card);
     buttonContinueWithAds->setObjectName(QStringLiteral("ContinueWithAds"));
     buttonContinueWithAds->setCursor(Qt::PointingHandCursor);
     buttonContinueWithAds->setStyleSheet(

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TimeState.h"
 #include "engine/ui/FillImage.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "services/ads/TestAdStyle.h"
 
@@ -33,7 +34,8 @@ void LoadingOverlay::Build(QWidget& root) {
     hole->SetCornerRadius(44.f);
     RectTransform::Place(*hole, AnchoredRect::Fixed({0.5f, 0.5f}, {88.f, 88.f}));
 
-    auto* text = TestAdStyle::AddLabel(*card, QStringLiteral("Loading ad…"), 52.f, TestAdStyle::Ink, true);
+    auto* text = TestAdStyle::AddLabel(*card, QString::fromStdString(Localization::Translate("Ads_Loading")),
+                                       52.f, TestAdStyle::Ink, true);
     RectTransform::Place(*text, AnchoredRect::Fixed({0.5f, 0.f}, {560.f, 120.f}, {0.f, 60.f}));
 }
 

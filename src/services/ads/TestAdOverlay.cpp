@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TimeState.h"
 #include "engine/ui/FillImage.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "services/ads/TestAdStyle.h"
 #include "services/ads/UnitFont.h"
@@ -18,11 +19,11 @@ namespace {
 QString FormatTitle(AdFormat format) {
     switch (format) {
     case AdFormat::Rewarded:
-        return QStringLiteral("Rewarded ad");
+        return QString::fromStdString(Localization::Translate("Ads_Rewarded"));
     case AdFormat::AppOpen:
-        return QStringLiteral("App-open ad");
+        return QString::fromStdString(Localization::Translate("Ads_AppOpen"));
     default:
-        return QStringLiteral("Interstitial ad");
+        return QString::fromStdString(Localization::Translate("Ads_Interstitial"));
     }
 }
 } // namespace
@@ -60,11 +61,12 @@ void TestAdOverlay::Build(QWidget& root) {
     QObject::connect(adButton, &QPushButton::clicked, [this] { Click(); });
 
     auto* title =
-        TestAdStyle::AddLabel(*adButton, QStringLiteral("Test ad"), 120.f, TestAdStyle::Accent, true);
+        TestAdStyle::AddLabel(*adButton, QString::fromStdString(Localization::Translate("Ads_TestAd")), 120.f,
+                              TestAdStyle::Accent, true);
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
     RectTransform::Place(*title, AnchoredRect::Fixed({0.5f, 1.f}, {820.f, 200.f}, {0.f, -160.f}));
-    const QString subtitle =
-        FormatTitle(ad.format) + QStringLiteral("\nfrom ") + QString::fromStdString(ad.networkName);
+    const QString subtitle = QString::fromStdString(Localization::Translate("Ads_FromNetworkLines"))
+                                 .arg(FormatTitle(ad.format), QString::fromStdString(ad.networkName));
     auto* kind = TestAdStyle::AddLabel(*adButton, subtitle, 56.f, TestAdStyle::Ink, false);
     kind->setAttribute(Qt::WA_TransparentForMouseEvents);
     RectTransform::Place(*kind, AnchoredRect::Fixed({0.5f, 0.5f}, {820.f, 260.f}, {0.f, 40.f}));
@@ -72,8 +74,9 @@ void TestAdOverlay::Build(QWidget& root) {
                                        {0.45f, 0.45f, 0.5f, 1.f}, false);
     unit->setAttribute(Qt::WA_TransparentForMouseEvents);
     RectTransform::Place(*unit, AnchoredRect::Fixed({0.5f, 0.5f}, {820.f, 80.f}, {0.f, -140.f}));
-    auto* note = TestAdStyle::AddLabel(*adButton, QStringLiteral("No real ad is shown on this device."), 40.f,
-                                       {0.45f, 0.45f, 0.5f, 1.f}, false);
+    auto* note =
+        TestAdStyle::AddLabel(*adButton, QString::fromStdString(Localization::Translate("Ads_NoRealAd")),
+                              40.f, {0.45f, 0.45f, 0.5f, 1.f}, false);
     note->setAttribute(Qt::WA_TransparentForMouseEvents);
     RectTransform::Place(*note, AnchoredRect::Fixed({0.5f, 0.f}, {820.f, 140.f}, {0.f, 80.f}));
 

@@ -1,6 +1,7 @@
 #include "services/ads/TestAdStyle.h"
 
 #include "engine/ui/FillImage.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "services/ads/UnitFont.h"
 
@@ -38,7 +39,8 @@ QLabel* TestAdStyle::AddLabel(QWidget& parent, const QString& text, float units,
 }
 
 QLabel* TestAdStyle::AddTestMark(QWidget& parent, float heightUnits) {
-    auto* mark = AddLabel(parent, QStringLiteral("Test ad"), heightUnits * 0.55f, Ink, true);
+    auto* mark = AddLabel(parent, QString::fromStdString(Localization::Translate("Ads_TestAd")),
+                          heightUnits * 0.55f, Ink, true);
     mark->setObjectName(QStringLiteral("TestAdMark"));
     mark->setStyleSheet(
         QStringLiteral("color: %1; background: %2; border-radius: 6px;").arg(Css(Ink), Css(MarkYellow)));

@@ -1,6 +1,7 @@
 #include "services/AdsRig.h"
 
 #include "engine/ui/FillImage.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/WidgetScreenshot.h"
@@ -55,7 +56,7 @@ TEST(AdsScreens, TestAdOverlayIsMarkedAndClosesAfterItsCountdown) {
     EXPECT_TRUE(VisibleOnScreen(&widget));
     auto* mark = widget.findChild<QLabel*>("TestAdMark");
     ASSERT_NE(mark, nullptr);
-    EXPECT_EQ(mark->text(), "Test ad");
+    EXPECT_EQ(mark->text().toStdString(), Localization::Translate("Ads_TestAd"));
     EXPECT_TRUE(VisibleOnScreen(mark));
     EXPECT_FALSE(VisibleOnScreen(overlay->CloseButton())) << "no close button during the countdown";
     rig.Seconds(1.05);
