@@ -15,6 +15,9 @@
 // preview built; the painting read and decoded). The queue starts one load a frame, so the
 // floor is (visible cells) frames plus the slowest single load. Counters: floor_ms,
 // sequential_ms, slowest_ms, cells, and ratio = grid / floor (target: at most 1.2).
+//
+// BrowseEveryCategory: every category's grid scrolled to its end; the peak resident size
+// after every shipped picture has been read once (run it alone: the peak is the process's).
 
 #include "app/AppScene.h"
 #include "app/MainWindow.h"
@@ -47,6 +50,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
+#include <sys/resource.h>
 
 using namespace tintora;
 
@@ -245,6 +249,46 @@ void GridVisibleCells(benchmark::State& state) {
     state.counters["ratio"] = gridSum / floorSum;
 }
 BENCHMARK(GridVisibleCells)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Memory after a user has scrolled through every category of the shipped catalogue: each
+// picture's outline (a 2048 x 2048 texture for a raster picture) stays on its record for the
+// run. Reports the process's peak resident size and the pictures read.
+void BrowseEveryCategory(benchmark::State& state) {
+    QTemporaryDir data;
+    for (auto _ : state) {
+        AppContext ctx({.dataFolder = data.path().toStdString(), .logToStderr = false});
+        UICanvas canvas;
+        canvas.resize(540, 960);
+        canvas.show();
+        UIManager::UseCanvas(canvas);
+        ScreenTemplates::RegisterAll();
+        auto catalogue = TextureConfigList::I();
+        catalogue->InitTextureList();
+        QElapsedTimer clock;
+        clock.start();
+        qint64 next = 0;
+        for (const auto& category : catalogue->categories) {
+            auto grid = RefCast<DetailMenu>(UIManager::Show("DetailMenu", {category}));
+            for (float y = 0.f; y <= grid->scroller->ScrollSize() + 400.f; y += 200.f) {
+                grid->scroller->SetScrollPosition(y);
+                for (int f = 0; f < 12; ++f)
+                    PacedFrame(ctx, clock, next);
+            }
+            while (!TextureManager::LevelItemQueue().empty() || TextureManager::LoadingCount() > 0)
+                PacedFrame(ctx, clock, next);
+            grid->Hide();
+        }
+        int read = 0;
+        for (const auto& picture : catalogue->textures)
+            read += picture->outlineSprite ? 1 : 0;
+        state.counters["pictures"] = read;
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BrowseEveryCategory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "screens/detail/CellThumbnails.h"
 #include "screens/detail/DetailMenu.h"
 #include "screens/detail/LevelItem.h"
+#include "screens/detail/OutlineBudget.h"
 
 #include <QWidget>
 
@@ -207,4 +208,29 @@ TEST_F(GridTest, BigPicturesAreDrawnFromASmallCopyThatFollowsRepainting) {
     EXPECT_NE(CellThumbnails::DisplaySprite(sprite), shown) << "a repainted texture gets a new copy";
     auto small = Sprite::Create(Texture2D::Create(6, 6), {0, 0, 6, 6}, {0.5f, 0.5f});
     EXPECT_EQ(CellThumbnails::DisplaySprite(small), small);
+}
+
+TEST_F(GridTest, OutlinesBeyondTheBudgetLeaveTheRecordsOfPicturesNoCellShows) {
+    std::vector<Ref<LevelItem>> cells;
+    for (std::size_t i = 0; i < OutlineBudget::MaxOutlines; ++i) {
+        cells.push_back(LooseCell());
+        cells.back()->Init(Picture("many_" + std::to_string(i)));
+    }
+    ASSERT_TRUE(CellsSettle());
+    EXPECT_EQ(OutlineBudget::Count(), OutlineBudget::MaxOutlines);
+    cells[0]->gameObject().SetActive(false); // many_0 and many_2 scrolled away, many_1 still shown
+    cells[2]->gameObject().SetActive(false);
+    auto extra = LooseCell();
+    extra->Init(Picture("many_29"));
+    ASSERT_TRUE(CellsSettle());
+    EXPECT_EQ(OutlineBudget::Count(), OutlineBudget::MaxOutlines);
+    EXPECT_FALSE(Picture("many_0")->outlineSprite) << "the oldest outline no cell shows is dropped";
+    EXPECT_TRUE(Picture("many_1")->outlineSprite) << "a shown picture keeps its outline";
+    EXPECT_TRUE(Picture("many_2")->outlineSprite);
+    EXPECT_TRUE(cells[0]->PreviewSprite()) << "the cell keeps drawing its small copy";
+
+    cells[0]->gameObject().SetActive(true); // back in view: read again
+    ASSERT_TRUE(CellsSettle());
+    EXPECT_TRUE(Picture("many_0")->outlineSprite);
+    EXPECT_FALSE(Picture("many_2")->outlineSprite);
 }

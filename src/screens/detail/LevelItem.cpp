@@ -18,6 +18,7 @@
 #include "save/GameData.h"
 #include "screens/detail/CellImageJob.h"
 #include "screens/detail/CellThumbnails.h"
+#include "screens/detail/OutlineBudget.h"
 #include "screens/startup/GameManager.h"
 #include "screens/widgets/CardButton.h"
 #include "screens/widgets/UiFactory.h"
@@ -64,6 +65,9 @@ Ref<LevelItem> LevelItem::Create(const Ref<GameObject>& parent, QWidget& parentW
 }
 
 void LevelItem::Awake() {
+    auto& live = Cells().live;
+    std::erase_if(live, [](const std::weak_ptr<LevelItem>& c) { return c.expired(); });
+    live.push_back(std::static_pointer_cast<LevelItem>(shared_from_this()));
     if (svgPreview)
         svgPreview->hide();
     for (FillImage* image : {imgPreview.data(), imgDrawTexture.data()}) {
@@ -170,6 +174,23 @@ void LevelItem::FinishOutlineRead(const Picture& picture, CellImageJob& job) {
     texture->SetName(picture->texturePath);
     CellThumbnails::Register(texture, job.Thumbnail());
     picture->outlineSprite = WholeSprite(texture);
+    OutlineBudget::Loaded(picture, [](const TextureConfigItem& p) { return IsInUse(p); });
+}
+
+bool LevelItem::IsInUse(const TextureConfigItem& picture) {
+    if (LevelManager::I().textureConfigItem.get() == &picture)
+        return true;
+    for (const auto& cell : Cells().live) {
+        const auto item = cell.lock();
+        if (item && item->IsAlive() && item->textureConfigItem.get() == &picture &&
+            item->IsActiveAndEnabled())
+            return true;
+    }
+    return false;
+}
+
+LevelItem::Registry& LevelItem::Cells() {
+    return AppContext::Current().Slot<Registry>();
 }
 
 std::shared_ptr<CellImageJob> LevelItem::StartPreviewBuild(const Picture& picture) {

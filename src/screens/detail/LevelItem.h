@@ -70,6 +70,8 @@ public:
     static void StartNew(const Picture& picture);
     // Makes sure the picture's outline and saved painting are in memory (read now if not).
     static void EnsureLoaded(const Picture& picture);
+    // An active cell shows the picture, or the painting session has it open.
+    static bool IsInUse(const TextureConfigItem& picture);
 
     // QueuedCell
     Picture QueuedPicture() const override;
@@ -91,6 +93,12 @@ private:
     static void FinishPreviewBuild(const Picture& picture, CellImageJob& job);
     static std::shared_ptr<CellImageJob> StartPaintingRead(const Picture& picture);
     static void FinishPaintingRead(const Picture& picture, CellImageJob& job);
+
+    // Every cell of the run, for IsInUse.
+    struct Registry {
+        std::vector<std::weak_ptr<LevelItem>> live;
+    };
+    static Registry& Cells();
 
     struct PictureSubscription {
         std::weak_ptr<TextureConfigItem> picture;
