@@ -1,4 +1,5 @@
 #include "screens/brushes/BrushItem.h"
+#include "screens/brushes/BrushNameTerm.h"
 
 #include "engine/ui/FillImage.h"
 #include "engine/ui/RectTransform.h"
@@ -36,7 +37,7 @@ void BrushItem::Init(const BrushConfig& value) {
     config = &value;
     type = value.type;
     icon->SetSprite(value.icon);
-    textName->SetText(value.name);
+    textName->SetTerm(BrushNameTerm(value.name));
     setAccessibleName(QString::fromStdString(value.name));
     brushInfo = BrushManager::I().GetBrushInfo(type);
 }

@@ -1,4 +1,5 @@
 #include "screens/brushes/BrushPageItem.h"
+#include "screens/brushes/BrushNameTerm.h"
 
 #include "colour/SelectionRing.h"
 #include "engine/ui/FillImage.h"
@@ -50,7 +51,7 @@ void BrushPageItem::Init(const BrushConfig& value) {
     config = &value;
     type = value.type;
     imgIcon->SetSprite(value.bigIcon);
-    textName->SetText(value.name);
+    textName->SetTerm(BrushNameTerm(value.name));
     setAccessibleName(QString::fromStdString(value.name));
     selectedObject->hide();
     adsObject->hide();
