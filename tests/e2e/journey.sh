@@ -17,13 +17,7 @@ unset QT_QPA_PLATFORM
 data="$scratch/data"
 "$bin" --data-dir "$data" --loading-seconds 1 "${extra[@]}" >"$scratch/out" 2>&1 &
 pid=$!
-wid=""
-for _ in $(seq 1 100); do
-  wid=$(timeout 5 xdotool search --name "^Tintora$" 2>/dev/null | head -n 1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || { cat "$scratch/out"; fail "no window"; }
+wid=$(wait_window "$scratch/out")
 timeout 5 xdotool windowmove "$wid" 0 0 windowsize "$wid" "$W" "$H" || fail "resize"
 shots=0
 last=""
@@ -98,13 +92,7 @@ jq -c .textureSaveInfos "$record" | grep -q '"animals_cat"' || fail "the saved r
 # A second start goes straight home: no language list, no onboarding.
 "$bin" --data-dir "$data" --loading-seconds 1 "${extra[@]}" >"$scratch/out2" 2>&1 &
 pid=$!
-wid=""
-for _ in $(seq 1 100); do
-  wid=$(timeout 5 xdotool search --name "^Tintora$" 2>/dev/null | head -n 1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || { cat "$scratch/out2"; fail "no window on the second start"; }
+wid=$(wait_window "$scratch/out2")
 timeout 5 xdotool windowmove "$wid" 0 0 windowsize "$wid" "$W" "$H" || fail "resize"
 sleep 3
 alive "second start"

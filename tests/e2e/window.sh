@@ -9,13 +9,7 @@ fi
 unset QT_QPA_PLATFORM
 "$bin" --data-dir "$scratch/data" >"$scratch/out" 2>&1 &
 pid=$!
-wid=""
-for _ in $(seq 1 100); do
-  wid=$(timeout 5 xdotool search --name "^Tintora$" 2>/dev/null | head -n 1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || { cat "$scratch/out"; fail "no window"; }
+wid=$(wait_window "$scratch/out")
 sleep 1
 geometry=$(timeout 5 xdotool getwindowgeometry "$wid" | grep Geometry | awk '{print $2}')
 w=${geometry%x*}; h=${geometry#*x}
