@@ -16,6 +16,7 @@
 #include "screens/game/PaintingView.h"
 #include "services/ads/AdsTimeManager.h"
 
+#include <QAbstractButton>
 #include <gtest/gtest.h>
 
 using namespace tintora;
@@ -165,6 +166,20 @@ TEST_F(GameTest, ColourPageSwatchesPaintAndFocusingAPaletteClosesThePage) {
     EXPECT_EQ(s.Strip().currentIndex, 2) << "recent colours, then the gradients";
     EXPECT_EQ(menu.selectedColorPackIndex(), 2);
     EXPECT_EQ(refreshes, 1);
+}
+
+// The screen's own registration must bring the editor its colour page opens.
+TEST_F(GameTest, TheNewPaletteButtonOpensThePaletteEditor) {
+    Session s(data.Path());
+    GameMenu& menu = s.Open(RingPicture("ring"));
+    menu.buttonMoreColor->click();
+    s.Frames(2);
+    ASSERT_TRUE(menu.colorPage->IsOpen());
+    auto* button = menu.colorPage->Widget().findChild<QAbstractButton*>(QStringLiteral("NewPalette"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    s.Frames(2);
+    EXPECT_TRUE(UIManager::IsSpecificUIShown("NewPalettePopup"));
 }
 
 TEST_F(GameTest, PickingTakesEveryColourUnderTheFingerAndEndsAtTheRelease) {

@@ -1,5 +1,6 @@
 #include "screens/game/GameScreens.h"
 
+#include "colour/NewPalettePopup.h"
 #include "screens/game/GameMenu.h"
 #include "screens/game/PaintingStage.h"
 #include "screens/saving/RatePopup.h"
@@ -13,6 +14,8 @@ void GameScreens::Register() {
     SaveConfirmPopup::RegisterTemplate();
     SavedPopup::RegisterTemplate();
     RatePopup::RegisterTemplate();
+    // The colour page of the painting screen opens the palette editor.
+    NewPalettePopup::RegisterTemplate();
     PaintingStage::Ensure();
 }
 
