@@ -145,6 +145,34 @@ TEST_F(UiTest, LabelsBoundToATermFollowTheLanguage) {
     EXPECT_EQ(missing.Text(), QStringLiteral("Unknown"));
 }
 
+TEST_F(UiTest, ButtonCaptionsBoundToATermFollowTheLanguageForTheButtonsLife) {
+    auto table = std::make_shared<MemoryLocalization>("English");
+    table->SetTerm("English", "Game_Done", "Done");
+    table->SetTerm("Vietnamese", "Game_Done", "Xong");
+    Localization::Install(table);
+    const std::size_t listeners = Localization::Changed().SubscriberCount();
+
+    auto* button = new RoundButton;
+    button->SetCaptionTerm("Game_Done");
+    EXPECT_EQ(button->text(), QStringLiteral("Done"));
+    table->SetCurrentLanguage("Vietnamese");
+    EXPECT_EQ(button->text(), QStringLiteral("Xong"));
+    button->SetCaptionTerm("Game_Done"); // binding again replaces the binding, no second listener
+    EXPECT_EQ(Localization::Changed().SubscriberCount(), listeners + 1);
+
+    // A plain caption ends the binding.
+    button->SetCaption(QStringLiteral("OK"));
+    table->SetCurrentLanguage("English");
+    EXPECT_EQ(button->text(), QStringLiteral("OK"));
+    EXPECT_EQ(Localization::Changed().SubscriberCount(), listeners);
+
+    // A deleted button leaves nothing behind to be called on the next switch.
+    button->SetCaptionTerm("Game_Done");
+    delete button;
+    EXPECT_EQ(Localization::Changed().SubscriberCount(), listeners);
+    table->SetCurrentLanguage("Vietnamese");
+}
+
 TEST_F(UiTest, LongTextShrinksToFitDownToItsMinimum) {
     UICanvas canvas;
     canvas.resize(540, 960);

@@ -59,6 +59,15 @@ void RoundButton::SetIconSprite(const Ref<Sprite>& sprite) {
 }
 
 void RoundButton::SetCaption(const QString& value, float fontSize) {
+    captionBinding.Unbind();
+    ShowCaption(value, fontSize);
+}
+
+void RoundButton::SetCaptionTerm(const std::string& term, float fontSize) {
+    captionBinding.Bind(term, [this, fontSize](const QString& text) { ShowCaption(text, fontSize); });
+}
+
+void RoundButton::ShowCaption(const QString& value, float fontSize) {
     caption = value;
     captionSize = fontSize;
     setText(value);

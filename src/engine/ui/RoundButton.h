@@ -4,12 +4,15 @@
 // accent background) and Surface (white with a soft shadow). Pressing it gives feedback:
 // it shrinks a little and darkens while held, easing in and out over a few hundredths of a
 // second on the engine's tweens; only its drawing scales, so a release where the press
-// began still counts as a click. Use clicked() to react. Main thread only.
+// began still counts as a click. The caption is either set directly or bound to a
+// localisation term (SetCaptionTerm), then follows the language. Use clicked() to react.
+// Main thread only.
 
 #include "engine/core/Object.h"
 #include "engine/gfx/Color.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/SpritePainter.h"
+#include "engine/ui/TermBinding.h"
 
 #include <QAbstractButton>
 #include <QString>
@@ -28,8 +31,11 @@ public:
     // The icon "UI/Icons/<name>"; false when missing (the button still works).
     bool SetIconName(const std::string& name);
     void SetIconSprite(const Ref<Sprite>& sprite);
-    // The caption, drawn beside the icon (or alone); in layout units.
+    // The caption, drawn beside the icon (or alone); in layout units (0: the theme's body
+    // size). Plain text; ends a term binding.
     void SetCaption(const QString& caption, float fontSize = 0.f);
+    // The caption is the translation of `term`, kept in step with the language.
+    void SetCaptionTerm(const std::string& term, float fontSize = 0.f);
     void SetStyle(Style value);
     Style GetStyle() const { return style; }
     // Overrides the style's colours.
@@ -47,6 +53,7 @@ protected:
 private:
     void AnimatePress(bool down);
     void ApplyStyle();
+    void ShowCaption(const QString& value, float fontSize);
 
     Style style;
     Color background;
@@ -55,6 +62,7 @@ private:
     SpritePainter iconPainter;
     QString caption;
     float captionSize = 0.f;
+    TermBinding captionBinding;
     float pressAmount = 0.f;
 };
 

@@ -1,7 +1,5 @@
 #include "engine/ui/TextLabel.h"
 
-#include "engine/core/AppContext.h"
-#include "engine/ui/Localization.h"
 #include "engine/ui/QtColor.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Theme.h"
@@ -20,34 +18,17 @@ TextLabel::TextLabel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-TextLabel::~TextLabel() {
-    Unbind();
-}
-
-void TextLabel::Unbind() {
-    if (boundContext && AppContext::HasCurrent() && &AppContext::Current() == boundContext)
-        Localization::Changed().Unsubscribe(languageToken);
-    boundContext = nullptr;
-    term.clear();
-}
-
 void TextLabel::SetText(const QString& value) {
-    Unbind();
+    binding.Unbind();
     text = value;
     update();
 }
 
 void TextLabel::SetTerm(const std::string& value) {
-    Unbind();
-    term = value;
-    boundContext = &AppContext::Current();
-    languageToken = Localization::Changed().Subscribe([this] { Retranslate(); });
-    Retranslate();
-}
-
-void TextLabel::Retranslate() {
-    text = QString::fromStdString(Localization::Translate(term));
-    update();
+    binding.Bind(value, [this](const QString& translated) {
+        text = translated;
+        update();
+    });
 }
 
 void TextLabel::SetFontSize(float units) {

@@ -4,8 +4,8 @@
 // (SetTerm): then it is the term's translation, updated whenever the language changes.
 // With a minimum font size the text shrinks until it fits its rectangle. Main thread only.
 
-#include "engine/core/Event.h"
 #include "engine/gfx/Color.h"
+#include "engine/ui/TermBinding.h"
 
 #include <QFont>
 #include <QString>
@@ -14,13 +14,10 @@
 
 namespace tintora {
 
-class AppContext;
-
 class TextLabel : public QWidget {
     Q_OBJECT
 public:
     explicit TextLabel(QWidget* parent = nullptr);
-    ~TextLabel() override;
 
     const QString& Text() const { return text; }
     // Plain text; ends a term binding.
@@ -28,7 +25,7 @@ public:
     void SetText(const std::string& value) { SetText(QString::fromStdString(value)); }
     // Binds the label to a localisation term.
     void SetTerm(const std::string& term);
-    const std::string& Term() const { return term; }
+    const std::string& Term() const { return binding.Term(); }
 
     void SetFontSize(float units);
     float FontSize() const { return fontSize; }
@@ -47,20 +44,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Retranslate();
-    void Unbind();
     int Flags() const;
 
     QString text;
-    std::string term;
     float fontSize = 44.f;
     float minFontSize = 0.f;
     QFont::Weight weight = QFont::Normal;
     Color color;
     Qt::Alignment alignment = Qt::AlignCenter;
     bool wordWrap = false;
-    AppContext* boundContext = nullptr;
-    Event<>::Token languageToken = 0;
+    TermBinding binding;
 };
 
 } // namespace tintora
