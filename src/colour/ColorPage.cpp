@@ -10,7 +10,6 @@
 #include "engine/core/AppContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/FillImage.h"
-#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundButton.h"
 #include "engine/ui/TextLabel.h"
@@ -21,24 +20,9 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsTimeManager.h"
 
-#include <QPointer>
-
 namespace tintora {
 
 namespace {
-// Shows `term` as `button`'s caption, again whenever the language changes, for the button's life.
-void BindCaption(RoundButton& button, const std::string& term) {
-    const QPointer<RoundButton> target(&button);
-    auto apply = [target, term] {
-        if (target)
-            target->SetCaption(QString::fromStdString(Localization::Translate(term)),
-                               Theme::Default().bodySize);
-    };
-    apply();
-    const auto token = Localization::Changed().Subscribe(apply);
-    QObject::connect(&button, &QObject::destroyed, [token] { Localization::Changed().Unsubscribe(token); });
-}
-
 struct PageSlot {
     Ref<ColorPage> page;
     std::shared_ptr<ColorPack> selectedToEdit;
@@ -162,7 +146,7 @@ void ColorPage::Build() {
     buttonNewPalette = new RoundButton(transBottom, RoundButton::Style::Filled);
     buttonNewPalette->setObjectName(QStringLiteral("NewPalette"));
     buttonNewPalette->SetIconName("plus");
-    BindCaption(*buttonNewPalette, "Colors_NewPalette");
+    buttonNewPalette->SetCaptionTerm("Colors_NewPalette");
     RectTransform::Place(*buttonNewPalette,
                          AnchoredRect::Fixed({0.5f, 0.5f}, {620.f, t.buttonSize}, {0.f, 4.f}));
     QObject::connect(buttonNewPalette, &QAbstractButton::clicked, [this] { OnNewPalette(); });

@@ -11,7 +11,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/FillImage.h"
 #include "engine/ui/IconView.h"
-#include "engine/ui/Localization.h"
 #include "engine/ui/PassThroughPanel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundButton.h"
@@ -24,8 +23,6 @@
 #include "screens/game/PaintingStage.h"
 #include "screens/game/PaintingView.h"
 #include "services/ads/AdsCountdown.h"
-
-#include <QPointer>
 
 namespace tintora {
 
@@ -65,18 +62,6 @@ Ref<BaseUI> Panel(const char* name, const Ref<GameObject>& parent, QWidget* widg
         ui->SetWidget(widget, true);
     ui->Widget().setObjectName(QString::fromLatin1(name));
     return ui;
-}
-
-// Shows `term` as `button`'s caption, again whenever the language changes, for the button's life.
-void BindCaption(RoundButton& button, const std::string& term) {
-    const QPointer<RoundButton> target(&button);
-    auto apply = [target, term] {
-        if (target)
-            target->SetCaption(QString::fromStdString(Localization::Translate(term)));
-    };
-    apply();
-    const auto token = Localization::Changed().Subscribe(apply);
-    QObject::connect(&button, &QObject::destroyed, [token] { Localization::Changed().Unsubscribe(token); });
 }
 
 } // namespace
@@ -124,7 +109,7 @@ void GameMenuBuilder::BuildTopBar(GameMenu& menu) {
         Button(root, "Redo", "redo", S::Surface, AnchoredRect::Fixed({0.5f, 1.f}, size, {84.f, -kEdge}));
     menu.buttonDone = Button(root, "Done", "check", S::Filled,
                              AnchoredRect::Fixed({1.f, 1.f}, {300.f, kTopButton}, {-kEdge, -kEdge}));
-    BindCaption(*menu.buttonDone, "Game_Done");
+    menu.buttonDone->SetCaptionTerm("Game_Done");
 
     // The left rail: picking, painting over lines, the tutorial.
     const Vec2 rail{kRailButton, kRailButton};

@@ -4,11 +4,9 @@
 #include "engine/ui/Card.h"
 #include "engine/ui/FillImage.h"
 #include "engine/ui/IconView.h"
-#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundButton.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/ui/Theme.h"
 #include "framework/SwitchMenu.h"
 #include "save/GameData.h"
 #include "screens/saving/PopupFrame.h"
@@ -16,7 +14,6 @@
 #include "services/ads/AdsSDK.h"
 
 #include <QAbstractButton>
-#include <QPointer>
 
 namespace tintora {
 
@@ -25,18 +22,6 @@ constexpr float kStarSize = 136.f;
 constexpr float kStarStep = 152.f;
 const Color kStarOn{1.f, 0.733f, 0.157f, 1.f};
 
-// Shows `term` as `button`'s caption, again whenever the language changes, for the button's life.
-void BindCaption(RoundButton& button, const std::string& term) {
-    const QPointer<RoundButton> target(&button);
-    auto apply = [target, term] {
-        if (target)
-            target->SetCaption(QString::fromStdString(Localization::Translate(term)),
-                               Theme::Default().bodySize);
-    };
-    apply();
-    const auto token = Localization::Changed().Subscribe(apply);
-    QObject::connect(&button, &QObject::destroyed, [token] { Localization::Changed().Unsubscribe(token); });
-}
 const Color kStarOff{0.812f, 0.800f, 0.859f, 1.f};
 
 // A transparent button over a star image: the image itself takes no pointer input.
@@ -89,12 +74,12 @@ void RatePopup::Awake() {
     }
 
     RoundButton& rate = PopupFrame::WideButton(card, QString(), 200.f, 360.f, true);
-    BindCaption(rate, "Rate_Rate");
+    rate.SetCaptionTerm("Rate_Rate");
     rate.setObjectName(QStringLiteral("Rate"));
     RectTransform::Of(rate).SetAnchoredPosition({190.f, 64.f});
     buttonRate = &rate;
     RoundButton& later = PopupFrame::WideButton(card, QString(), 64.f, 360.f, false);
-    BindCaption(later, "Rate_NotNow");
+    later.SetCaptionTerm("Rate_NotNow");
     later.setObjectName(QStringLiteral("NotNow"));
     RectTransform::Of(later).SetAnchoredPosition({-190.f, 64.f});
     buttonNotNow = &later;

@@ -3,7 +3,6 @@
 #include "engine/ui/Card.h"
 #include "engine/ui/FillImage.h"
 #include "engine/ui/IconView.h"
-#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundButton.h"
 #include "engine/ui/TextLabel.h"
@@ -14,24 +13,7 @@
 #include "screens/saving/PopupFrame.h"
 #include "services/ads/AdsManager.h"
 
-#include <QPointer>
-
 namespace tintora {
-
-namespace {
-// Shows `term` as `button`'s caption, again whenever the language changes, for the button's life.
-void BindCaption(RoundButton& button, const std::string& term) {
-    const QPointer<RoundButton> target(&button);
-    auto apply = [target, term] {
-        if (target)
-            target->SetCaption(QString::fromStdString(Localization::Translate(term)),
-                               Theme::Default().bodySize);
-    };
-    apply();
-    const auto token = Localization::Changed().Subscribe(apply);
-    QObject::connect(&button, &QObject::destroyed, [token] { Localization::Changed().Unsubscribe(token); });
-}
-} // namespace
 
 void SaveConfirmPopup::RegisterTemplate() {
     PopupFrame::Register<SaveConfirmPopup>(Identifier);
@@ -55,11 +37,11 @@ void SaveConfirmPopup::Awake() {
     PopupFrame::Body(card, QString(), 356.f, 120.f).SetTerm("SaveConfirm_Body");
 
     RoundButton& save = PopupFrame::WideButton(card, QString(), 216.f, 720.f, true);
-    BindCaption(save, "SaveConfirm_Save");
+    save.SetCaptionTerm("SaveConfirm_Save");
     save.setObjectName(QStringLiteral("Save"));
     buttonSave = &save;
     RoundButton& discard = PopupFrame::WideButton(card, QString(), 56.f, 720.f, false);
-    BindCaption(discard, "SaveConfirm_Discard");
+    discard.SetCaptionTerm("SaveConfirm_Discard");
     discard.setObjectName(QStringLiteral("Discard"));
     buttonDiscard = &discard;
     buttonCancel = &PopupFrame::CloseButton(card);
