@@ -1,15 +1,13 @@
 #include "app/PaintingDebugView.h"
 
 #include "app/MainWindow.h"
+#include "colour/ToolButton.h"
 #include "engine/core/AppContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
-#include "engine/core/Log.h"
-#include "engine/paint/PaintStateManager.h"
 #include "engine/platform/FrameDriver.h"
 #include "engine/platform/LifecycleBridge.h"
 #include "engine/ui/SceneView.h"
-#include "painting/PaintingScene.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -18,10 +16,10 @@
 namespace tintora {
 
 namespace {
-// Undo, redo and quit from the keyboard, read from the frame's input.
+// Undo, redo, the bucket and quit from the keyboard, read from the frame's input.
 class PaintingDebugKeys : public Component {
 public:
-    explicit PaintingDebugKeys(PaintingScene scene) : scene(std::move(scene)) {}
+    PaintingDebugKeys(PaintingScene scene, QuickRow row) : scene(std::move(scene)), row(std::move(row)) {}
     void Update() override {
         FitPicture();
         auto& in = AppContext::Current().GetInput();
@@ -29,25 +27,30 @@ public:
             scene.levelManager->Undo();
         if (in.GetKeyDown(Qt::Key_Y))
             scene.levelManager->Redo();
-        if (in.GetKeyDown(Qt::Key_B) && scene.defaultBrush)
-            bucket = !bucket, scene.defaultBrush->radius = bucket ? 30.f : 0.15f;
+        if (in.GetKeyDown(Qt::Key_B)) {
+            // Through the tab, so the row shows the switch.
+            if (auto bucket = row.ToolButtonOf(BrushType::Bucket))
+                bucket->DoSelect();
+        }
         if (in.GetKeyDown(Qt::Key_Escape))
             QApplication::quit();
     }
 
 private:
-    // The colouring surface fits the picture into the shape: keep it the view's largest
-    // centred square, whatever the window's shape.
+    // The colouring surface fits the picture into the shape: keep it the largest centred
+    // square of the view above the quick tray, whatever the window's shape, so no stroke
+    // has to start under the tray.
     void FitPicture() {
         const auto& in = AppContext::Current().GetInput();
         const float w = static_cast<float>(in.ScreenWidth());
-        const float h = static_cast<float>(in.ScreenHeight());
+        const float tray = static_cast<float>(row.PixelHeight());
+        const float h = std::max(static_cast<float>(in.ScreenHeight()) - tray, 1.f);
         const float side = std::min(w, h) * 0.96f;
-        scene.shape->SetRect({(w - side) * 0.5f, (h - side) * 0.5f, side, side});
+        scene.shape->SetRect({(w - side) * 0.5f, tray + (h - side) * 0.5f, side, side});
     }
 
     PaintingScene scene;
-    bool bucket = false;
+    QuickRow row;
 };
 } // namespace
 
@@ -55,21 +58,28 @@ bool IsCataloguePictureName(const std::string& name) {
     return !name.empty() && name.find('/') == std::string::npos && name.find('.') == std::string::npos;
 }
 
+std::optional<PaintingDebugView> PaintingDebugView::Build(MainWindow& window, const std::string& textureName,
+                                                          std::string* error) {
+    PaintingDebugView view;
+    view.scene = PaintingScene::Build();
+    if (!view.scene.OpenPicture(textureName, error))
+        return std::nullopt;
+    window.View().SetCamera(view.scene.mainCamera);
+    view.row = QuickRow::Build(window);
+    GameObject::Create("Debug keys")->AddComponent<PaintingDebugKeys>(view.scene, view.row);
+    return view;
+}
+
 int RunPaintingDebugView(int argc, char** argv, const std::string& textureName, const std::string& dataFolder) {
     QApplication app(argc, argv);
     AppContext context({.dataFolder = dataFolder});
     MainWindow window(context);
     window.setWindowTitle("Tintora painting debug");
-    PaintingSceneOptions options;
-    options.defaultBrush = true;
-    PaintingScene scene = PaintingScene::Build(options);
     std::string error;
-    if (!scene.OpenPicture(textureName, &error)) {
+    if (!PaintingDebugView::Build(window, textureName, &error)) {
         std::cerr << "tintora: cannot open picture '" << textureName << "': " << error << "\n";
         return 1;
     }
-    window.View().SetCamera(scene.mainCamera);
-    GameObject::Create("Debug keys")->AddComponent<PaintingDebugKeys>(scene);
     LifecycleBridge lifecycle(context);
     window.show();
     FrameDriver driver(context);
