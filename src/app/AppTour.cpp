@@ -2,29 +2,43 @@
 
 #include "app/DemoTour.h"
 #include "catalogue/TextureManager.h"
+#include "colour/ColorPage.h"
+#include "colour/ColorPageItem.h"
+#include "colour/ColorPaletteListView.h"
+#include "colour/ColorSubPage.h"
+#include "colour/CustomSubPageTab.h"
 #include "engine/core/AppContext.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Input.h"
 #include "engine/ui/RoundButton.h"
 #include "framework/UIManager.h"
-#include "painting/BrushManager.h"
 #include "painting/LevelManager.h"
+#include "screens/brushes/BrushItem.h"
+#include "screens/brushes/BrushPanel.h"
 #include "screens/detail/DetailMenu.h"
 #include "screens/game/GameMenu.h"
 #include "screens/home/CategoryUI.h"
 #include "screens/home/HomeMenu.h"
 #include "screens/onboarding/OnboardingTour.h"
+#include "screens/saving/RatePopup.h"
 #include "screens/saving/SavedPopup.h"
 #include "screens/works/LibraryPanel.h"
 #include "screens/works/ProfilePanel.h"
+#include "services/ads/SplashAds.h"
+#include "services/ads/TestAdOverlay.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 
 namespace tintora {
 
 namespace {
 Ref<HomeMenu> Home() {
     return RefCast<HomeMenu>(UIManager::GetMenu("HomeMenu", false));
+}
+
+template <class T> Ref<T> Shown(const char* identifier) {
+    return RefCast<T>(UIManager::IsSpecificUIShown(identifier));
 }
 
 void Click(QAbstractButton* button) {
@@ -37,45 +51,136 @@ bool CellsLoaded() {
     return TextureManager::LevelItemQueue().empty() && TextureManager::LoadingCount() == 0;
 }
 
-// Paints the way a user would, through the engine's input as the pointer: a few bucket taps
-// in different colours around the picture's middle, then a brush stroke across it.
-void Paint(AppContext& context) {
-    LevelManager& level = LevelManager::I();
-    if (!level.mainCamera || !level.coloringBook)
-        return;
-    Input& input = context.GetInput();
-    const Vec2 centre =
-        level.mainCamera->WorldToScreenPoint(level.coloringBook->gameObject().WorldPosition());
-    const float reach = static_cast<float>(level.mainCamera->PixelWidth()) * 0.22f;
-    auto tap = [&](Vec2 at) {
+// A region keeps the pointer's strokes until a second passes without one (ColoringBookMasker):
+// the tour lets that second pass after each gesture, so the next one paints where it lands.
+constexpr double kRegionReleaseSeconds = 1.1;
+
+// The pointer over the picture, through the engine's input as the platform feeds it. Places
+// are offsets from the picture's middle in `reach` units (0.22 of the view's width).
+class PicturePointer {
+public:
+    explicit PicturePointer(AppContext& context) : context(context), input(context.GetInput()) {
+        LevelManager& level = LevelManager::I();
+        ready = level.mainCamera && level.coloringBook;
+        if (!ready)
+            return;
+        centre = level.mainCamera->WorldToScreenPoint(level.coloringBook->gameObject().WorldPosition());
+        reach = static_cast<float>(level.mainCamera->PixelWidth()) * 0.22f;
+    }
+
+    bool Ready() const { return ready; }
+
+    void Tap(Vec2 place) {
+        const Vec2 at = At(place);
         input.QueuePointerMove(at);
         input.QueueMouseButton(Input::LeftButton, true, at);
         context.Loop().StepFrames(2);
         input.QueueMouseButton(Input::LeftButton, false, at);
-        context.Loop().StepFrames(2);
-    };
-    BrushManager& brushes = BrushManager::I();
-    brushes.SetBrushActive(BrushType::Bucket);
-    const Color colours[] = {{0.98f, 0.55f, 0.62f, 1.f},
-                             {1.f, 0.80f, 0.35f, 1.f},
-                             {0.45f, 0.78f, 0.95f, 1.f},
-                             {0.55f, 0.85f, 0.55f, 1.f},
-                             {0.75f, 0.62f, 0.95f, 1.f}};
-    const Vec2 spots[] = {{0.f, 0.f}, {-0.5f, 0.4f}, {0.5f, 0.4f}, {-0.4f, -0.5f}, {0.45f, -0.45f}};
-    for (int i = 0; i < 5; ++i) {
-        brushes.SetColor(colours[i]);
-        tap(centre + spots[i] * reach);
+        context.Loop().StepSeconds(kRegionReleaseSeconds);
     }
-    brushes.SetBrushActive(BrushType::Brush);
-    brushes.SetColor({0.44f, 0.32f, 0.95f, 1.f});
-    input.QueueMouseButton(Input::LeftButton, true, centre - Vec2{reach, reach * 0.8f});
-    for (int i = 0; i <= 12; ++i) {
-        input.QueuePointerMove(
-            centre + Vec2{reach * (i / 6.f - 1.f), -reach * 0.8f + reach * 0.15f * (i % 2 ? 1.f : -1.f)});
+
+    // A wavy line from `from` to `to`, a frame per step, as a finger draws it.
+    void Stroke(Vec2 from, Vec2 to) {
+        constexpr int steps = 16;
+        input.QueuePointerMove(At(from));
+        input.QueueMouseButton(Input::LeftButton, true, At(from));
+        context.Loop().StepFrames(1);
+        for (int i = 1; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / steps;
+            const float wave = i == steps ? 0.f : 0.08f * (i % 2 ? 1.f : -1.f);
+            input.QueuePointerMove(At(from + (to - from) * t + Vec2{0.f, wave}));
+            context.Loop().StepFrames(1);
+        }
+        input.QueueMouseButton(Input::LeftButton, false, At(to));
+        context.Loop().StepSeconds(kRegionReleaseSeconds);
+    }
+
+private:
+    Vec2 At(Vec2 place) const { return centre + place * reach; }
+
+    AppContext& context;
+    Input& input;
+    bool ready = false;
+    Vec2 centre;
+    float reach = 0.f;
+};
+
+// A tool of the painting screen's brush row, as a tap on it.
+void ChooseBrush(BrushType type) {
+    auto game = GameMenu::I();
+    if (!game || !game->brushPanel)
+        return;
+    for (const auto& item : game->brushPanel->items) {
+        if (item && item->type == type) {
+            Click(item);
+            return;
+        }
+    }
+}
+
+// Swatch `index` of the palette the strip shows now, as a tap on it.
+void ChooseStripSwatch(int index) {
+    auto game = GameMenu::I();
+    if (!game || !game->colorPaletteListView)
+        return;
+    const ColorPaletteListView& strip = *game->colorPaletteListView;
+    if (strip.currentIndex < 0 || strip.currentIndex >= strip.PageCount())
+        return;
+    const auto& page = strip.pages[static_cast<size_t>(strip.currentIndex)];
+    if (page && index < static_cast<int>(page->colorItems.size()))
+        Click(page->colorItems[static_cast<size_t>(index)]);
+}
+
+// Bucket taps in five colours of the strip around the picture's middle, then a brush line
+// over the background above the heads.
+void PaintWithBucketAndBrush(AppContext& context) {
+    PicturePointer pointer(context);
+    if (!pointer.Ready())
+        return;
+    ChooseBrush(BrushType::Bucket);
+    const int swatches[] = {8, 2, 5, 3, 7};
+    const Vec2 places[] = {{0.f, 0.f}, {0.66f, 0.05f}, {-1.1f, -0.7f}, {-0.4f, -0.5f}, {0.45f, -0.45f}};
+    for (int i = 0; i < 5; ++i) {
+        ChooseStripSwatch(swatches[i]);
+        pointer.Tap(places[i]);
+    }
+    ChooseBrush(BrushType::Brush);
+    ChooseStripSwatch(6);
+    pointer.Stroke({-1.45f, 1.4f}, {-0.6f, 1.4f});
+}
+
+// The second swatch of the first palette row below the recent colours on the colour page's
+// open tab, as a tap on it.
+void ChooseColourPageSwatch() {
+    auto page = ColorPage::I();
+    if (!page || !page->_selectedTab)
+        return;
+    const auto tab = std::find(page->tabs.begin(), page->tabs.end(), page->_selectedTab);
+    const auto index = static_cast<size_t>(tab - page->tabs.begin());
+    if (index >= page->pages.size() || !page->pages[index])
+        return;
+    const auto& rows = page->pages[index]->items;
+    if (rows.size() > 1 && rows[1] && rows[1]->items.size() > 1)
+        Click(rows[1]->items[1]);
+}
+
+// Closing a page or popup may bring a transition interstitial (on the desktop a test ad,
+// after a short loading overlay); the tour sits it out and closes it as a user would.
+void CloseInterstitial(AppContext& context) {
+    auto splashing = [] {
+        auto splash = SplashAds::ins();
+        return splash && splash->objLoading && splash->objLoading->ActiveSelf();
+    };
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+        const auto ads = context.GetScene().FindObjectsOfType<TestAdOverlay>();
+        if (ads.empty() && !splashing())
+            return;
+        for (const auto& ad : ads) {
+            if (ad->CanClose())
+                Click(ad->CloseButton());
+        }
         context.Loop().StepFrames(1);
     }
-    input.QueueMouseButton(Input::LeftButton, false, centre + Vec2{reach, -reach * 0.8f});
-    context.Loop().StepFrames(2);
 }
 } // namespace
 
@@ -126,7 +231,29 @@ void AppTour::AddSteps(DemoTour& tour, AppContext& context, double loadingSecond
             if (auto tutorial = UIManager::IsSpecificUIShown("TutorialPopup"))
                 tutorial->Hide();
             context.Loop().StepSeconds(0.3);
-            Paint(context);
+            PaintWithBucketAndBrush(context);
+        },
+        0.5);
+    tour.AddStep(
+        "colour-page",
+        [] {
+            if (auto game = GameMenu::I())
+                Click(game->buttonMoreColor);
+        },
+        0.5);
+    tour.AddStep(
+        "pencil",
+        [&context] {
+            // A swatch tap paints with it and closes the page; its close button otherwise.
+            ChooseColourPageSwatch();
+            if (auto page = ColorPage::I(); page && page->IsOpen())
+                Click(page->buttonClose);
+            CloseInterstitial(context);
+            context.Loop().StepSeconds(0.3);
+            ChooseBrush(BrushType::Pencil);
+            PicturePointer pointer(context);
+            if (pointer.Ready())
+                pointer.Stroke({0.45f, 1.45f}, {1.45f, 1.45f});
         },
         0.5);
     tour.AddStep(
@@ -136,11 +263,27 @@ void AppTour::AddSteps(DemoTour& tour, AppContext& context, double loadingSecond
                 Click(game->buttonDone);
         },
         0.6);
+    // The first save into the gallery of an install asks for a rating.
+    tour.AddStep(
+        "rate",
+        [] {
+            if (auto saved = Shown<SavedPopup>(SavedPopup::Identifier))
+                Click(saved->buttonPublish);
+        },
+        0.6);
+    tour.AddStep(
+        "published",
+        [] {
+            if (auto rate = Shown<RatePopup>(RatePopup::Identifier))
+                Click(rate->buttonNotNow);
+        },
+        0.6);
     tour.AddStep(
         "works",
         [&context] {
-            if (auto saved = RefCast<SavedPopup>(UIManager::IsSpecificUIShown("SavedPopup")))
+            if (auto saved = Shown<SavedPopup>(SavedPopup::Identifier))
                 Click(saved->buttonDone);
+            CloseInterstitial(context);
             context.Loop().StepSeconds(0.6);
             if (auto home = Home(); home && home->mainTabs.size() > 1)
                 Click(home->mainTabs[1]->Button());
