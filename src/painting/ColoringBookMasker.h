@@ -60,6 +60,7 @@ struct Mask {
 class ColoringBookMasker : public Component {
 public:
     static constexpr float DefaultOutlineThreshold = 0.75f;
+    static constexpr int DefaultFeather = 1;
     // Seconds without use after which a mask is released.
     static constexpr float MaskLifetime = 1.f;
 
@@ -108,7 +109,7 @@ private:
     float outlineThreshold = DefaultOutlineThreshold;
     Ref<SpriteRenderer> spriteToPaint;
     Ref<PaintableTexture> textureToMask;
-    int feather = 1;
+    int feather = DefaultFeather;
     UseType use = UseType::SegmentFirstUnderFinger;
 
     RegionMap regions;
