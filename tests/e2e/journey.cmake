@@ -1,6 +1,14 @@
 # The user's journey through the real window, at a phone size and at the 1080 x 1920 canvas.
+# painting_check judges the saved painting against the regions of the picture painted.
 if(XVFB_RUN)
-  add_test(NAME e2e.journey_phone COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/journey.sh $<TARGET_FILE:tintora> 540x960)
-  add_test(NAME e2e.journey_full COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/journey.sh $<TARGET_FILE:tintora> 1080x1920)
-  set_tests_properties(e2e.journey_phone e2e.journey_full PROPERTIES LABELS e2e TIMEOUT 180 RUN_SERIAL TRUE)
+  set(journey_picture ${TINTORA_GENERATED_ASSETS}/Pictures/animals/cat.png)
+  foreach(size phone:540x960 full:1080x1920)
+    string(REPLACE ":" ";" parts ${size})
+    list(GET parts 0 name)
+    list(GET parts 1 dimensions)
+    add_test(NAME e2e.journey_${name}
+             COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/journey.sh $<TARGET_FILE:tintora> $<TARGET_FILE:painting_check>
+                     ${journey_picture} ${dimensions})
+    set_tests_properties(e2e.journey_${name} PROPERTIES LABELS e2e TIMEOUT 300 RUN_SERIAL TRUE)
+  endforeach()
 endif()

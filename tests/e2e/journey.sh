@@ -1,107 +1,224 @@
 #!/usr/bin/env bash
-# A user's first journey through the real window under Xvfb, at a phone size given as WxH
-# (540x960 unless given; further arguments go to the app, e.g. --no-ads): start on an empty data folder, pick a language and skip the
-# onboarding, open a category, open a picture, paint it, save it, come back home, look at
-# the works panel, press the back key. Checks the screenshots (each screen draws and differs
-# from the last), the saved record (it exists and parses, the picture is marked painted) and
-# the painting file. TINTORA_E2E_KEEP=DIR keeps the screenshots.
+# A user's journey through the real window under Xvfb, at a phone size given as WxH (540x960
+# unless given), as a user without ads (--no-ads keeps the timed ad break from landing in the
+# middle of a stroke): start on an empty data folder, pick a language and skip the onboarding,
+# open a picture, fill three regions with the bucket, draw with the brush and the pencil, undo
+# the pencil, pick a colour from the picture, make a palette of three colours in the colour
+# page's editor and fill a fourth region with one of them, save, publish to the gallery, look
+# at the works panel, quit; then start again and continue the same painting, which must come
+# back with the palette and the selection as they were.
+#
+# Checks: every screenshot shows a drawn screen unlike the one before; the saved painting
+# (painting_check against the picture's regions: its size, each filled region holds its
+# colour, nothing crossed a line, the undone stroke is gone); the JPEG in the gallery; the
+# saved record (the picture painted, the palette and the selection); the strip after the
+# restart. TINTORA_E2E_KEEP=DIR keeps the screenshots.
+#
+# Usage: journey.sh TINTORA PAINTING_CHECK PICTURE_FILE [WxH]
 source "$(dirname "$0")/lib.sh"
 bin="$1"
-size="${2:-540x960}"
-extra=("${@:3}")
+check="$2"
+picture="$3"
+size="${4:-540x960}"
 W=${size%x*}; H=${size#*x}
 if [ -z "${TINTORA_E2E_IN_XVFB:-}" ]; then
-  exec env TINTORA_E2E_IN_XVFB=1 timeout 170 xvfb-run -a -s "-screen 0 $((W + 40))x$((H + 40))x24" bash "$0" "$@"
+  exec env TINTORA_E2E_IN_XVFB=1 timeout 280 xvfb-run -a -s "-screen 0 $((W + 40))x$((H + 40))x24" bash "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 data="$scratch/data"
-"$bin" --data-dir "$data" --loading-seconds 1 "${extra[@]}" >"$scratch/out" 2>&1 &
-pid=$!
-wid=$(wait_window "$scratch/out")
-timeout 5 xdotool windowmove "$wid" 0 0 windowsize "$wid" "$W" "$H" || fail "resize"
+gallery="$scratch/gallery"
+keep() { if [ -n "${TINTORA_E2E_KEEP:-}" ]; then mkdir -p "$TINTORA_E2E_KEEP" && cp "$scratch"/*.png "$TINTORA_E2E_KEEP"/ 2>/dev/null || true; fi; }
+trap 'keep; rm -rf "$scratch"' EXIT
+
+start() {
+  "$bin" --data-dir "$data" --gallery-dir "$gallery" --loading-seconds 1 --no-ads >"$scratch/out" 2>&1 &
+  pid=$!
+  wid=$(wait_window "$scratch/out")
+  timeout 5 xdotool windowmove "$wid" 0 0 windowsize "$wid" "$W" "$H" || fail "resize"
+  sleep 2.5 # the loading screen (1 s) and the first screen's entrance
+  settle
+}
+alive() { kill -0 "$pid" 2>/dev/null || { tail -30 "$scratch/out"; fail "the app ended: $1"; }; }
+grab() { timeout 10 import -window "$wid" "$1" || { tail -30 "$scratch/out"; fail "screenshot $1"; }; }
+# Waits until two window captures 0.25 s apart agree: the tap's animations have ended.
+settle() {
+  sleep 0.3
+  grab "$scratch/settle-a.png"
+  for _ in $(seq 1 32); do
+    sleep 0.25
+    grab "$scratch/settle-b.png"
+    local d; d=$(compare -metric AE -fuzz 2% "$scratch/settle-a.png" "$scratch/settle-b.png" null: 2>&1 | awk '{printf "%d", $1}' || true)
+    [ "${d:-1}" -lt 20 ] && return 0
+    mv "$scratch/settle-b.png" "$scratch/settle-a.png"
+  done
+}
+# Points are layout units of the 1080 x 1920 canvas (x from the left, y from the top).
+px() { echo $(( $1 * W / 1080 )) $(( $2 * H / 1920 )); }
+# A press held as long as a finger's (a click of no duration is no tap a user makes).
+tap() {
+  timeout 5 xdotool mousemove --window "$wid" $(px "$1" "$2") mousedown 1 sleep 0.08 mouseup 1 || fail "tap $1,$2"
+  settle
+}
+# A tap or stroke on the picture, then a pause: a stroke that starts within a second of the
+# last one keeps to the last one's region, as a lifted finger carrying on would.
+paint() { "$@"; sleep 1.1; }
+# A stroke from (x1, y1) to (x2, y2) in twelve pointer moves.
+drag() {
+  timeout 5 xdotool mousemove --window "$wid" $(px "$1" "$2") mousedown 1 || fail "drag"
+  for i in $(seq 1 12); do
+    timeout 5 xdotool mousemove --window "$wid" $(px $(( $1 + ($3 - $1) * i / 12 )) $(( $2 + ($4 - $2) * i / 12 )))
+    sleep 0.03
+  done
+  timeout 5 xdotool mouseup 1
+  settle
+}
 shots=0
 last=""
 # Saves the window as NN-name.png and checks it shows a drawn screen unlike the one before.
 shot() {
   shots=$((shots + 1))
   local file="$scratch/$(printf %02d "$shots")-$1.png"
-  timeout 10 import -window "$wid" "$file" || { cat "$scratch/out"; fail "screenshot $1"; }
+  grab "$file"
   local n; n=$(colours "$file")
   [ "$n" -gt 50 ] || fail "$1 looks empty ($n colours)"
   if [ -n "$last" ]; then
     local diff; diff=$(compare -metric AE "$last" "$file" null: 2>&1 | awk '{printf "%d", $1}' || true)
-    [ "${diff:-0}" -gt 1000 ] || { cp "$scratch"/*.png "${TINTORA_E2E_KEEP:-$scratch}"/ 2>/dev/null; fail "$1 looks like the screen before ($diff pixels differ)"; }
+    [ "${diff:-0}" -gt 1000 ] || fail "$1 looks like the screen before ($diff pixels differ)"
   fi
   last="$file"
 }
-# Taps a point given in layout units of the 1080 x 1920 canvas (x from the left, y from the top).
-tap() {
-  local x=$(( $1 * W / 1080 )) y=$(( $2 * H / 1920 ))
-  timeout 5 xdotool mousemove --window "$wid" "$x" "$y" click 1 || fail "tap $1,$2"
-  sleep "${3:-1}"
+# The colour at a layout point of the last screenshot, as RRGGBB.
+colour_at() { pixel "$last" $(px "$1" "$2") | awk -F, '{printf "%02X%02X%02X", $1, $2, $3}'; }
+# True when two RRGGBB colours differ by at most $3 (default 12) in every channel.
+near() {
+  local a=$1 b=$2 t=${3:-12}
+  for i in 0 2 4; do
+    local d=$(( 16#${a:i:2} - 16#${b:i:2} ))
+    [ "${d#-}" -le "$t" ] || return 1
+  done
 }
-alive() { kill -0 "$pid" 2>/dev/null || { cat "$scratch/out"; fail "the app ended: $1"; }; }
+# A colour of the saved record's first custom palette, as RRGGBB.
+record_colour() {
+  jq -r ".customPacks[0].colors[$1].color | [.r, .g, .b] | map(. * 255 + 0.5 | floor) | @tsv" "$record" |
+    awk '{printf "%02X%02X%02X", $1, $2, $3}'
+}
 
-sleep 3 # loading screen (1 s), then home with the language list
+# Layout of the painting screen (layout units).
+bucket=(350 1580); brush=(568 1580); pencil=(786 1580)
+undo=(456 104); done_button=(890 104); pick=(104 276)
+swatch() { echo $(( 76 + 103 * ($1 - 1) )) 1290; } # the strip's Nth swatch
+palette_title=(546 1124); slider_knob=(536 1424)
+# Picture regions: the picture (2048 x 2048 pixels) fills the square 148..934 x 208..994.
+on_picture() { echo $(( 148 + $1 * 786 / 2048 )) $(( 208 + $2 * 786 / 2048 )); }
+# Points deep inside four regions (60 pixels or more from their lines).
+region_a=(1280 1440); region_b=(1640 1520); region_c=(640 980); region_d=(700 1420)
+orange=FB8C00; yellow=FDD835; green=2E7D32; light_blue=29B6F6; purple=7E57C2 # the "Basic" palette
+
+start
 alive "start"
 shot language
-tap 408 518 0.5   # English
-tap 540 1555 1.5  # Done
+tap 408 518       # English
+tap 540 1555      # Done
 shot onboarding
-tap 540 1567 1    # Get started
-for _ in 1 2 3 4 5; do tap 859 101 0.8; done   # skip each question
-tap 540 1567 1.5  # Start colouring
+tap 540 1736      # Get started
+for _ in 1 2 3 4 5; do tap 859 101; done # skip each question
+tap 540 1736      # Start colouring
 shot home
-tap 283 480 2     # the first category
+tap 280 500       # Animals
 shot category
-tap 276 432 4     # its first picture: the opening animation, then the painting screen
+tap 276 432       # its first picture: the opening animation, then the painting screen
+sleep 1; settle
 alive "opening a picture"
-# The first picture opens with the drawing tutorial: next, next, got it.
-for _ in 1 2 3; do tap 540 1595 0.8; done
+for _ in 1 2 3; do tap 540 1595; done # the first painting session's tutorial: next, next, got it
 shot painting
-tap 470 528 1     # paint
-tap 888 103 2     # done: saved
-shot saved
-tap 840 1438 2    # home
-# Leaving may show the test interstitial (dark, full screen): wait out its countdown, close it.
-timeout 10 import -window "$wid" "$scratch/probe.png" || fail "screenshot"
-probe=$(pixel "$scratch/probe.png" $(( 540 * W / 1080 )) $(( 1700 * H / 1920 )))
-if [ "${probe%%,*}" -lt 100 ]; then
-  sleep 4
-  tap 970 110 1.5
-fi
-tap 809 1656 1.5  # the works tab
-shot works
-timeout 5 xdotool key --window "$wid" Escape || true
-sleep 1
-alive "back key on home: the app keeps running in the background"
 
+tap "${bucket[@]}"
+tap $(swatch 2); paint tap $(on_picture "${region_a[@]}")  # orange
+tap $(swatch 6); paint tap $(on_picture "${region_b[@]}")  # light blue
+tap $(swatch 3); paint tap $(on_picture "${region_c[@]}")  # yellow
+tap "${brush[@]}"; tap $(swatch 5)                          # green
+paint drag $(on_picture 150 150) $(on_picture 600 150)
+tap "${pencil[@]}"; tap $(swatch 8)                         # purple
+paint drag $(on_picture 150 260) $(on_picture 600 260)
+shot two-brushes
+tap "${undo[@]}"                                      # the pencil stroke goes
+shot undone
+tap "${pick[@]}"; paint tap $(on_picture "${region_a[@]}") # pick the orange back from the picture
+shot picked
+near "$(colour_at "${slider_knob[@]}")" "$orange" || fail "picking did not take the picture's orange (slider shows $(colour_at "${slider_knob[@]}"))"
+
+tap "${palette_title[@]}"                             # the colour page
+shot colour-page
+tap 540 1800                                          # New palette: the editor on a blank palette
+shot editor-blank
+tap 188 388; tap 760 916                              # slot 1: red from the wheel
+tap 364 388; tap 420 720                              # slot 2: green
+tap 540 388; tap 330 1000                             # slot 3: sky blue, then less saturated
+drag 950 1484 660 1484
+shot editor
+tap 764 1684                                          # Save
+shot my-palettes
+tap 236 696                                           # the new palette's row: it goes to the strip
+tap $(swatch 2)                                       # its green
+tap "${bucket[@]}"; tap $(on_picture "${region_d[@]}")
+shot custom-palette
+cp "$last" "$scratch/before-quit.png"
+
+tap "${done_button[@]}"                               # saved
+shot saved
+tap 540 1440                                          # publish
+shot rate
+ls "$gallery"/Tintora/pic_-*.jpg >/dev/null 2>&1 || fail "publishing wrote no JPEG into the gallery's Tintora album"
+jpeg=$(ls "$gallery"/Tintora/pic_-*.jpg | head -n 1)
+[ "$(identify -format %m "$jpeg")" = JPEG ] || fail "$jpeg is not a JPEG"
+tap 350 1274                                          # not now
+tap 840 1440                                          # home
+tap 810 1810                                          # the works tab
+shot works
 kill -TERM "$pid"
-set +e
-wait "$pid"; code=$?
-set -e
-[ "$code" = 0 ] || { cat "$scratch/out"; fail "exit code $code after SIGTERM"; }
-# Quitting writes the record.
+set +e; wait "$pid"; code=$?; set -e
+[ "$code" = 0 ] || { tail -30 "$scratch/out"; fail "exit code $code after SIGTERM"; }
+
+# The saved painting against the picture's regions.
+painting="$data/Drawing/animals_cat.png"
+[ -s "$painting" ] || fail "no painting file"
 record="$data/SaveFolder/GameData"
-[ -s "$record" ] || { ls -R "$data" >&2; cat "$scratch/out" | tail -20 >&2; fail "no saved record after the journey"; }
 jq -e . "$record" >/dev/null || fail "the saved record does not parse"
-jq -c .textureSaveInfos "$record" | grep -q '"animals_cat"' || fail "the saved record misses the painted picture"
-[ -s "$data/Drawing/animals_cat.png" ] || fail "no painting file"
+custom=$(record_colour 1)
+claims=(fill="${region_a[0]},${region_a[1]}:$orange" fill="${region_b[0]},${region_b[1]}:$light_blue"
+        fill="${region_c[0]},${region_c[1]}:$yellow" fill="${region_d[0]},${region_d[1]}:$custom"
+        stroke=400,150:"$green" absent="$purple")
+"$check" "$picture" "$painting" "${claims[@]}" >"$scratch/check" 2>&1 || { cat "$scratch/check"; fail "the saved painting"; }
+[ "$(identify -format %wx%h "$jpeg")" = 2048x2048 ] || fail "the gallery JPEG is not the painting's size"
+
+# The record: the picture painted, three colours in the new palette, its green selected.
+jq -e '.textureSaveInfos._keys | index("animals_cat")' "$record" >/dev/null || fail "the record misses the painted picture"
+[ "$(jq '[.customPacks[0].colors[] | select(.color.a > 0)] | length' "$record")" = 3 ] || fail "the new palette does not hold three colours"
+[ "$(jq -r '.currentColorPackIdName + "/" + (.indexOnColorPack | tostring)' "$record")" = "New Palette 1/1" ] ||
+  fail "the selection is not the new palette's second swatch"
 [ "$(jq -r .isFirstTime "$record")" = false ] || fail "the first run is still marked as first"
 
-# A second start goes straight home: no language list, no onboarding.
-"$bin" --data-dir "$data" --loading-seconds 1 "${extra[@]}" >"$scratch/out2" 2>&1 &
-pid=$!
-wid=$(wait_window "$scratch/out2")
-timeout 5 xdotool windowmove "$wid" 0 0 windowsize "$wid" "$W" "$H" || fail "resize"
-sleep 3
+# A second start goes straight home; the work continues with the palette and selection kept.
+start
 alive "second start"
-home_again="$scratch/$(printf %02d $((shots + 1)))-home-again.png"
-timeout 10 import -window "$wid" "$home_again" || fail "screenshot home-again"
-home_first=$(ls "$scratch"/*-home.png | head -n 1)
-differ=$(compare -metric AE -fuzz 10% "$home_first" "$home_again" null: 2>&1 | awk '{printf "%d", $1}' || true)
+last=""
+shot home-again
+first_home=$(ls "$scratch"/*-home.png | head -n 1)
+differ=$(compare -metric AE -fuzz 10% "$first_home" "$last" null: 2>&1 | awk '{printf "%d", $1}' || true)
 [ "${differ:-0}" -lt $(( W * H / 10 )) ] || fail "the second start does not open on home ($differ pixels differ)"
+tap 810 1810                                          # the works tab
+tap 280 516                                           # the work
+shot work-popup
+tap 540 1560                                          # continue
+sleep 1; settle
+shot continued
+near "$(colour_at $(on_picture "${region_d[@]}"))" "$custom" || fail "the continued painting lost its fourth region"
+# The strip (palette name, swatches, selection ring) is as it was before quitting.
+band="1080x170+0+1210"
+geometry=$(( 1080 * W / 1080 ))x$(( 170 * H / 1920 ))+0+$(( 1210 * H / 1920 ))
+strip_diff=$(compare -metric AE -fuzz 8% <(convert "$scratch/before-quit.png" -crop "$geometry" png:-) \
+  <(convert "$last" -crop "$geometry" png:-) null: 2>&1 | awk '{printf "%d", $1}' || true)
+[ "${strip_diff:-0}" -lt $(( W * H / 400 )) ] || fail "the strip after the restart differs from before ($strip_diff pixels)"
 kill -TERM "$pid"
 wait "$pid" || true
-if [ -n "${TINTORA_E2E_KEEP:-}" ]; then mkdir -p "$TINTORA_E2E_KEEP" && cp "$scratch"/*.png "$TINTORA_E2E_KEEP"/; fi
-echo "journey $size ${extra[*]}: ok ($shots screenshots)"
+echo "journey $size: ok ($shots screenshots)"
