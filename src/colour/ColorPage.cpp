@@ -5,6 +5,7 @@
 #include "colour/CustomSubPageTab.h"
 #include "colour/EditConfirmPanel.h"
 #include "colour/NewPalettePopup.h"
+#include "screens/widgets/BannerSpace.h"
 #include "colour/RowCell.h"
 #include "colour/SnapPageView.h"
 #include "engine/core/AppContext.h"
@@ -269,6 +270,17 @@ void ColorPage::ShowConfirmEdit(const std::shared_ptr<ColorPack>& colorPack) {
     SelectedColorPackToEdit() = colorPack;
     if (editConfirmPanel)
         editConfirmPanel->Show(colorPack);
+}
+
+void ColorPage::Update() { PlaceForBanner(BannerSpace::Height()); }
+
+void ColorPage::PlaceForBanner(float bannerHeight) {
+    if (bannerHeight == placedBanner || !transBottom || !tabScroller)
+        return;
+    placedBanner = bannerHeight;
+    RectTransform& bottom = RectTransform::Of(*transBottom);
+    bottom.SetAnchoredPosition({0.f, bannerHeight});
+    RectTransform::Of(*tabScroller).SetOffsetMin({0.f, kBottomHeight + bannerHeight});
 }
 
 void ColorPage::OpenEditPopup() {

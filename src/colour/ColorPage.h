@@ -68,10 +68,14 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    // Keeps the bottom bar (and the lists' end) above the banner ad while one shows.
+    void PlaceForBanner(float bannerHeight);
+    float placedBanner = 0.f;
     void Build();
     void BuildTabs(QWidget& root);
     void MoveHighlightTo(int index);
