@@ -26,7 +26,9 @@ std::string DataFolders::ResolveGalleryFolder(const std::string& value) {
     QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (pictures.isEmpty())
         pictures = QDir::homePath() + "/Pictures";
-    return (pictures + "/Tintora").toStdString();
+    // The gallery saver puts its album folder ("Tintora") inside; naming it here too made
+    // ~/Pictures/Tintora/Tintora.
+    return pictures.toStdString();
 }
 
 } // namespace tintora

@@ -14,6 +14,8 @@ TEST(DataFolders, CommandLineBeatsEnvironmentBeatsStandardLocation) {
     unsetenv("TINTORA_DATA_DIR");
     unsetenv("TINTORA_GALLERY_DIR");
     EXPECT_FALSE(DataFolders::ResolveDataFolder("").empty());
+    // The gallery root: the saver adds the album folder, so it is not named twice.
     const std::string gallery = DataFolders::ResolveGalleryFolder("");
-    EXPECT_EQ(gallery.substr(gallery.size() - 8), "/Tintora");
+    EXPECT_FALSE(gallery.empty());
+    EXPECT_NE(gallery.substr(gallery.size() - 8), "/Tintora");
 }
