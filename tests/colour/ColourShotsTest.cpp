@@ -6,6 +6,7 @@
 #include "colour/NewPaletteColorItem.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/WidgetScreenshot.h"
+#include "screens/startup/TermLocalization.h"
 
 #include <QImage>
 
@@ -39,6 +40,8 @@ protected:
 } // namespace
 
 TEST_P(ColourShotsTest, ColourPageTabsAndTheEditor) {
+    // The app's own texts, so the pictures show what a user reads.
+    Localization::Install(TermLocalization::LoadFromResources());
     auto mine = std::make_shared<ColorPack>();
     mine->packId = "1";
     mine->name = "Sunday garden";

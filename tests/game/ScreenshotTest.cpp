@@ -11,6 +11,7 @@
 #include "screens/brushes/BrushPage.h"
 #include "screens/saving/RatePopup.h"
 #include "screens/saving/SavedPopup.h"
+#include "screens/startup/TermLocalization.h"
 
 #include <QDir>
 #include <QImage>
@@ -62,6 +63,8 @@ protected:
 
 TEST_P(Shots, PaintingScreenAndPopups) {
     Session s(data.Path(), GetParam());
+    // The app's own texts, so the pictures show what a user reads.
+    Localization::Install(TermLocalization::LoadFromResources());
     Picture picture = CataloguePicture("animals_cat");
     ASSERT_TRUE(picture && picture->outlineSprite) << "the catalogue's cat";
     GameMenu& menu = s.Open(picture);
