@@ -83,6 +83,8 @@ void TutorialPopup::Build() {
     auto* gotIt = UiFactory::Add<TermButton>(sheet, buttonPlace);
     gotIt->SetTerm("Tutorial_GotIt", t.headingSize);
     buttonGotIt = gotIt;
+    // The pages span the sheet's top; made after the close button, they would take its clicks.
+    buttonClose->raise();
 }
 
 void TutorialPopup::Init(const UIParams& initParams) {
