@@ -2,9 +2,11 @@
 // and at twice it, for judging the look (written under <temp>/tintora-game-shots).
 
 #include "GameRig.h"
+#include "support/UnreachableButtons.h"
 
 #include "catalogue/TextureConfigList.h"
 #include "colour/ColorItem.h"
+#include "colour/ColorPage.h"
 #include "colour/ColorPaletteItem.h"
 #include "engine/gfx/ResourceLoader.h"
 #include "engine/ui/WidgetScreenshot.h"
@@ -36,8 +38,14 @@ Picture CataloguePicture(const std::string& name) {
 
 class Shots : public GameTest, public ::testing::WithParamInterface<QSize> {
 protected:
-    QString Shot(Session& s, const QString& name) {
+    // Saves the canvas; with `top`, the screen or popup on top, also checks that each of its
+    // shown buttons takes a click.
+    QString Shot(Session& s, const QString& name, QWidget* top = nullptr) {
         s.Frames(1);
+        if (top) {
+            for (const auto& button : UnreachableButtons(*top))
+                ADD_FAILURE() << name.toStdString() << ": a click does not reach " << button;
+        }
         const QSize size = GetParam();
         const QString path =
             QDir::tempPath() +
@@ -75,11 +83,11 @@ TEST_P(Shots, PaintingScreenAndPopups) {
     s.Stroke({c, c + Vec2{30.f, 0.f} * unit, c + Vec2{60.f, 20.f} * unit, c + Vec2{90.f, 40.f} * unit});
     TapSwatch(s, 5);
     s.Stroke({c - Vec2{100.f, 80.f} * unit, c - Vec2{40.f, 120.f} * unit, c - Vec2{0.f, 160.f} * unit});
-    Shot(s, "1-full-panel");
+    Shot(s, "1-full-panel", &menu.Widget());
 
     menu.buttonExpand->click();
     s.ctx.Loop().StepSeconds(0.4);
-    Shot(s, "2-compact-bar");
+    Shot(s, "2-compact-bar", &menu.Widget());
     menu.buttonCollapse->click();
     s.ctx.Loop().StepSeconds(0.4);
 
@@ -87,38 +95,38 @@ TEST_P(Shots, PaintingScreenAndPopups) {
     menu.buttonPickColor->click();
     menu.buttonHistory->click();
     s.Frames(2);
-    Shot(s, "3-picking-over-lines-history");
+    Shot(s, "3-picking-over-lines-history", &menu.Widget());
     menu.buttonOver->click();
 
     menu.buttonMoreBrush->click();
-    Shot(s, "4-brush-page");
+    Shot(s, "4-brush-page", &menu.brushPage->Widget());
     menu.brushPage->buttonClose->click();
 
     menu.buttonMoreColor->click();
     s.Frames(2);
-    Shot(s, "5-colour-page");
+    Shot(s, "5-colour-page", &menu.colorPage->Widget());
     menu.OnButtonCloseMoreColorClick();
 
     menu.buttonBack->click();
     s.ctx.Loop().StepSeconds(0.3);
-    Shot(s, "6-save-prompt");
+    Shot(s, "6-save-prompt", &UIManager::IsSpecificUIShown("SaveConfirmPopup")->Widget());
     UIManager::Hide("SaveConfirmPopup");
 
     menu.buttonDone->click();
     s.Frames(2);
-    Shot(s, "7-saved-popup");
     auto saved = RefCast<SavedPopup>(UIManager::IsSpecificUIShown("SavedPopup"));
     ASSERT_TRUE(saved);
+    Shot(s, "7-saved-popup", &saved->Widget());
     saved->buttonPublish->click();
     s.ctx.Loop().StepSeconds(0.3);
     auto rate = RefCast<RatePopup>(UIManager::IsSpecificUIShown("RatePopup"));
     ASSERT_TRUE(rate);
     rate->OnStarClick(3);
     s.ctx.Loop().StepSeconds(0.3);
-    Shot(s, "8-rate-popup");
+    Shot(s, "8-rate-popup", &rate->Widget());
     rate->Hide();
     s.ctx.Loop().StepSeconds(0.3);
-    Shot(s, "9-saved-to-gallery");
+    Shot(s, "9-saved-to-gallery", &saved->Widget());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSizes, Shots, ::testing::Values(QSize(540, 960), QSize(1080, 1920)),

@@ -3,6 +3,7 @@
 // longest texts) and Vietnamese (the most diacritics) are kept to look at.
 
 #include "OnboardingRig.h"
+#include "support/UnreachableButtons.h"
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
@@ -17,7 +18,6 @@
 #include "screens/onboarding/SettingPopup.h"
 #include "screens/onboarding/TutorialPopup.h"
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QFontMetricsF>
 #include <functional>
@@ -47,22 +47,6 @@ std::vector<std::string> Overflowing(QWidget& root) {
                           std::to_string(int(needed.width())) + "x" + std::to_string(int(needed.height())) +
                           " in " + std::to_string(int(area.width())) + "x" +
                           std::to_string(int(area.height())));
-    }
-    return out;
-}
-
-// The buttons shown inside `root` that a click at their centre does not reach, because a
-// widget made later lies over them.
-std::vector<std::string> Covered(QWidget& root) {
-    std::vector<std::string> out;
-    for (auto* button : root.findChildren<QAbstractButton*>()) {
-        if (!button->isVisibleTo(&root) || button->width() == 0 || button->height() == 0)
-            continue;
-        const QPoint centre = button->mapTo(&root, button->rect().center());
-        QWidget* hit = root.childAt(centre);
-        if (hit != button && !button->isAncestorOf(hit))
-            out.push_back(button->objectName().toStdString() + " (" + button->metaObject()->className() + ") under " +
-                          (hit ? hit->metaObject()->className() : std::string("nothing")));
     }
     return out;
 }
@@ -152,7 +136,7 @@ TEST(PopupLayout, EveryTextFitsInEveryLanguage) {
             rig.Frames(2);
             for (const auto& text : Overflowing(*root))
                 ADD_FAILURE() << config.code << " " << state.name << ": " << text;
-            for (const auto& button : Covered(*root))
+            for (const auto& button : UnreachableButtons(*root))
                 ADD_FAILURE() << state.name << ": a click does not reach " << button;
             if (std::find(shots.begin(), shots.end(), config.code) != shots.end()) {
                 const QString file =
