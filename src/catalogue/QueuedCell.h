@@ -23,6 +23,12 @@ public:
     // from the queue without taking a slot).
     virtual std::shared_ptr<TextureConfigItem> QueuedPicture() const = 0;
 
+    // True once the cell draws its picture's outline (or a vector picture's preview). A cell
+    // whose picture already has its painting in memory still loads while this is false: the
+    // outline is read lazily and kept per record, so a painted record may lack one (a library
+    // copy made before any outline was read, an outline released to save memory).
+    virtual bool ShowsOutline() const = 0;
+
     // Starts the cell's own load routine on the cell; `onComplete` frees the loading slot.
     virtual void StartQueuedLoad(std::function<void()> onComplete) = 0;
 };

@@ -229,7 +229,8 @@ void TextureManager::Update() {
     if (!cell || !cell->IsActiveAndEnabled())
         return;
     const Picture picture = cell->QueuedPicture();
-    if (!picture || picture->drawedTexture)
+    // A painting already in memory is not read again, but the cell may still need its outline.
+    if (!picture || (picture->drawedTexture && cell->ShowsOutline()))
         return;
     ++*state.loadingCount;
     auto slot = std::make_shared<LoadingSlot>(state.loadingCount);

@@ -103,7 +103,9 @@ public:
     static void ComputeTextureDimensionsFromBounds(const Sprite& sprite, int textureSize, int& textureWidth,
                                                    int& textureHeight);
 
-    // Cell loading: at most one cell leaves the queue a frame.
+    // Cell loading: at most one cell leaves the queue a frame. It starts loading when active
+    // and bound to a picture, unless the picture's painting is in memory and the cell already
+    // shows the outline.
     void Update() override;
 };
 

@@ -19,8 +19,10 @@ public:
     int starts = 0;
     bool finish = false;
     bool finished = false;
+    bool showsOutline = true;
 
     TextureManager::Picture QueuedPicture() const override { return picture; }
+    bool ShowsOutline() const override { return showsOutline; }
     void StartQueuedLoad(std::function<void()> onComplete) override {
         ++starts;
         StartCoroutine(Load(std::move(onComplete)));
@@ -123,6 +125,18 @@ TEST_F(LoadingQueue, CellsThatCannotLoadTakeNoSlotAndCutShortLoadsGiveTheirsBack
         }
         EXPECT_EQ(TextureManager::LoadingCount(), 0) << c.what;
     }
+}
+
+TEST_F(LoadingQueue, APaintingInMemorySkipsTheLoadOnlyOfACellThatAlreadyShowsTheOutline) {
+    auto shown = Cell("shown");
+    auto bare = Cell("bare");
+    bare->showsOutline = false; // e.g. a works-list copy whose outline was never read
+    for (const auto& cell : {shown, bare})
+        cell->picture->UpdateDrawTexture(Texture2D::Create(2, 2));
+    ctx.Loop().StepFrames(2);
+    EXPECT_EQ(shown->starts, 0);
+    EXPECT_EQ(bare->starts, 1) << "it still has its outline to read";
+    EXPECT_TRUE(TextureManager::LevelItemQueue().empty());
 }
 
 TEST_F(LoadingQueue, ASlotIsGivenBackOnceHoweverOftenTheCallbackRuns) {

@@ -233,4 +233,12 @@ TEST_F(GridTest, OutlinesBeyondTheBudgetLeaveTheRecordsOfPicturesNoCellShows) {
     ASSERT_TRUE(CellsSettle());
     EXPECT_TRUE(Picture("many_0")->outlineSprite);
     EXPECT_FALSE(Picture("many_2")->outlineSprite);
+
+    // Its painting in memory does not spare a new cell of a released outline the read.
+    Picture("many_2")->UpdateDrawTexture(Texture2D::Create(6, 6));
+    auto works = LooseCell();
+    works->Init(Picture("many_2"));
+    ASSERT_TRUE(CellsSettle());
+    EXPECT_TRUE(works->PreviewSprite());
+    EXPECT_TRUE(works->IsDrawTextureEnabled());
 }

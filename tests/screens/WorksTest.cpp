@@ -85,6 +85,34 @@ TEST_F(WorksTest, WorksPanelIsBuiltFromTheLibraryInItsOrder) {
     EXPECT_TRUE(panel->levelItems[0]->IsDrawTextureEnabled()) << "the painting is read for the cell";
 }
 
+// The library's copies of pictures painted in an earlier run are made at start-up, before any
+// outline is read. Continuing such a picture and saving hands its copy the new painting; the
+// copy's works cell must still read the outline (or the vector preview) to draw under it.
+TEST_F(WorksTest, WorksContinuedAfterARestartShowTheirOutlineUnderThePainting) {
+    PaintingScene::Build();
+    const std::vector<std::string> names = {"animals_0", "animals_5"}; // raster, vector
+    for (const auto& name : names)
+        WritePainting(name);
+    TextureManager::I().InitProfileTextures(); // start-up
+    LevelManager& session = LevelManager::I();
+    for (const auto& name : names) {
+        session.textureConfigItem = Picture(name);
+        LevelItem::EnsureLoaded(session.textureConfigItem); // opened from the grid
+        session.LoadLevel();
+        session.SaveTexture(); // done
+    }
+    auto panel = WorksPanel();
+    ASSERT_TRUE(CellsSettle());
+    ASSERT_EQ(WorkNames(*panel), names);
+    for (const auto& cell : panel->levelItems) {
+        const std::string& name = cell->textureConfigItem->textureName;
+        EXPECT_TRUE(cell->IsDrawTextureEnabled()) << name;
+        EXPECT_TRUE(cell->isLoaded) << name;
+        ASSERT_TRUE(cell->PreviewSprite()) << name << ": the painting alone, on no outline";
+        EXPECT_FALSE(cell->PreviewSprite()->IsVector()) << name << ": a vector picture shows its rendering";
+    }
+}
+
 TEST_F(WorksTest, TappingACellOpensThePopupForItsState) {
     auto cell = LevelItem::Create({}, holder);
     cell->Init(Picture("animals_2"));

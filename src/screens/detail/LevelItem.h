@@ -11,6 +11,9 @@
 // and keeps them on the shared picture record, so a picture is read once however many cells
 // show it; the painting then reaches the picture through the store's LoadPaintedTexture. The store's loading
 // slot travels in the routine's callback: a routine cut short (cell recycled or destroyed) gives it back.
+// The store skips a cell whose picture's painting is already in memory only once the cell
+// shows an outline: a painted record can lack one (a works-list copy made at start-up, an
+// outline the budget released), and the routine then reads just the outline.
 //
 // A tap opens "LoadingOldPaintPopup" for a painted picture (with the open action) or
 // "LoadingNewPaintPopup" for a new one (with the load action), then reports "level_selected".
@@ -75,6 +78,7 @@ public:
 
     // QueuedCell
     Picture QueuedPicture() const override;
+    bool ShowsOutline() const override { return static_cast<bool>(previewShown); }
     void StartQueuedLoad(std::function<void()> onComplete) override;
 
     void Awake() override;
