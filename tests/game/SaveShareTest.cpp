@@ -7,6 +7,7 @@
 #include "screens/saving/RatePopup.h"
 #include "screens/saving/SaveConfirmPopup.h"
 #include "screens/saving/SavedPopup.h"
+#include "screens/startup/TermLocalization.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsSDK.h"
 #include "services/ads/AdsTimeManager.h"
@@ -197,6 +198,13 @@ TEST_F(GameTest, TheThirdOfFiveStarsLightsThree) {
     rate->OnStarClick(0);
     EXPECT_EQ(rate->stars[1]->GetSprite().Get(), rate->spriteOff.Get())
         << "a lower star dims the ones after it";
+
+    // Screen readers hear the star's number in the user's language.
+    Localization::Install(TermLocalization::LoadFromResources());
+    EXPECT_EQ(third->accessibleName(), QStringLiteral("3 stars"));
+    EXPECT_EQ(rate->stars[0]->findChild<QAbstractButton*>()->accessibleName(), QStringLiteral("1 star"));
+    Localization::Current().SetCurrentLanguage("de");
+    EXPECT_EQ(third->accessibleName(), QStringLiteral("3 Sterne"));
 }
 
 TEST_F(GameTest, RateOpensTheStorePageAndLogsAFailure) {

@@ -6,6 +6,7 @@
 #include "engine/ui/IconView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundButton.h"
+#include "engine/ui/TermBinding.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/SwitchMenu.h"
 #include "save/GameData.h"
@@ -24,13 +25,21 @@ const Color kStarOn{1.f, 0.733f, 0.157f, 1.f};
 
 const Color kStarOff{0.812f, 0.800f, 0.859f, 1.f};
 
+// What a screen reader says for each star, in the current language.
+constexpr const char* kStarTerms[RatePopup::StarCount] = {"Rate_Star1", "Rate_Star2", "Rate_Star3", "Rate_Star4", "Rate_Star5"};
+
 // A transparent button over a star image: the image itself takes no pointer input.
 class StarButton : public QAbstractButton {
 public:
-    using QAbstractButton::QAbstractButton;
+    StarButton(const char* nameTerm, QWidget* parent) : QAbstractButton(parent) {
+        accessibleName.Bind(nameTerm, [this](const QString& text) { setAccessibleName(text); });
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {}
+
+private:
+    TermBinding accessibleName;
 };
 } // namespace
 
@@ -64,10 +73,9 @@ void RatePopup::Awake() {
         RectTransform::Place(*star, AnchoredRect::Fixed({0.5f, 0.f}, {kStarSize, kStarSize},
                                                         {first + kStarStep * static_cast<float>(i), 284.f}));
         ShowStar(*star, false);
-        auto* button = new StarButton(star);
+        auto* button = new StarButton(kStarTerms[i], star);
         button->setObjectName(QStringLiteral("StarButton%1").arg(i + 1));
         button->setCursor(Qt::PointingHandCursor);
-        button->setAccessibleName(QStringLiteral("%1 stars").arg(i + 1));
         RectTransform::Place(*button, AnchoredRect::Stretch());
         QObject::connect(button, &QAbstractButton::clicked, [this, i] { OnStarClick(i); });
         stars[static_cast<size_t>(i)] = star;
