@@ -175,8 +175,12 @@ void ColoringBookMasker::ReplaceMask(Mask& mask, int segment) {
 
 void ColoringBookMasker::HandleBeginPainting(const Ref<Object>& owner) {
     for (auto& mask : masks) {
-        if (mask->HasOwner(owner))
-            mask->Age = 0.f;
+        if (!mask->HasOwner(owner))
+            continue;
+        mask->Age = 0.f;
+        // The new stroke chooses its region where it lands; the mask stays for reuse.
+        if (use == UseType::SegmentFirstUnderFinger)
+            mask->RemoveOwner(owner);
     }
 }
 

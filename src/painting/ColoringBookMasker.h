@@ -11,10 +11,12 @@
 //
 // Masks are made on demand, one per painted region, shared by every stroke owner painting
 // there, and released (texture destroyed, entry dropped) once a second of game time passes
-// without a command or a stroke start of one of its owners. With SegmentFirstUnderFinger an
-// owner keeps the region of its first masked command until that mask is released, so a
-// stroke that wanders over a line keeps painting its first region only; with
-// SegmentCurrentlyUnderFinger each command takes the region under its own position.
+// without a command or a stroke start of one of its owners. With SegmentFirstUnderFinger a
+// stroke keeps the region of its first masked command, so a stroke that wanders over a line
+// keeps painting its first region only, and the owner's next stroke takes the region where
+// it lands (holding on to the old region for a second made a quick second bucket tap in
+// another region paint nothing); with SegmentCurrentlyUnderFinger each command takes the
+// region under its own position.
 //
 // A new region map releases every mask made for the previous one: their region numbers
 // and pixels belong to another picture.

@@ -238,14 +238,19 @@ TEST(ColoringBookMasker, DisabledMasksDoNotAge) {
 TEST(ColoringBookMasker, UseTypes) {
     AppContext ctx;
     {
-        // First under finger: a new stroke of the same owner within a second continues in
-        // the old region, wherever it starts.
+        // First under finger: a stroke that wanders over the line keeps to its first region;
+        // the same finger's next stroke, however soon, paints where it lands.
         Scene6 s(kSplit, 0);
         auto finger = NewOwner(0);
+        PaintEvents::Current().onBeginPainting.Raise(finger);
         s.Stamp(finger, 0.5f, 3.f);
         s.Stamp(finger, 4.5f, 1.f);
         EXPECT_EQ(s.Row(1).substr(3), "...");
         EXPECT_EQ(s.Row(3), "XX....");
+        PaintEvents::Current().onBeginPainting.Raise(finger);
+        s.Stamp(finger, 4.5f, 1.f);
+        EXPECT_EQ(s.Row(1).substr(3), "XXX") << "a quick second tap in the other region";
+        EXPECT_EQ(s.masker->Masks().size(), 2u);
     }
     {
         Scene6 s(kSplit, 0);
