@@ -59,9 +59,6 @@ tap() {
   timeout 5 xdotool mousemove --window "$wid" $(px "$1" "$2") mousedown 1 sleep 0.08 mouseup 1 || fail "tap $1,$2"
   settle
 }
-# A tap or stroke on the picture, then a pause: a stroke that starts within a second of the
-# last one keeps to the last one's region, as a lifted finger carrying on would.
-paint() { "$@"; sleep 1.1; }
 # A stroke from (x1, y1) to (x2, y2) in twelve pointer moves.
 drag() {
   timeout 5 xdotool mousemove --window "$wid" $(px "$1" "$2") mousedown 1 || fail "drag"
@@ -133,17 +130,17 @@ for _ in 1 2 3; do tap 540 1595; done # the first painting session's tutorial: n
 shot painting
 
 tap "${bucket[@]}"
-tap $(swatch 2); paint tap $(on_picture "${region_a[@]}")  # orange
-tap $(swatch 6); paint tap $(on_picture "${region_b[@]}")  # light blue
-tap $(swatch 3); paint tap $(on_picture "${region_c[@]}")  # yellow
+tap $(swatch 2); tap $(on_picture "${region_a[@]}")  # orange
+tap $(swatch 6); tap $(on_picture "${region_b[@]}")  # light blue
+tap $(swatch 3); tap $(on_picture "${region_c[@]}")  # yellow
 tap "${brush[@]}"; tap $(swatch 5)                          # green
-paint drag $(on_picture 150 150) $(on_picture 600 150)
+drag $(on_picture 150 150) $(on_picture 600 150)
 tap "${pencil[@]}"; tap $(swatch 8)                         # purple
-paint drag $(on_picture 150 260) $(on_picture 600 260)
+drag $(on_picture 150 260) $(on_picture 600 260)
 shot two-brushes
 tap "${undo[@]}"                                      # the pencil stroke goes
 shot undone
-tap "${pick[@]}"; paint tap $(on_picture "${region_a[@]}") # pick the orange back from the picture
+tap "${pick[@]}"; tap $(on_picture "${region_a[@]}") # pick the orange back from the picture
 shot picked
 near "$(colour_at "${slider_knob[@]}")" "$orange" || fail "picking did not take the picture's orange (slider shows $(colour_at "${slider_knob[@]}"))"
 
