@@ -51,9 +51,8 @@ bool CellsLoaded() {
     return TextureManager::LevelItemQueue().empty() && TextureManager::LoadingCount() == 0;
 }
 
-// A region keeps the pointer's strokes until a second passes without one (ColoringBookMasker):
-// the tour lets that second pass after each gesture, so the next one paints where it lands.
-constexpr double kRegionReleaseSeconds = 1.1;
+// The pause between two gestures, about as long as a hand takes to move on.
+constexpr double kGesturePauseSeconds = 0.2;
 
 // The pointer over the picture, through the engine's input as the platform feeds it. Places
 // are offsets from the picture's middle in `reach` units (0.22 of the view's width).
@@ -76,7 +75,7 @@ public:
         input.QueueMouseButton(Input::LeftButton, true, at);
         context.Loop().StepFrames(2);
         input.QueueMouseButton(Input::LeftButton, false, at);
-        context.Loop().StepSeconds(kRegionReleaseSeconds);
+        context.Loop().StepSeconds(kGesturePauseSeconds);
     }
 
     // A wavy line from `from` to `to`, a frame per step, as a finger draws it.
@@ -92,7 +91,7 @@ public:
             context.Loop().StepFrames(1);
         }
         input.QueueMouseButton(Input::LeftButton, false, At(to));
-        context.Loop().StepSeconds(kRegionReleaseSeconds);
+        context.Loop().StepSeconds(kGesturePauseSeconds);
     }
 
 private:
