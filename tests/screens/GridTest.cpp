@@ -212,11 +212,12 @@ TEST_F(GridTest, BigPicturesAreDrawnFromASmallCopyThatFollowsRepainting) {
 
 TEST_F(GridTest, OutlinesBeyondTheBudgetLeaveTheRecordsOfPicturesNoCellShows) {
     std::vector<Ref<LevelItem>> cells;
+    // One at a time: loads run on a thread pool, and "oldest" must mean many_0.
     for (std::size_t i = 0; i < OutlineBudget::MaxOutlines; ++i) {
         cells.push_back(LooseCell());
         cells.back()->Init(Picture("many_" + std::to_string(i)));
+        ASSERT_TRUE(CellsSettle());
     }
-    ASSERT_TRUE(CellsSettle());
     EXPECT_EQ(OutlineBudget::Count(), OutlineBudget::MaxOutlines);
     cells[0]->gameObject().SetActive(false); // many_0 and many_2 scrolled away, many_1 still shown
     cells[2]->gameObject().SetActive(false);
