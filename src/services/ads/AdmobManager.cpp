@@ -3,13 +3,12 @@
 #include "engine/core/AppContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlatformProfile.h"
+#include "services/ads/AdLoadRetry.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsServices.h"
 #include "services/ads/DelayedCall.h"
 #include "services/analytics/FirebaseManager.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace tintora {
@@ -30,6 +29,16 @@ const char* RevenueLabel(AdFormat format) {
         return "Other";
     }
 }
+
+void ReportRevenue(const AdRevenueInfo& info) {
+    const char* label = RevenueLabel(info.format);
+    const float value = static_cast<float>(info.valueMicros) / 1000000.f;
+    FirebaseManager::ADS_RevenuePain({{"ad_platform", std::string("Admob")},
+                                      {"ad_source", std::string("Admob Network")},
+                                      {"ad_unit_name", std::string(label)},
+                                      {"ad_format", std::string(label)}},
+                                     FirebaseManager::SinglePrecision(value));
+}
 } // namespace
 
 void AdmobManager::OnSingletonAwake() {
@@ -41,32 +50,17 @@ void AdmobManager::OnSingletonAwake() {
     _adUnitId_aoa = ids.appOpen;
     _adUnitId_native_overlay = ids.nativeOverlay;
     network = services.AdmobShared();
-    subscription = AdNetworkSubscription(network, *this);
+    // AdMob serves no medium rectangle here, and the native overlay is never shown.
+    router.Route(AdFormat::Interstitial, _adUnitId_inter, InterstitialCallbacks());
+    router.Route(AdFormat::AppOpen, _adUnitId_aoa, AppOpenCallbacks());
+    router.Route(AdFormat::Rewarded, _adUnitId_reward, RewardedCallbacks());
+    router.Route(AdFormat::Banner, _adUnitId_banner, BannerCallbacks());
+    router.RoutePaid(ReportRevenue);
+    router.Listen(network);
 }
 
 void AdmobManager::OnSingletonDestroy() {
-    subscription.Reset();
-}
-
-const std::string& AdmobManager::UnitOf(AdFormat format) const {
-    switch (format) {
-    case AdFormat::Interstitial:
-        return _adUnitId_inter;
-    case AdFormat::Banner:
-        return _adUnitId_banner;
-    case AdFormat::Rewarded:
-        return _adUnitId_reward;
-    case AdFormat::AppOpen:
-        return _adUnitId_aoa;
-    default:
-        return _adUnitId_native_overlay;
-    }
-}
-
-std::optional<AdFormat> AdmobManager::Ours(const AdEventInfo& info) const {
-    if (info.format == AdFormat::MediumRectangle || info.adUnitId != UnitOf(info.format))
-        return std::nullopt;
-    return info.format;
+    router.Stop();
 }
 
 void AdmobManager::Setup() {
@@ -81,18 +75,27 @@ void AdmobManager::Setup() {
     });
 }
 
+void AdmobManager::Reload(std::optional<LoadedAd>& held, AdFormat format, const std::string& unitId) {
+    if (held) {
+        network->Destroy(format, unitId);
+        held.reset();
+    }
+    network->Load(format, unitId);
+}
+
+bool AdmobManager::CanShow(const std::optional<LoadedAd>& held, AdFormat format,
+                           const std::string& unitId) const {
+    return held && network->IsReady(format, unitId);
+}
+
 // Interstitial
 
 void AdmobManager::LoadInterstitial() {
-    if (interstitialAd) {
-        network->Destroy(AdFormat::Interstitial, _adUnitId_inter);
-        interstitialAd.reset();
-    }
-    network->Load(AdFormat::Interstitial, _adUnitId_inter);
+    Reload(interstitialAd, AdFormat::Interstitial, _adUnitId_inter);
 }
 
 bool AdmobManager::IsInterReady() const {
-    return interstitialAd && network->IsReady(AdFormat::Interstitial, _adUnitId_inter);
+    return CanShow(interstitialAd, AdFormat::Interstitial, _adUnitId_inter);
 }
 
 bool AdmobManager::ShowInterstitial(const std::string&, Action OnFinish) {
@@ -111,6 +114,47 @@ bool AdmobManager::ShowInterstitial(const std::string&, Action OnFinish) {
     return true;
 }
 
+AdFormatCallbacks AdmobManager::InterstitialCallbacks() {
+    return {
+        .loaded =
+            [this](const AdEventInfo& info) {
+                Log::Info("Interstitial ad loaded with response : " + info.message);
+                interstitialRetryAttempt = 0;
+                interstitialAd = LoadedAd{info.message};
+            },
+        .loadFailed =
+            [this](const AdEventInfo& info) {
+                Log::Error("interstitial ad failed to load an ad with error : " + info.message);
+                const double delay = NextRetryDelay(interstitialRetryAttempt);
+                StartCoroutine(DelayedCall(delay, [this] { LoadInterstitial(); }));
+            },
+        .opened =
+            [](const AdEventInfo&) {
+                Log::Info("Interstitial ad full screen content opened.");
+                FirebaseManager::ads_inter_show("ADMOB");
+            },
+        .closed =
+            [this](const AdEventInfo&) {
+                Log::Info("Interstitial ad full screen content closed.");
+                interstitialAd.reset();
+                LoadInterstitial();
+                auto finish = _onInter_Finish;
+                if (finish)
+                    finish();
+                FirebaseManager::ads_inter_close("ADMOB");
+            },
+        .showFailed =
+            [this](const AdEventInfo& info) {
+                Log::Error("Interstitial ad failed to open full screen content with error : " + info.message);
+                interstitialAd.reset();
+                LoadInterstitial();
+                FirebaseManager::ads_inter_display_fail("ADMOB");
+            },
+        .impression = [](const AdEventInfo&) { Log::Info("Interstitial ad recorded an impression."); },
+        .clicked = [](const AdEventInfo&) { Log::Info("Interstitial ad was clicked."); },
+    };
+}
+
 // Banner
 
 void AdmobManager::ShowBanner() {
@@ -126,19 +170,30 @@ void AdmobManager::HideBanner() {
         network->Hide(AdFormat::Banner, _adUnitId_banner);
 }
 
+AdFormatCallbacks AdmobManager::BannerCallbacks() {
+    return {
+        .loaded =
+            [](const AdEventInfo& info) {
+                Log::Info("Banner view loaded an ad with response : " + info.message);
+            },
+        .loadFailed =
+            [](const AdEventInfo& info) {
+                Log::Error("Banner view failed to load an ad with error : " + info.message);
+                FirebaseManager::LogEvent("af_Banner_Load_Fail_ADMOB");
+            },
+    };
+}
+
 // App-open ad
 
 void AdmobManager::LoadAppOpenAd() {
-    if (_appOpenAd) {
+    if (_appOpenAd)
         Log::Info("Destroying app open ad.");
-        network->Destroy(AdFormat::AppOpen, _adUnitId_aoa);
-        _appOpenAd.reset();
-    }
-    network->Load(AdFormat::AppOpen, _adUnitId_aoa);
+    Reload(_appOpenAd, AdFormat::AppOpen, _adUnitId_aoa);
 }
 
 bool AdmobManager::IsAdAvailable() const {
-    return _appOpenAd && network->IsReady(AdFormat::AppOpen, _adUnitId_aoa);
+    return CanShow(_appOpenAd, AdFormat::AppOpen, _adUnitId_aoa);
 }
 
 bool AdmobManager::ShowAdIfAvailable() {
@@ -157,18 +212,51 @@ bool AdmobManager::ShowAdIfAvailable() {
     return true;
 }
 
+AdFormatCallbacks AdmobManager::AppOpenCallbacks() {
+    return {
+        .loaded =
+            [this](const AdEventInfo& info) {
+                Log::Info("aoa loaded with response : " + info.message);
+                _appOpenAd = LoadedAd{info.message};
+            },
+        .loadFailed =
+            [this](const AdEventInfo& info) {
+                Log::Error("aoa failed to load an ad with error : " + info.message);
+                StartCoroutine(DelayedCall(8.0, [this] { LoadAppOpenAd(); }));
+            },
+        .opened =
+            [](const AdEventInfo&) {
+                Log::Info("Displayed app open ad");
+                AdsManager::SetShowingVideoAds(true);
+                FirebaseManager::LogEvent("af_AOA_Show_ADMOB");
+            },
+        .closed =
+            [this](const AdEventInfo&) {
+                Log::Info("Closed app open ad");
+                _appOpenAd.reset();
+                LoadAppOpenAd();
+                AdsManager::SetShowingVideoAds(false);
+                FirebaseManager::LogEvent("af_AOA_Close_ADMOB");
+            },
+        .showFailed =
+            [this](const AdEventInfo&) {
+                _appOpenAd.reset();
+                LoadAppOpenAd();
+                AdsManager::SetShowingVideoAds(false);
+            },
+        .impression = [](const AdEventInfo&) { Log::Info("App open ad recorded an impression."); },
+        .clicked = [](const AdEventInfo&) { Log::Info("App open ad was clicked."); },
+    };
+}
+
 // Rewarded ad
 
 void AdmobManager::LoadRewardedAd() {
-    if (rewardedAd) {
-        network->Destroy(AdFormat::Rewarded, _adUnitId_reward);
-        rewardedAd.reset();
-    }
-    network->Load(AdFormat::Rewarded, _adUnitId_reward);
+    Reload(rewardedAd, AdFormat::Rewarded, _adUnitId_reward);
 }
 
 bool AdmobManager::ShowRewardedAd(Action c) {
-    if (!rewardedAd || !network->IsReady(AdFormat::Rewarded, _adUnitId_reward)) {
+    if (!CanShow(rewardedAd, AdFormat::Rewarded, _adUnitId_reward)) {
         Log::Info("Quảng cáo chưa sẵn sàng.");
         return false;
     }
@@ -179,185 +267,46 @@ bool AdmobManager::ShowRewardedAd(Action c) {
     return true;
 }
 
-// Network callbacks
-
-void AdmobManager::OnLoaded(const AdEventInfo& info) {
-    const auto format = Ours(info);
-    if (!format)
-        return;
-    switch (*format) {
-    case AdFormat::Interstitial:
-        Log::Info("Interstitial ad loaded with response : " + info.message);
-        interstitialRetryAttempt = 0;
-        interstitialAd = LoadedAd{info.message};
-        break;
-    case AdFormat::AppOpen:
-        Log::Info("aoa loaded with response : " + info.message);
-        _appOpenAd = LoadedAd{info.message};
-        break;
-    case AdFormat::Rewarded:
-        rewardedAd = LoadedAd{info.message};
-        Log::Info("Quảng cáo đã tải thành công.");
-        break;
-    case AdFormat::Banner:
-        Log::Info("Banner view loaded an ad with response : " + info.message);
-        break;
-    default:
-        break;
-    }
-}
-
-void AdmobManager::OnLoadFailed(const AdEventInfo& info) {
-    const auto format = Ours(info);
-    if (!format)
-        return;
-    switch (*format) {
-    case AdFormat::Interstitial: {
-        Log::Error("interstitial ad failed to load an ad with error : " + info.message);
-        ++interstitialRetryAttempt;
-        const double delay = std::pow(2.0, std::min(4, interstitialRetryAttempt));
-        StartCoroutine(DelayedCall(delay, [this] { LoadInterstitial(); }));
-        break;
-    }
-    case AdFormat::AppOpen:
-        Log::Error("aoa failed to load an ad with error : " + info.message);
-        StartCoroutine(DelayedCall(8.0, [this] { LoadAppOpenAd(); }));
-        break;
-    case AdFormat::Rewarded:
-        Log::Error("Tải quảng cáo thất bại: " + info.message);
-        break;
-    case AdFormat::Banner:
-        Log::Error("Banner view failed to load an ad with error : " + info.message);
-        FirebaseManager::LogEvent("af_Banner_Load_Fail_ADMOB");
-        break;
-    default:
-        break;
-    }
-}
-
-void AdmobManager::OnOpened(const AdEventInfo& info) {
-    const auto format = Ours(info);
-    if (!format)
-        return;
-    switch (*format) {
-    case AdFormat::Interstitial:
-        Log::Info("Interstitial ad full screen content opened.");
-        FirebaseManager::ads_inter_show("ADMOB");
-        break;
-    case AdFormat::AppOpen:
-        Log::Info("Displayed app open ad");
-        AdsManager::SetShowingVideoAds(true);
-        FirebaseManager::LogEvent("af_AOA_Show_ADMOB");
-        break;
-    case AdFormat::Rewarded:
-        Log::Info("Quảng cáo đã mở toàn màn hình.");
-        FirebaseManager::ads_reward_show("reward");
-        break;
-    default:
-        break;
-    }
-}
-
-void AdmobManager::OnClosed(const AdEventInfo& info) {
-    const auto format = Ours(info);
-    if (!format)
-        return;
-    switch (*format) {
-    case AdFormat::Interstitial: {
-        Log::Info("Interstitial ad full screen content closed.");
-        interstitialAd.reset();
-        LoadInterstitial();
-        auto finish = _onInter_Finish;
-        if (finish)
-            finish();
-        FirebaseManager::ads_inter_close("ADMOB");
-        break;
-    }
-    case AdFormat::AppOpen:
-        Log::Info("Closed app open ad");
-        _appOpenAd.reset();
-        LoadAppOpenAd();
-        AdsManager::SetShowingVideoAds(false);
-        FirebaseManager::LogEvent("af_AOA_Close_ADMOB");
-        break;
-    case AdFormat::Rewarded:
-        Log::Info("Quảng cáo đã đóng.");
-        rewardedAd.reset();
-        onReward = nullptr;
-        LoadRewardedAd();
-        break;
-    default:
-        break;
-    }
-}
-
-void AdmobManager::OnShowFailed(const AdEventInfo& info) {
-    const auto format = Ours(info);
-    if (!format)
-        return;
-    switch (*format) {
-    case AdFormat::Interstitial:
-        Log::Error("Interstitial ad failed to open full screen content with error : " + info.message);
-        interstitialAd.reset();
-        LoadInterstitial();
-        FirebaseManager::ads_inter_display_fail("ADMOB");
-        break;
-    case AdFormat::AppOpen:
-        _appOpenAd.reset();
-        LoadAppOpenAd();
-        AdsManager::SetShowingVideoAds(false);
-        break;
-    case AdFormat::Rewarded:
-        Log::Error("Quảng cáo lỗi khi hiển thị: " + info.message);
-        rewardedAd.reset();
-        onReward = nullptr;
-        LoadRewardedAd();
-        break;
-    default:
-        break;
-    }
-}
-
-void AdmobManager::OnImpression(const AdEventInfo& info) {
-    const auto format = Ours(info);
-    if (format == AdFormat::Interstitial)
-        Log::Info("Interstitial ad recorded an impression.");
-    else if (format == AdFormat::AppOpen)
-        Log::Info("App open ad recorded an impression.");
-    else if (format == AdFormat::Rewarded)
-        Log::Info("Đã ghi nhận lượt hiển thị quảng cáo.");
-}
-
-void AdmobManager::OnClicked(const AdEventInfo& info) {
-    const auto format = Ours(info);
-    if (format == AdFormat::Interstitial)
-        Log::Info("Interstitial ad was clicked.");
-    else if (format == AdFormat::AppOpen)
-        Log::Info("App open ad was clicked.");
-}
-
-void AdmobManager::OnPaid(const AdRevenueInfo& info) {
-    if (!Ours({info.format, info.adUnitId, {}}))
-        return;
-    const char* label = RevenueLabel(info.format);
-    const float value = static_cast<float>(info.valueMicros) / 1000000.f;
-    FirebaseManager::ADS_RevenuePain({{"ad_platform", std::string("Admob")},
-                                      {"ad_source", std::string("Admob Network")},
-                                      {"ad_unit_name", std::string(label)},
-                                      {"ad_format", std::string(label)}},
-                                     FirebaseManager::SinglePrecision(value));
-}
-
-void AdmobManager::OnRewarded(const AdRewardInfo& info) {
-    if (info.adUnitId != _adUnitId_reward)
-        return;
-    char amount[32];
-    std::snprintf(amount, sizeof amount, "%g", info.amount);
-    Log::Info("Người dùng nhận thưởng: " + std::string(amount) + " " + info.type);
-    auto reward = std::move(onReward);
-    onReward = nullptr;
-    if (reward)
-        reward();
+AdFormatCallbacks AdmobManager::RewardedCallbacks() {
+    return {
+        .loaded =
+            [this](const AdEventInfo& info) {
+                rewardedAd = LoadedAd{info.message};
+                Log::Info("Quảng cáo đã tải thành công.");
+            },
+        // No retry: the next load comes after a show.
+        .loadFailed = [](const AdEventInfo& info) { Log::Error("Tải quảng cáo thất bại: " + info.message); },
+        .opened =
+            [](const AdEventInfo&) {
+                Log::Info("Quảng cáo đã mở toàn màn hình.");
+                FirebaseManager::ads_reward_show("reward");
+            },
+        .closed =
+            [this](const AdEventInfo&) {
+                Log::Info("Quảng cáo đã đóng.");
+                rewardedAd.reset();
+                onReward = nullptr;
+                LoadRewardedAd();
+            },
+        .showFailed =
+            [this](const AdEventInfo& info) {
+                Log::Error("Quảng cáo lỗi khi hiển thị: " + info.message);
+                rewardedAd.reset();
+                onReward = nullptr;
+                LoadRewardedAd();
+            },
+        .impression = [](const AdEventInfo&) { Log::Info("Đã ghi nhận lượt hiển thị quảng cáo."); },
+        .rewarded =
+            [this](const AdRewardInfo& info) {
+                char amount[32];
+                std::snprintf(amount, sizeof amount, "%g", info.amount);
+                Log::Info("Người dùng nhận thưởng: " + std::string(amount) + " " + info.type);
+                auto reward = std::move(onReward);
+                onReward = nullptr;
+                if (reward)
+                    reward();
+            },
+    };
 }
 
 } // namespace tintora

@@ -8,9 +8,8 @@
 // The only AdmobManager; a second one destroys its object. Main thread only.
 
 #include "base/UniqueSceneSingleton.h"
-#include "engine/core/Event.h"
 #include "engine/platform/IAdNetwork.h"
-#include "services/ads/AdNetworkSubscription.h"
+#include "services/ads/AdUnitRouter.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,7 +19,7 @@
 
 namespace tintora {
 
-class AdmobManager : public UniqueSceneSingleton<AdmobManager>, private AdNetworkListener {
+class AdmobManager : public UniqueSceneSingleton<AdmobManager> {
 public:
     using Action = std::function<void()>;
 
@@ -60,21 +59,18 @@ private:
     void LoadInterstitial();
     void LoadAppOpenAd();
     void LoadRewardedAd();
-    void OnLoaded(const AdEventInfo& info) override;
-    void OnLoadFailed(const AdEventInfo& info) override;
-    void OnOpened(const AdEventInfo& info) override;
-    void OnClosed(const AdEventInfo& info) override;
-    void OnShowFailed(const AdEventInfo& info) override;
-    void OnImpression(const AdEventInfo& info) override;
-    void OnClicked(const AdEventInfo& info) override;
-    void OnPaid(const AdRevenueInfo& info) override;
-    void OnRewarded(const AdRewardInfo& info) override;
-    // Which of our formats an answer is about; empty when it is not one of our units.
-    std::optional<AdFormat> Ours(const AdEventInfo& info) const;
-    const std::string& UnitOf(AdFormat format) const;
+    // Each format's handling of the network's answers about our unit of it.
+    AdFormatCallbacks InterstitialCallbacks();
+    AdFormatCallbacks AppOpenCallbacks();
+    AdFormatCallbacks RewardedCallbacks();
+    AdFormatCallbacks BannerCallbacks();
+    // A full-screen format's loaded ad, `held`, is dropped before its unit loads again and
+    // can be shown only while the network still has it ready.
+    void Reload(std::optional<LoadedAd>& held, AdFormat format, const std::string& unitId);
+    bool CanShow(const std::optional<LoadedAd>& held, AdFormat format, const std::string& unitId) const;
 
     std::shared_ptr<IAdNetwork> network;
-    AdNetworkSubscription subscription;
+    AdUnitRouter router;
     Action onReward;
 };
 

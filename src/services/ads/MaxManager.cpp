@@ -3,13 +3,11 @@
 #include "engine/core/AppContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlatformProfile.h"
+#include "services/ads/AdLoadRetry.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsServices.h"
 #include "services/ads/DelayedCall.h"
 #include "services/analytics/FirebaseManager.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace tintora {
 
@@ -17,6 +15,16 @@ namespace {
 void Run(const std::function<void()>& action) {
     if (action)
         action();
+}
+
+void ReportRevenue(const AdRevenueInfo& info) {
+    if (info.format == AdFormat::Interstitial)
+        Log::Info("Interstitial revenue paid");
+    FirebaseManager::ADS_RevenuePain({{"ad_platform", std::string("AppLovin")},
+                                      {"ad_source", info.networkName},
+                                      {"ad_unit_name", info.adUnitId},
+                                      {"ad_format", std::string(AdFormatLabel(info.format))}},
+                                     info.revenue);
 }
 } // namespace
 
@@ -30,32 +38,18 @@ void MaxManager::OnSingletonAwake() {
     MrecAdUnitId = ids.mrec;
     AOAAdUnitId = ids.appOpen;
     network = services.MaxShared();
-    subscription = AdNetworkSubscription(network, *this);
+    router.Route(AdFormat::Interstitial, InterstitialAdUnitId, InterstitialCallbacks());
+    router.Route(AdFormat::Rewarded, RewardedAdUnitId, RewardedCallbacks());
+    router.Route(AdFormat::AppOpen, AOAAdUnitId, AppOpenCallbacks());
+    // The banner and the medium rectangle report nothing but their revenue.
+    router.Route(AdFormat::Banner, BannerAdUnitId, {});
+    router.Route(AdFormat::MediumRectangle, MrecAdUnitId, {});
+    router.RoutePaid(ReportRevenue);
+    router.Listen(network);
 }
 
 void MaxManager::OnSingletonDestroy() {
-    subscription.Reset();
-}
-
-bool MaxManager::IsOurs(const AdEventInfo& info) const {
-    switch (info.format) {
-    case AdFormat::Interstitial:
-        return info.adUnitId == InterstitialAdUnitId;
-    case AdFormat::Rewarded:
-        return info.adUnitId == RewardedAdUnitId;
-    case AdFormat::Banner:
-        return info.adUnitId == BannerAdUnitId;
-    case AdFormat::MediumRectangle:
-        return info.adUnitId == MrecAdUnitId;
-    case AdFormat::AppOpen:
-        return info.adUnitId == AOAAdUnitId;
-    }
-    return false;
-}
-
-double MaxManager::NextRetryDelay(std::int32_t& attempts) const {
-    ++attempts;
-    return std::pow(2.0, std::min(4, attempts));
+    router.Stop();
 }
 
 void MaxManager::Setup() {
@@ -97,6 +91,42 @@ bool MaxManager::ShowInterstitial(const std::string&, Action OnFinish) {
     return true;
 }
 
+AdFormatCallbacks MaxManager::InterstitialCallbacks() {
+    return {
+        .loaded =
+            [this](const AdEventInfo&) {
+                interstitialRetryAttempt = 0;
+                Log::Info("Interstitial loaded");
+            },
+        .loadFailed =
+            [this](const AdEventInfo& info) {
+                StartCoroutine(
+                    DelayedCall(NextRetryDelay(interstitialRetryAttempt), [this] { LoadInterstitial(); }));
+                Log::Info("Interstitial failed to load with error code: " + info.message);
+            },
+        .opened =
+            [this](const AdEventInfo&) {
+                interstitialRetryAttempt = 0;
+                Log::Info("Interstitial Displayed");
+                FirebaseManager::ads_inter_show("MAX");
+            },
+        .closed =
+            [this](const AdEventInfo&) {
+                LoadInterstitial();
+                Run(OnInter_Finish);
+                Log::Info("Interstitial dismissed");
+                FirebaseManager::ads_inter_close("MAX");
+            },
+        .showFailed =
+            [this](const AdEventInfo& info) {
+                LoadInterstitial();
+                Run(OnInter_Finish);
+                Log::Info("Interstitial failed to display with error code: " + info.message);
+            },
+        .clicked = [this](const AdEventInfo&) { interstitialRetryAttempt = 0; },
+    };
+}
+
 // Rewarded ad
 
 void MaxManager::LoadRewardedAd() {
@@ -132,7 +162,63 @@ bool MaxManager::ShowRewardedAd(const std::string& placement, Action OnFinish, A
     return true;
 }
 
-// Banner, medium rectangle, app-open ad
+AdFormatCallbacks MaxManager::RewardedCallbacks() {
+    return {
+        .loaded =
+            [this](const AdEventInfo&) {
+                Log::Info("Rewarded ad loaded");
+                rewardedRetryAttempt = 0;
+            },
+        .loadFailed =
+            [this](const AdEventInfo& info) {
+                StartCoroutine(
+                    DelayedCall(NextRetryDelay(rewardedRetryAttempt), [this] { LoadRewardedAd(); }));
+                Log::Info("Rewarded ad failed to load with error code: " + info.message);
+                FirebaseManager::ads_reward_fail(_rewardPlacement, "Load Fail: " + info.message);
+            },
+        .opened =
+            [this](const AdEventInfo&) {
+                recieveReward = false;
+                Log::Info("Rewarded ad displayed");
+                FirebaseManager::ads_reward_show(_rewardPlacement);
+            },
+        .closed =
+            [this](const AdEventInfo&) {
+                LoadRewardedAd();
+                if (recieveReward) {
+                    recieveReward = false;
+                    auto complete = std::move(OnRewardAds_Complete);
+                    OnRewardAds_Complete = nullptr;
+                    Run(complete);
+                } else {
+                    auto fail = std::move(OnRewardAds_Fail);
+                    OnRewardAds_Fail = nullptr;
+                    Run(fail);
+                }
+                AdsManager::SetShowingVideoAds(false);
+                Log::Info("Rewarded ad dismissed");
+            },
+        .showFailed =
+            [this](const AdEventInfo& info) {
+                LoadRewardedAd();
+                auto fail = std::move(OnRewardAds_Fail);
+                OnRewardAds_Fail = nullptr;
+                Run(fail);
+                AdsManager::SetShowingVideoAds(false);
+                Log::Info("Rewarded ad failed to display with error code: " + info.message);
+                FirebaseManager::ads_reward_fail(_rewardPlacement, "Display Fail: " + info.message);
+            },
+        .clicked = [](const AdEventInfo&) { Log::Info("Rewarded ad clicked"); },
+        .rewarded =
+            [this](const AdRewardInfo&) {
+                recieveReward = true;
+                Log::Info("Rewarded ad received reward");
+                FirebaseManager::ads_reward_complete(_rewardPlacement);
+            },
+    };
+}
+
+// Banner, medium rectangle
 
 void MaxManager::ShowBanner() {
     if (AdsManager::InDevelopmentTools())
@@ -161,6 +247,8 @@ void MaxManager::HideMrec() {
         Log::Warning("Lỗi Inter: " + hidden.error);
 }
 
+// App-open ad
+
 void MaxManager::LoadAppOpenAd() {
     if (AdsManager::InDevelopmentTools() || network->IsReady(AdFormat::AppOpen, AOAAdUnitId))
         return;
@@ -180,134 +268,19 @@ bool MaxManager::ShowAOA() {
     return true;
 }
 
-// Network callbacks
-
-void MaxManager::OnLoaded(const AdEventInfo& info) {
-    if (!IsOurs(info))
-        return;
-    if (info.format == AdFormat::Interstitial) {
-        interstitialRetryAttempt = 0;
-        Log::Info("Interstitial loaded");
-    } else if (info.format == AdFormat::Rewarded) {
-        Log::Info("Rewarded ad loaded");
-        rewardedRetryAttempt = 0;
-    } else if (info.format == AdFormat::AppOpen) {
-        aoaRetryAttempt = 0;
-    }
-}
-
-void MaxManager::OnLoadFailed(const AdEventInfo& info) {
-    if (!IsOurs(info))
-        return;
-    switch (info.format) {
-    case AdFormat::Interstitial:
-        StartCoroutine(DelayedCall(NextRetryDelay(interstitialRetryAttempt), [this] { LoadInterstitial(); }));
-        Log::Info("Interstitial failed to load with error code: " + info.message);
-        break;
-    case AdFormat::Rewarded:
-        StartCoroutine(DelayedCall(NextRetryDelay(rewardedRetryAttempt), [this] { LoadRewardedAd(); }));
-        Log::Info("Rewarded ad failed to load with error code: " + info.message);
-        FirebaseManager::ads_reward_fail(_rewardPlacement, "Load Fail: " + info.message);
-        break;
-    case AdFormat::AppOpen:
+AdFormatCallbacks MaxManager::AppOpenCallbacks() {
+    return {
+        .loaded = [this](const AdEventInfo&) { aoaRetryAttempt = 0; },
         // A failed app-open load is tried again after a growing pause, so that a network
         // with no fill is not asked without end.
-        StartCoroutine(DelayedCall(NextRetryDelay(aoaRetryAttempt), [this] { LoadAppOpenAd(); }));
-        break;
-    default:
-        break;
-    }
-}
-
-void MaxManager::OnOpened(const AdEventInfo& info) {
-    if (!IsOurs(info))
-        return;
-    if (info.format == AdFormat::Interstitial) {
-        interstitialRetryAttempt = 0;
-        Log::Info("Interstitial Displayed");
-        FirebaseManager::ads_inter_show("MAX");
-    } else if (info.format == AdFormat::Rewarded) {
-        recieveReward = false;
-        Log::Info("Rewarded ad displayed");
-        FirebaseManager::ads_reward_show(_rewardPlacement);
-    }
-}
-
-void MaxManager::OnClosed(const AdEventInfo& info) {
-    if (!IsOurs(info))
-        return;
-    if (info.format == AdFormat::Interstitial) {
-        LoadInterstitial();
-        Run(OnInter_Finish);
-        Log::Info("Interstitial dismissed");
-        FirebaseManager::ads_inter_close("MAX");
-    } else if (info.format == AdFormat::Rewarded) {
-        LoadRewardedAd();
-        if (recieveReward) {
-            recieveReward = false;
-            auto complete = std::move(OnRewardAds_Complete);
-            OnRewardAds_Complete = nullptr;
-            Run(complete);
-        } else {
-            auto fail = std::move(OnRewardAds_Fail);
-            OnRewardAds_Fail = nullptr;
-            Run(fail);
-        }
-        AdsManager::SetShowingVideoAds(false);
-        Log::Info("Rewarded ad dismissed");
-    } else if (info.format == AdFormat::AppOpen) {
+        .loadFailed =
+            [this](const AdEventInfo&) {
+                StartCoroutine(DelayedCall(NextRetryDelay(aoaRetryAttempt), [this] { LoadAppOpenAd(); }));
+            },
         // A used app-open ad is replaced, so that a later return to the app can show one.
-        LoadAppOpenAd();
-    }
-}
-
-void MaxManager::OnShowFailed(const AdEventInfo& info) {
-    if (!IsOurs(info))
-        return;
-    if (info.format == AdFormat::Interstitial) {
-        LoadInterstitial();
-        Run(OnInter_Finish);
-        Log::Info("Interstitial failed to display with error code: " + info.message);
-    } else if (info.format == AdFormat::Rewarded) {
-        LoadRewardedAd();
-        auto fail = std::move(OnRewardAds_Fail);
-        OnRewardAds_Fail = nullptr;
-        Run(fail);
-        AdsManager::SetShowingVideoAds(false);
-        Log::Info("Rewarded ad failed to display with error code: " + info.message);
-        FirebaseManager::ads_reward_fail(_rewardPlacement, "Display Fail: " + info.message);
-    } else if (info.format == AdFormat::AppOpen) {
-        LoadAppOpenAd();
-    }
-}
-
-void MaxManager::OnClicked(const AdEventInfo& info) {
-    if (!IsOurs(info))
-        return;
-    if (info.format == AdFormat::Interstitial)
-        interstitialRetryAttempt = 0;
-    else if (info.format == AdFormat::Rewarded)
-        Log::Info("Rewarded ad clicked");
-}
-
-void MaxManager::OnPaid(const AdRevenueInfo& info) {
-    if (!IsOurs({info.format, info.adUnitId, {}}))
-        return;
-    if (info.format == AdFormat::Interstitial)
-        Log::Info("Interstitial revenue paid");
-    FirebaseManager::ADS_RevenuePain({{"ad_platform", std::string("AppLovin")},
-                                      {"ad_source", info.networkName},
-                                      {"ad_unit_name", info.adUnitId},
-                                      {"ad_format", std::string(AdFormatLabel(info.format))}},
-                                     info.revenue);
-}
-
-void MaxManager::OnRewarded(const AdRewardInfo& info) {
-    if (info.adUnitId != RewardedAdUnitId)
-        return;
-    recieveReward = true;
-    Log::Info("Rewarded ad received reward");
-    FirebaseManager::ads_reward_complete(_rewardPlacement);
+        .closed = [this](const AdEventInfo&) { LoadAppOpenAd(); },
+        .showFailed = [this](const AdEventInfo&) { LoadAppOpenAd(); },
+    };
 }
 
 } // namespace tintora

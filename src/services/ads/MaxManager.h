@@ -8,7 +8,7 @@
 
 #include "base/UniqueSceneSingleton.h"
 #include "engine/platform/IAdNetwork.h"
-#include "services/ads/AdNetworkSubscription.h"
+#include "services/ads/AdUnitRouter.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,7 +17,7 @@
 
 namespace tintora {
 
-class MaxManager : public UniqueSceneSingleton<MaxManager>, private AdNetworkListener {
+class MaxManager : public UniqueSceneSingleton<MaxManager> {
 public:
     using Action = std::function<void()>;
 
@@ -53,20 +53,13 @@ private:
     void LoadRewardedAd();
     void LoadAppOpenAd();
     void LoadMrec();
-    double NextRetryDelay(std::int32_t& attempts) const;
-    bool IsOurs(const AdEventInfo& info) const;
-
-    void OnLoaded(const AdEventInfo& info) override;
-    void OnLoadFailed(const AdEventInfo& info) override;
-    void OnOpened(const AdEventInfo& info) override;
-    void OnClosed(const AdEventInfo& info) override;
-    void OnShowFailed(const AdEventInfo& info) override;
-    void OnClicked(const AdEventInfo& info) override;
-    void OnPaid(const AdRevenueInfo& info) override;
-    void OnRewarded(const AdRewardInfo& info) override;
+    // Each format's handling of the network's answers about our unit of it.
+    AdFormatCallbacks InterstitialCallbacks();
+    AdFormatCallbacks RewardedCallbacks();
+    AdFormatCallbacks AppOpenCallbacks();
 
     std::shared_ptr<IAdNetwork> network;
-    AdNetworkSubscription subscription;
+    AdUnitRouter router;
     bool bannerCreated = false;
     std::int32_t aoaRetryAttempt = 0;
 };
