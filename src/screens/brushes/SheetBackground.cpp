@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 namespace tintora {
 
@@ -25,6 +26,17 @@ QPainterPath TopRounded(const QRectF& r, qreal radius) {
 
 SheetBackground::SheetBackground(QWidget* parent, float radiusUnits) : QWidget(parent), radius(radiusUnits) {
     setAttribute(Qt::WA_TranslucentBackground);
+}
+
+QRegion SheetBackground::OpaqueRegion() const {
+    if (Theme::Default().surface.a < 1.f)
+        return {};
+    const qreal ppu = RectTransform::PixelsPerUnit(this).y;
+    const int top = static_cast<int>(std::ceil(shadowUnits * ppu));
+    const int corner = static_cast<int>(std::ceil(radius * ppu));
+    QRegion face(QRect(corner, top, width() - 2 * corner, height() - top));
+    face += QRect(0, top + corner, width(), height() - top - corner);
+    return face;
 }
 
 void SheetBackground::paintEvent(QPaintEvent*) {

@@ -15,6 +15,10 @@ public:
 
     explicit SheetBackground(QWidget* parent = nullptr, float radiusUnits = 56.f);
 
+    // The part of the sheet nothing shows through, in its own pixels: the face below the
+    // shadow, less the rounded corners (empty when the surface colour is see-through).
+    QRegion OpaqueRegion() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
