@@ -5,12 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TimeState.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Renderer2D.h"
 #include "engine/gfx/SceneRenderer.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/paint/PaintableTextureRenderer.h"
+#include "screens/game/SheetCover.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -23,10 +25,6 @@ namespace tintora {
 namespace {
 // Room around a changed rectangle for smooth scaling and antialiased edges, in pixels.
 constexpr int kScreenMargin = 2;
-
-PaintableTexture* LayerOf(const PaintableTextureRenderer& r) {
-    return r.paintable ? r.paintable.Get() : r.gameObject().GetComponent<PaintableTexture>().Get();
-}
 
 void Push(std::vector<double>& v, const Affine2D& m) {
     v.insert(v.end(), {m.a, m.b, m.c, m.d, m.tx, m.ty});
@@ -51,12 +49,14 @@ void PaintingView::SetCamera(const Ref<Camera>& value) {
     camera = value;
     if (camera)
         camera->SetViewSize(width(), height());
-    seenSignature.clear();
+    seenAny = false;
 }
 
-std::vector<double> PaintingView::Signature(std::map<int, std::uint64_t>& layerVersions) const {
-    std::vector<double> v{static_cast<double>(width()), static_cast<double>(height())};
-    Push(v, camera->WorldToScreenMatrix());
+PaintingView::Look PaintingView::Signature(std::map<int, std::uint64_t>& layerVersions) const {
+    Look look;
+    std::vector<double>& v = look.content;
+    look.places = {static_cast<double>(width()), static_cast<double>(height())};
+    Push(look.places, camera->WorldToScreenMatrix());
     const Color& bg = camera->backgroundColor;
     v.insert(v.end(), {bg.r, bg.g, bg.b, bg.a, camera->clearToBackground ? 1.0 : 0.0});
     for (const auto& r : context->GetScene().FindObjectsOfType<Renderer2D>()) {
@@ -64,7 +64,7 @@ std::vector<double> PaintingView::Signature(std::map<int, std::uint64_t>& layerV
             continue;
         v.insert(v.end(), {static_cast<double>(r->GetInstanceID()), static_cast<double>(r->sortingOrder),
                            r->gameObject().transform().localPosition.z});
-        Push(v, r->gameObject().LocalToWorld());
+        Push(look.places, r->gameObject().LocalToWorld());
         if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(r.Get())) {
             const Ref<Sprite>& s = sprite->sprite;
             v.insert(v.end(), {s ? static_cast<double>(s->GetInstanceID()) : 0.0,
@@ -74,7 +74,7 @@ std::vector<double> PaintingView::Signature(std::map<int, std::uint64_t>& layerV
             v.insert(v.end(), {c.r, c.g, c.b, c.a});
         }
         if (const auto* paint = dynamic_cast<const PaintableTextureRenderer*>(r.Get())) {
-            if (const PaintableTexture* layer = LayerOf(*paint)) {
+            if (const PaintableTexture* layer = LayerShownBy(*paint)) {
                 v.insert(v.end(),
                          {static_cast<double>(layer->GetInstanceID()), static_cast<double>(layer->Width()),
                           static_cast<double>(layer->Height())});
@@ -82,7 +82,7 @@ std::vector<double> PaintingView::Signature(std::map<int, std::uint64_t>& layerV
             }
         }
     }
-    return v;
+    return look;
 }
 
 QRect PaintingView::ScreenRectOfPixels(const PaintableTexture& layer, const RectInt& pixels) const {
@@ -105,32 +105,59 @@ QRect PaintingView::ScreenRectOfPixels(const PaintableTexture& layer, const Rect
         .intersected(rect());
 }
 
+void PaintingView::RedrawAll(bool fromComposite) {
+    moving = fromComposite;
+    stillSeconds = 0.0;
+    idleSeconds = 0.0;
+    ++fullRedraws;
+    movingRedraws += fromComposite ? 1 : 0;
+    update(QRegion(rect()) - HiddenBySheets(*this));
+}
+
 void PaintingView::Invalidate() {
     if (!camera || !isVisible()) {
-        seenSignature.clear(); // shown again: everything is drawn afresh
+        seenAny = false; // shown again: everything is drawn afresh
+        moving = false;
         return;
     }
     std::map<int, std::uint64_t> layers;
-    std::vector<double> signature = Signature(layers);
-    if (signature != seenSignature) {
-        seenSignature = std::move(signature);
+    Look look = Signature(layers);
+    if (!seenAny || look.content != seen.content || look.places != seen.places) {
+        // Only places changed: the view moves, and draws from the composite if it can.
+        const bool moved =
+            seenAny && look.content == seen.content && composite.Update(context->GetScene(), *camera);
+        seen = std::move(look);
+        seenAny = true;
         seenLayers = std::move(layers);
-        ++fullRedraws;
-        update();
+        RedrawAll(moved);
         return;
     }
     QRegion dirty;
     for (const auto& r : context->GetScene().FindObjectsOfType<PaintableTextureRenderer>()) {
-        const PaintableTexture* layer = LayerOf(*r);
+        const PaintableTexture* layer = LayerShownBy(*r);
         if (!layer || !r->IsActiveAndEnabled())
             continue;
-        auto seen = seenLayers.find(layer->GetInstanceID());
-        if (seen == seenLayers.end() || seen->second == layer->Version())
+        auto seenLayer = seenLayers.find(layer->GetInstanceID());
+        if (seenLayer == seenLayers.end() || seenLayer->second == layer->Version())
             continue;
-        const RectInt changed = layer->ChangedSince(seen->second);
-        seen->second = layer->Version();
+        const RectInt changed = layer->ChangedSince(seenLayer->second);
+        seenLayer->second = layer->Version();
         if (!changed.IsEmpty())
             dirty += ScreenRectOfPixels(*layer, changed);
+    }
+    const double seconds = context->Time().UnscaledDeltaTime();
+    idleSeconds = dirty.isEmpty() ? idleSeconds + seconds : 0.0;
+    if (moving) {
+        stillSeconds += seconds;
+        if (stillSeconds >= kSettleSeconds) {
+            RedrawAll(false); // settled: the smooth picture, the same as if it never moved
+            return;
+        }
+    } else if (dirty.isEmpty()) {
+        // A still frame: bring the composite up to date now, so that the first frame of the
+        // next move has little or nothing to catch up on (the frames of a stroke are spared
+        // it). Drawing it whole takes a frame's time: that waits for a longer rest.
+        composite.Update(context->GetScene(), *camera, idleSeconds >= kIdleSeconds);
     }
     if (dirty.isEmpty())
         return;
@@ -139,14 +166,62 @@ void PaintingView::Invalidate() {
     update(dirty);
 }
 
-void PaintingView::paintEvent(QPaintEvent*) {
+void PaintingView::DrawMoving(QPainter& painter, const QRegion& region) {
+    camera->SetViewSize(width(), height());
+    if (camera->clearToBackground) {
+        const Color& bg = camera->backgroundColor;
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(rect(), QColor::fromRgbF(bg.r, bg.g, bg.b, bg.a));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    const Affine2D m = camera->WorldToScreenMatrix() * composite.ImageToWorld();
+    // Engine screen pixels are y-up; Qt's are y-down.
+    QTransform toView = QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty) * QTransform(1, 0, 0, -1, 0, height());
+    // The halving whose pixels come nearest the screen's without being smaller: at most one
+    // image pixel skipped between two screen pixels.
+    const double screenPerImagePixel = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+    int levelIndex = 0;
+    while (levelIndex + 1 < composite.Levels() && screenPerImagePixel * (2 << levelIndex) <= 1.0)
+        ++levelIndex;
+    const QImage& level = composite.Level(levelIndex);
+    // Without alpha, Qt copies the pixels instead of blending them.
+    const QImage image = composite.Opaque() ? QImage(level.constBits(), level.width(), level.height(),
+                                                     level.bytesPerLine(), QImage::Format_RGB32)
+                                            : level;
+    const QSize full = composite.Image().size();
+    toView = QTransform::fromScale(static_cast<double>(full.width()) / image.width(),
+                                   static_cast<double>(full.height()) / image.height()) *
+             toView;
+    // Unsmoothed, unantialiased and clipped to one rectangle at a time: Qt's direct path for
+    // a turned image, several times faster than the filtered one.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const QRect& r : region) {
+        painter.resetTransform();
+        painter.setClipRect(r);
+        painter.setTransform(toView);
+        painter.drawImage(QPointF(0, 0), image);
+    }
+}
+
+void PaintingView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (!camera) {
         painter.fillRect(rect(), palette().window());
         return;
     }
+    if (moving && composite.Update(context->GetScene(), *camera)) {
+        DrawMoving(painter, event->region());
+        return;
+    }
     // The painter is clipped to the region asked for: only those pixels are drawn.
     SceneRenderer::Render(context->GetScene(), *camera, painter, width(), height());
+}
+
+void PaintingView::hideEvent(QHideEvent* e) {
+    composite.Release(); // 21 MiB that only a shown view needs; drawn again in a still frame
+    moving = false;
+    QWidget::hideEvent(e);
 }
 
 void PaintingView::resizeEvent(QResizeEvent* e) {
