@@ -1,4 +1,5 @@
-// The painting screen's frame while a stroke is drawn. Figures for the record:
+// The painting screen's frames: while a stroke is drawn, while the view moves, as a move ends.
+// Figures for the record:
 //   build/<dir>/bin/game_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 //
 // The app's painting screen ("GameMenu", its panels and the painting stage) in an offscreen
@@ -8,12 +9,23 @@
 // of a long stroke queued, one step of the frame loop (input, stroke, masker, navigation,
 // the screen's update), then Qt's own redraw of what the frame invalidated, into the offscreen
 // window's backing store (the posted update request, delivered by processEvents): the
-// painting view's changed rectangles and every panel over them. The first frame after the
-// zoom and turn redraws the whole window and is not timed. The stroke circles the
-// picture's centre, 6 pixels a frame. ZoomFrame, for comparison, times frames that zoom the
-// view a little each (no stroke), which redraw the whole window. Every frame's time is kept; the table
-// printed at the end gives the median and the 99th percentile over all repetitions, each as a ratio to the
-// median of Memcpy16MiB measured in the same run.
+// painting view's changed rectangles and every panel over them. The zoom and turn are a
+// move of the view: the frames until it has settled (redrawn whole, smoothly) are not timed.
+// The stroke circles the picture's centre, 6 pixels a frame.
+//
+// ZoomFrame times frames that zoom the view a little each (no stroke), as a pinch does: the
+// view redraws all of itself that the tool sheet leaves showing, from the picture's composite
+// (paper, paint and outline in one image, unsmoothed), and Qt redraws every panel over it.
+// The rig first rests as long as the view waits before drawing the composite whole
+// (PaintingView::kIdleSeconds), as a user looks at a picture before the first pinch.
+// SettleFrame times the frame that ends a move: once the view has stood still for
+// PaintingView::kSettleSeconds it is redrawn smoothly, layer by layer. CompositeBuild times
+// drawing the composite whole into new images (what a still frame does once after a picture
+// opens or the screen comes back).
+//
+// Every frame's time is kept; the table printed at the end gives the median and the 99th
+// percentile over all repetitions, each as a ratio to the median of Memcpy16MiB measured in
+// the same run.
 
 #include "catalogue/TextureConfigItem.h"
 #include "engine/core/AppContext.h"
@@ -36,6 +48,7 @@
 #include "screens/game/GameScreens.h"
 #include "screens/game/PaintingStage.h"
 #include "screens/game/PaintingView.h"
+#include "screens/game/PictureComposite.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,6 +82,11 @@ std::map<std::string, std::vector<double>>& Samples() {
 }
 
 class StandIn : public BaseMenu {};
+
+// Frames of the loop's 60 a second that last at least `seconds`.
+int FramesOf(double seconds) {
+    return static_cast<int>(std::ceil(seconds * 60.0)) + 1;
+}
 
 std::shared_ptr<TextureConfigItem> LinePicture() {
     QFile file(QString::fromStdString(std::string(TINTORA_BENCH_DATA) + "/line_2048.png"));
@@ -112,7 +130,8 @@ struct ScreenRig {
         stage.navigation->Zoom(stage.scene.mainCamera->orthographicSize * 0.5f, &centre);
         stage.scene.paintableSprite->transform().localRotationZ = RotationDegrees;
         BrushManager::I().SetBrushActive(BrushType::Brush);
-        Step(2);
+        // The zoom and turn are a move of the view: let it settle before the stroke begins.
+        Step(FramesOf(PaintingView::kSettleSeconds));
         Touch(TouchPhase::Began);
     }
     ~ScreenRig() { Touch(TouchPhase::Ended); }
@@ -132,7 +151,22 @@ struct ScreenRig {
         Touch(TouchPhase::Moved);
         Step(1);
     }
+    // Rests as long as the painting view waits before drawing its composite whole.
+    void Rest() { Step(FramesOf(PaintingView::kIdleSeconds)); }
+    // A small zoom step about the picture's centre, in and out by turns; no frame.
+    void Zoom() {
+        PaintingStage::Ensure().navigation->Zoom(zoomStep, &centre);
+        zoomStep = -zoomStep;
+    }
+
+private:
+    float zoomStep = 0.01f;
 };
+
+// The samples of a benchmark run at the window size of its arguments.
+std::vector<double>& SamplesAtSize(const std::string& name, const benchmark::State& state) {
+    return Samples()[name + "/" + std::to_string(state.range(0)) + "x" + std::to_string(state.range(1))];
+}
 
 void Memcpy16MiB(benchmark::State& state) {
     std::vector<std::uint8_t> from(MemcpyBytes, 1), to(MemcpyBytes, 2);
@@ -152,7 +186,7 @@ void StrokeFrame(benchmark::State& state) {
     const int height = static_cast<int>(state.range(1));
     ScreenRig rig(width, height);
     const int fullBefore = GameMenu::I()->sceneView->FullRedraws();
-    auto& samples = Samples()["StrokeFrame/" + std::to_string(width) + "x" + std::to_string(height)];
+    auto& samples = SamplesAtSize("StrokeFrame", state);
     for (auto _ : state) {
         const auto start = Clock::now();
         rig.Frame();
@@ -162,21 +196,56 @@ void StrokeFrame(benchmark::State& state) {
     state.counters["paint_redraws"] = GameMenu::I()->sceneView->PaintRedraws();
 }
 
-// For comparison: a frame in which the view moves (a zoom step, no stroke) redraws the whole
-// window.
+// A frame in which the view moves (a zoom step, no stroke).
 void ZoomFrame(benchmark::State& state) {
-    const int width = static_cast<int>(state.range(0));
-    const int height = static_cast<int>(state.range(1));
-    ScreenRig rig(width, height);
-    PaintingStage& stage = PaintingStage::Ensure();
-    auto& samples = Samples()["ZoomFrame/" + std::to_string(width) + "x" + std::to_string(height)];
-    float step = 0.01f;
+    ScreenRig rig(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    rig.Rest();
+    const PaintingView& view = *GameMenu::I()->sceneView;
+    const int movingBefore = view.MovingRedraws();
+    auto& samples = SamplesAtSize("ZoomFrame", state);
     for (auto _ : state) {
         const auto start = Clock::now();
-        stage.navigation->Zoom(step, &rig.centre);
-        step = -step;
+        rig.Zoom();
         rig.Step(1);
         samples.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    state.counters["moving_redraws"] = view.MovingRedraws() - movingBefore;
+    state.counters["composite_rebuilds"] = view.Composite().FullRebuilds();
+}
+
+// The frame that ends a move: the whole view smoothly redrawn, layer by layer.
+void SettleFrame(benchmark::State& state) {
+    ScreenRig rig(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    rig.Rest();
+    const PaintingView& view = *GameMenu::I()->sceneView;
+    auto& samples = SamplesAtSize("SettleFrame", state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        rig.Zoom();
+        rig.Step(1);
+        const int full = view.FullRedraws();
+        while (view.Moving() && view.FullRedraws() == full) {
+            const auto start = Clock::now();
+            rig.Step(1);
+            if (!view.Moving())
+                samples.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        }
+        state.ResumeTiming();
+    }
+}
+
+// Drawing the composite whole, into new images.
+void CompositeBuild(benchmark::State& state) {
+    ScreenRig rig(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    PaintingStage& stage = PaintingStage::Ensure();
+    auto& samples = Samples()["CompositeBuild"];
+    for (auto _ : state) {
+        PictureComposite composite;
+        const auto start = Clock::now();
+        const bool built = composite.Update(rig.context.GetScene(), *stage.scene.mainCamera);
+        samples.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        if (!built)
+            state.SkipWithError("the painting scene has no composite");
     }
 }
 
@@ -223,6 +292,15 @@ int main(int argc, char** argv) {
         ->Args({1080, 1920})
         ->Unit(benchmark::kMillisecond)
         ->Iterations(60);
+    benchmark::RegisterBenchmark("SettleFrame", SettleFrame)
+        ->Args({540, 960})
+        ->Args({1080, 1920})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(20);
+    benchmark::RegisterBenchmark("CompositeBuild", CompositeBuild)
+        ->Args({1080, 1920})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(20);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     PrintRatios();
