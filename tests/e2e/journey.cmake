@@ -3,9 +3,9 @@
 if(XVFB_RUN)
   set(journey_picture ${TINTORA_GENERATED_ASSETS}/Pictures/animals/cat.png)
   foreach(size phone:540x960 full:1080x1920)
-    string(REPLACE ":" ";" parts ${size})
-    list(GET parts 0 name)
-    list(GET parts 1 dimensions)
+    string(REPLACE ":" ";" name_and_size ${size})
+    list(GET name_and_size 0 name)
+    list(GET name_and_size 1 dimensions)
     add_test(NAME e2e.journey_${name}
              COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/journey.sh $<TARGET_FILE:tintora> $<TARGET_FILE:painting_check>
                      ${journey_picture} ${dimensions})
