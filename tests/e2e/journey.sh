@@ -211,8 +211,7 @@ sleep 1; settle
 shot continued
 near "$(colour_at $(on_picture "${region_d[@]}"))" "$custom" || fail "the continued painting lost its fourth region"
 # The strip (palette name, swatches, selection ring) is as it was before quitting.
-band="1080x170+0+1210"
-geometry=$(( 1080 * W / 1080 ))x$(( 170 * H / 1920 ))+0+$(( 1210 * H / 1920 ))
+geometry=${W}x$(( 170 * H / 1920 ))+0+$(( 1210 * H / 1920 )) # the strip's band, full width
 strip_diff=$(compare -metric AE -fuzz 8% <(convert "$scratch/before-quit.png" -crop "$geometry" png:-) \
   <(convert "$last" -crop "$geometry" png:-) null: 2>&1 | awk '{printf "%d", $1}' || true)
 [ "${strip_diff:-0}" -lt $(( W * H / 400 )) ] || fail "the strip after the restart differs from before ($strip_diff pixels)"

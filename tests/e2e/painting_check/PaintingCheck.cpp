@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -97,6 +98,11 @@ public:
         long regionSize = 0; // pixels of the region
     };
 
+    long RegionSize(int region) const {
+        const auto& ids = regions.Ids();
+        return static_cast<long>(std::count(ids.begin(), ids.end(), region));
+    }
+
     Tally Count(int region, Rgb c) const {
         Tally t;
         const auto& ids = regions.Ids();
@@ -127,7 +133,7 @@ bool RunClaim(const Checker& check, const std::string& claim) {
     int x = 0, y = 0;
     if (kind == "region" && ParsePoint(arg, x, y)) {
         const int id = check.RegionAt(x, y);
-        std::cout << claim << ": region " << id << ", " << check.Count(id, {-100, -100, -100}).regionSize << " px\n";
+        std::cout << claim << ": region " << id << ", " << check.RegionSize(id) << " px\n";
         return true;
     }
     if (kind == "absent") {
