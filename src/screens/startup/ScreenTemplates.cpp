@@ -3,6 +3,7 @@
 #include "framework/UITemplates.h"
 #include "screens/detail/DetailMenu.h"
 #include "screens/home/HomeMenu.h"
+#include "screens/saving/NoticePopup.h"
 #include "screens/startup/StartLoadingMenu.h"
 #include "screens/works/LoadingNewPaintPopup.h"
 #include "screens/works/LoadingOldPaintPopup.h"
@@ -15,6 +16,8 @@ void ScreenTemplates::RegisterAll() {
     UITemplates::Register<DetailMenu>("DetailMenu");
     UITemplates::Register<LoadingOldPaintPopup>("LoadingOldPaintPopup");
     UITemplates::Register<LoadingNewPaintPopup>("LoadingNewPaintPopup");
+    // Start-up tells the user when their record had to be rebuilt.
+    NoticePopup::RegisterTemplate();
 }
 
 } // namespace tintora
