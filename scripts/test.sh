@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh release
+scripts/check-layers.py build/release
 jobs="$(nproc)"
 ctest --preset release -j "$jobs"
 if [ "${TINTORA_SKIP_ASAN:-0}" != 1 ]; then
