@@ -305,9 +305,10 @@ TEST_F(GameTest, AFailedSaveSaysWhyInTheUsersLanguageAndKeepsThePaintingOpen) {
         auto notice = RefCast<NoticePopup>(UIManager::IsSpecificUIShown(NoticePopup::Identifier));
         ASSERT_TRUE(notice);
         EXPECT_EQ(notice->title->Text(), QStringLiteral("Votre dessin n'a pas été enregistré"));
-        EXPECT_EQ(notice->message->Text(),
-                  QStringLiteral("Un fichier occupe la place du dossier où sont gardés vos dessins."));
-        EXPECT_TRUE(notice->hint->isVisible());
+        EXPECT_EQ(notice->body->Text(),
+                  QStringLiteral("Un fichier occupe la place du dossier où sont gardés vos dessins.\n\n"
+                                 "Votre dessin est toujours ouvert : rien n'est perdu. Corrigez le "
+                                 "problème, puis enregistrez à nouveau."));
         EXPECT_FALSE(Saved()) << "no \"Beautiful work!\" for a painting that is not on disk";
         EXPECT_FALSE(SwitchMenu::IsSwitching());
         EXPECT_TRUE(s.Shown(GameMenu::Name)) << "the painting stays open";

@@ -18,14 +18,12 @@ void NoticePopup::RegisterTemplate() {
 void NoticePopup::Awake() {
     QWidget& root = Widget();
     root.setObjectName(QStringLiteral("NoticePopup"));
-    Card& card = PopupFrame::Build(root, {900.f, 940.f});
+    Card& card = PopupFrame::Build(root, {900.f, 1060.f});
     PopupFrame::Badge(card, "info");
     title = &PopupFrame::Title(card, QString(), 264.f);
     title->setObjectName(QStringLiteral("Title"));
-    message = &PopupFrame::Body(card, QString(), 356.f, 200.f);
-    message->setObjectName(QStringLiteral("Message"));
-    hint = &PopupFrame::Body(card, QString(), 572.f, 160.f);
-    hint->setObjectName(QStringLiteral("Hint"));
+    body = &PopupFrame::Body(card, QString(), 356.f, 480.f);
+    body->setObjectName(QStringLiteral("Body"));
     RoundButton& ok = PopupFrame::WideButton(card, QString(), 56.f, 720.f, true);
     ok.SetCaptionTerm("Notice_Ok");
     ok.setObjectName(QStringLiteral("Ok"));
@@ -35,14 +33,28 @@ void NoticePopup::Awake() {
 
 void NoticePopup::Init(const UIParams& initParams) {
     BaseMenu::Init(initParams);
-    auto show = [](TextLabel& label, const std::string* term) {
-        label.setVisible(term != nullptr);
-        if (term)
-            label.SetTerm(*term);
+    const std::string* titleTerm = ParamAt<std::string>(initParams, 0);
+    title->SetTerm(titleTerm ? *titleTerm : std::string());
+    // Each part keeps its own translation; the body shows them together.
+    auto bind = [this](TermBinding& binding, QString& shown, const std::string* term) {
+        shown.clear();
+        if (!term) {
+            binding.Unbind();
+            return;
+        }
+        binding.Bind(*term, [this, &shown](const QString& text) {
+            shown = text;
+            ShowBody();
+        });
     };
-    show(*title, ParamAt<std::string>(initParams, 0));
-    show(*message, ParamAt<std::string>(initParams, 1));
-    show(*hint, ParamAt<std::string>(initParams, 2));
+    bind(messageTerm, message, ParamAt<std::string>(initParams, 1));
+    bind(hintTerm, hint, ParamAt<std::string>(initParams, 2));
+    ShowBody();
+}
+
+void NoticePopup::ShowBody() {
+    if (body)
+        body->SetText(hint.isEmpty() ? message : message + QStringLiteral("\n\n") + hint);
 }
 
 void NoticePopup::HandleAndroidBack() {
