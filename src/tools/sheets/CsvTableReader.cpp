@@ -1,7 +1,5 @@
 #include "CsvTableReader.h"
 
-#include <algorithm>
-
 ReadGoogleSheet::Table CsvTableReader::Read(const QString& csvText) {
     ReadGoogleSheet::Table table;
     ReadGoogleSheet::Row row;
@@ -9,8 +7,10 @@ ReadGoogleSheet::Table CsvTableReader::Read(const QString& csvText) {
     bool inQuotes = false;
     const auto endLine = [&] {
         row.append(cell);
-        table.append(row);
-        row.clear();
+        // Not row.clear(): that keeps the buffer's capacity, so every row after a wide one
+        // would reserve the wide one's size.
+        table.append(std::move(row));
+        row = ReadGoogleSheet::Row();
         cell.clear();
     };
     for (qsizetype i = 0; i < csvText.size(); ++i) {
@@ -41,13 +41,6 @@ ReadGoogleSheet::Table CsvTableReader::Read(const QString& csvText) {
     }
     if (!cell.isEmpty() || !row.isEmpty() || inQuotes) {
         endLine();
-    }
-    qsizetype width = 0;
-    for (const ReadGoogleSheet::Row& line : table) {
-        width = std::max(width, line.size());
-    }
-    for (ReadGoogleSheet::Row& line : table) {
-        line.resize(width);
     }
     return table;
 }

@@ -1,13 +1,13 @@
 #include "ReadGoogleSheet.h"
 
 #include "DesktopUrlOpener.h"
+#include "ExportLineSplitter.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -53,7 +53,19 @@ bool ReadGoogleSheet::GetTable(const QString& id, const QString& gridId,
 }
 
 void ReadGoogleSheet::GetTableCvs(const QString& csvString, const std::function<void(Table)>& callBack) {
-    callBack(TableFromGrid(SplitCsvGrid(csvString)));
+    callBack(ReadTable(csvString));
+}
+
+ReadGoogleSheet::Table ReadGoogleSheet::ReadTable(const QString& csvText) {
+    Table table;
+    for (const QString& line : SmartSplit(csvText)) {
+        Row row;
+        for (QString& cell : SplitCsvLine(line)) {
+            row.append(cell.replace(QLatin1String("\"\""), QLatin1String("\"")));
+        }
+        table.append(std::move(row));
+    }
+    return table;
 }
 
 ReadGoogleSheet::Grid ReadGoogleSheet::SplitCsvGrid(const QString& csvText) {
@@ -106,16 +118,7 @@ QStringList ReadGoogleSheet::SmartSplit(const QString& csvString) {
 }
 
 QStringList ReadGoogleSheet::SplitCsvLine(const QString& line) {
-    // Each branch captures the cell as group 1: an empty cell before a comma, a quoted cell
-    // (quotes only survive here when they were doubled in the sheet), or a run up to a comma.
-    static const QRegularExpression cellPattern(
-        QStringLiteral("(?|((?=,+))|\"((?:[^\"]|\"\")+)\"|([^,]+)),?"));
-    QStringList cells;
-    auto matches = cellPattern.globalMatch(line);
-    while (matches.hasNext()) {
-        cells.append(matches.next().captured(1));
-    }
-    return cells;
+    return ExportLineSplitter::Split(line);
 }
 
 ReadGoogleSheet::Table ReadGoogleSheet::TableFromGrid(const Grid& grid) {

@@ -97,8 +97,12 @@ public:
         return records;
     }
 
-    // Lines split into cells, (widest line's cell count + 1) columns by (line count + 1) lines;
-    // the extra column and line stay absent. Doubled quotes in a cell become one.
+    // The export's text as a table: a row a line, each as long as its own line (a sheet that is
+    // wide in one row only stays as small as its text). Doubled quotes in a cell become one.
+    static Table ReadTable(const QString& csvText);
+    // The same cells as a grid of (widest line's cell count + 1) columns by (line count + 1)
+    // lines, the extra column and line absent. Its size is the widest line times the line
+    // count, whatever the text's: the filler reads through ReadTable.
     static Grid SplitCsvGrid(const QString& csvText);
     static QStringList SmartSplit(const QString& csvString);
     static QStringList SplitCsvLine(const QString& line);

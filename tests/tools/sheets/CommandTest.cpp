@@ -17,6 +17,8 @@
 
 #include <functional>
 
+#include <sys/resource.h>
+
 namespace {
 
 struct ToolRun {
@@ -26,11 +28,16 @@ struct ToolRun {
 };
 
 // Runs the real tool while this thread keeps serving events (the local server answers then).
+// `inChild` runs in the child before the tool starts (to set its limits).
 ToolRun RunTool(const QStringList& arguments,
-                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                const std::function<void()>& inChild = {}) {
     EnsureTestApplication();
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (inChild) {
+        process.setChildProcessModifier(inChild);
+    }
     QEventLoop loop;
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
@@ -203,6 +210,33 @@ TEST_F(SheetsTool, ADownloadTimesOutAfterTheConfiguredTime) {
     const ToolRun badSetting = RunTool(download, environment);
     EXPECT_EQ(badSetting.exitCode, 2);
     EXPECT_TRUE(badSetting.err.contains("$TINTORA_SHEETS_TIMEOUT")) << badSetting.err.toStdString();
+}
+
+// 300 KB of sheet, a row of 100,000 commas among 20,000 short ones, read both ways in at most
+// 512 MiB of address space (a table padded to its widest row would need 32 GB).
+TEST_F(SheetsTool, ARaggedSheetImportsUnderAMemoryCap) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's shadow memory alone is over the cap";
+#endif
+    for (const QByteArray& lineEnd : {QByteArray("\n"), QByteArray("\r")}) {
+        QByteArray csv = "name,code" + lineEnd + "-,-" + lineEnd + "English,en" + QByteArray(100000, ',') + lineEnd;
+        for (int i = 0; i < 20000; ++i) {
+            csv += "English,en" + lineEnd;
+        }
+        const QString sheet = dir.filePath("ragged.csv");
+        WriteAll(sheet, csv);
+        QStringList arguments = {"LanguageConfig", "--file", sheet};
+        if (lineEnd == "\r") {
+            arguments.append("--raw");
+        }
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const ToolRun run = RunTool(arguments, QProcessEnvironment::systemEnvironment(), [] {
+            const rlimit cap{512u << 20, 512u << 20};
+            setrlimit(RLIMIT_AS, &cap);
+        });
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out.count("\"code\": \"en\""), 20001);
+    }
 }
 
 TEST_F(SheetsTool, RoundTripsTheShippedPalettes) {

@@ -99,7 +99,7 @@ TEST(FillData, ReadsRecordsFromRowTwoUntilTheFirstEmptyFirstCell) {
     EXPECT_EQ(records[1].label, "second");
     EXPECT_EQ(records[1].count, 3);
     EXPECT_FLOAT_EQ(records[1].size, 2.5f);
-    EXPECT_EQ(table[2][5], QString()) << "an absent cell of a record row is stored back as empty";
+    EXPECT_EQ(table[2].size(), 5) << "a short row is not padded to the header's width";
     EXPECT_FALSE(table[5][5].has_value()) << "rows after the end are not touched";
 }
 

@@ -51,11 +51,9 @@ std::optional<ReadGoogleSheet::Table> ReadSheet(const SheetsOptions& options, co
     if (!text) {
         return std::nullopt;
     }
-    ReadGoogleSheet::Table table = options.raw
-                                       ? ReadGoogleSheet::TableFromGrid(ReadGoogleSheet::SplitCsvGrid(*text))
-                                       : CsvTableReader::Read(*text);
+    ReadGoogleSheet::Table table = options.raw ? ReadGoogleSheet::ReadTable(*text) : CsvTableReader::Read(*text);
     if (options.noHintRow && !table.isEmpty()) {
-        table.insert(1, ReadGoogleSheet::Row(table[0].size()));
+        table.insert(1, ReadGoogleSheet::Row());
     }
     return table;
 }
