@@ -180,7 +180,7 @@ bool ReadGoogleSheet::OpenUrl(const QString& sheetId, const QString& gridId) con
     return opener->Open(EditUrl(sheetId, gridId));
 }
 
-qsizetype ReadGoogleSheet::CountRecords(const Table& table) {
+qsizetype ReadGoogleSheet::RecordCount(const Table& table) {
     qsizetype count = 0;
     for (qsizetype i = 2; i < table.size(); ++i) {
         const Row& row = table[i];
@@ -190,6 +190,18 @@ qsizetype ReadGoogleSheet::CountRecords(const Table& table) {
         ++count;
     }
     return count;
+}
+
+qsizetype ReadGoogleSheet::ColumnOf(const Table& table, const QString& name) {
+    if (table.isEmpty()) {
+        return -1;
+    }
+    for (qsizetype column = 0; column < table[0].size(); ++column) {
+        if (HeaderName(table[0][column]) == name) {
+            return column;
+        }
+    }
+    return -1;
 }
 
 QString ReadGoogleSheet::HeaderName(const Cell& cell) {

@@ -2,8 +2,11 @@
 
 #include "FieldTable.h"
 #include "IUrlOpener.h"
+#include "SheetError.h"
 #include "SheetLog.h"
+#include "SheetPlace.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,7 +21,9 @@
 //
 // Sheet layout: row 0 names the fields (an empty header cell skips its column), row 1 is free
 // for notes, rows 2 on are one record each until the first row whose first cell is empty.
-// Records are filled through a FieldTable<T>; header cells that name no field are ignored.
+// Records are filled through a FieldTable<T>; header cells that name no field are ignored, and
+// a header that names one field twice is refused (one of the two columns would be lost). A cell
+// that does not convert is reported with its place in the sheet (see SheetPlace) and its text.
 //
 // The CSV reading is the one the sheet export has always been read with, and it has its
 // quirks: a line ends at a carriage return only, so a line feed stays in the next line's first
@@ -55,6 +60,13 @@ public:
     void SetTransferTimeout(int milliseconds) { transferTimeoutMs = std::max(1, milliseconds); }
     int TransferTimeout() const { return transferTimeoutMs; }
 
+    // Where the sheet being read is, for the places its errors name.
+    void SetPlace(SheetPlace newPlace) { place = std::move(newPlace); }
+    const SheetPlace& Place() const { return place; }
+    // A cell whose single value does not convert fails the fill, instead of being logged and
+    // left at the field's value: for imports that write over what the field held before.
+    void SetStrictCells(bool strict) { strictCells = strict; }
+
     QUrl ExportUrl(const QString& id, const QString& gridId) const;
     QUrl EditUrl(const QString& sheetId, const QString& gridId) const;
 
@@ -76,26 +88,38 @@ public:
 
     // The records of a table; absent cells of record rows are stored back as empty.
     template <typename T> QList<T> FillTable(Table& table, const FieldTable<T>& fields) const {
-        QList<T> records(CountRecords(table));
+        QList<T> records(RecordCount(table));
         if (records.isEmpty()) {
             return records;
         }
         const Row header = table[0];
+        QHash<const typename FieldTable<T>::Apply*, qsizetype> columnOf;
         for (qsizetype column = 0; column < header.size(); ++column) {
             const QString name = HeaderName(header[column]);
             const auto* apply = name.isEmpty() ? nullptr : fields.Find(name);
             if (apply == nullptr) {
                 continue;
             }
+            if (columnOf.contains(apply)) {
+                throw SheetError(place.AtColumns(columnOf.value(apply), column, name) +
+                                 QStringLiteral(": two columns for one field"));
+            }
+            columnOf.insert(apply, column);
             for (qsizetype i = 0; i < records.size(); ++i) {
                 const QString cell = TakeCell(table[i + 2], column);
                 if (!cell.isEmpty()) {
-                    (*apply)(records[i], cell, log);
+                    ApplyCell(*apply, records[i], cell, place.At({i + 2}, column, name));
                 }
             }
         }
         return records;
     }
+
+    // How many record rows the table has: rows from the third on, up to the first whose first
+    // cell is empty or absent.
+    static qsizetype RecordCount(const Table& table);
+    // The first column whose header (carriage returns removed) is `name`, or -1.
+    static qsizetype ColumnOf(const Table& table, const QString& name);
 
     // The export's text as a table: a row a line, each as long as its own line (a sheet that is
     // wide in one row only stays as small as its text). Doubled quotes in a cell become one.
@@ -118,7 +142,27 @@ public:
     bool OpenUrl(const QString& sheetId, const QString& gridId) const;
 
 private:
-    static qsizetype CountRecords(const Table& table);
+    template <typename T, typename Apply>
+    void ApplyCell(const Apply& apply, T& record, const QString& cell, const QString& where) const {
+        const SheetLog cellLog([&](SheetLog::Level level, const QString& text) {
+            if (level == SheetLog::Level::Info) {
+                log.Info(text);
+            } else if (strictCells) {
+                throw SheetError(where + QStringLiteral(": ") + text);
+            } else {
+                log.Warning(where + QStringLiteral(": ") + text);
+            }
+        });
+        try {
+            apply(record, cell, cellLog);
+        } catch (const SheetError& error) {
+            if (error.Message().startsWith(where)) {
+                throw;
+            }
+            throw SheetError(where + QStringLiteral(": ") + error.Message() + QStringLiteral(" - ") +
+                             SheetError::Shown(cell));
+        }
+    }
     static QString HeaderName(const Cell& cell);
     static QString TakeCell(Row& row, qsizetype column);
 
@@ -126,4 +170,6 @@ private:
     SheetLog log;
     std::unique_ptr<IUrlOpener> opener;
     int transferTimeoutMs = kDefaultTransferTimeoutMs;
+    SheetPlace place;
+    bool strictCells = false;
 };

@@ -139,6 +139,12 @@ int SheetsCommand::Run(const QStringList& arguments, QTextStream& out, QTextStre
                                }
                            }));
     reader.SetTransferTimeout(options->timeoutMs);
+    reader.SetPlace(SheetPlace(options->file.isEmpty() ? QStringLiteral("sheet %1 gid %2").arg(options->sheet, options->gid)
+                                                       : options->file,
+                               options->noHintRow ? -1 : 0));
+    // An asset import writes every cell it reads over the asset's value: a cell that does not
+    // convert would put the field's default there.
+    reader.SetStrictCells(options->mode == SheetsOptions::Mode::Asset);
 
     if (options->mode == SheetsOptions::Mode::Open) {
         out << reader.EditUrl(options->sheet, options->gid).toString() << Qt::endl;

@@ -119,7 +119,7 @@ TEST(AssetSheets, KeepWhatTheSheetDoesNotFillFromTheRecordWithTheSameKey) {
                                "colors": [{"color": "#FFFFFF", "texture": "Swatches/dots"}]}]})",
          // Columns in any order; with "name" first, a row may leave its list empty.
          "name,list,packId,colors\n-,-,-,-\n"
-         "Blue sky,gradientPacks,Sky,\"#EEEEEE\n\n#DDDDDD\n#00000080\"\n"
+         "Blue sky,gradientPacks,Sky,\"#EEEEEE\n#DDDDDD\n#00000080\"\n"
          "Basic,gradientPacks,,#00FF00\n"
          "Night,,,#112233\n",
          R"({"colorPacks": [{"packId": "Night", "type": 1, "name": "Night", "colors": [{"color": "#112233"}]}],
@@ -175,6 +175,9 @@ TEST(AssetSheets, RefuseWhatTheyCannotWriteSafely) {
          "neither a \"packId\" nor a \"name\""},
         {"ColorPackList", "", "list,name\n-,-\nplain,Basic\n", "row 3: unknown list \"plain\""},
         {"ColorPackList", "", "name,colors\n-,-\nBasic,#12\n", "Input is not a colour"},
+        // Only a list of texts skips empty lines.
+        {"ColorPackList", "", "packId,colors\n-,-\nBasic,\"#FFFFFF\n\n#000000\"\n",
+         "row 3, column B \"colors\": line 2: Input is not a colour - #FFFFFF\\n\\n#000000"},
         {"TextureConfigList", "", "textureName\n-\ncat\n", "\"category\" and a \"textureName\""},
         {"TermTable", "Key,en\n", "Term,en\n-,-\nHello,Hello\n", "does not start with a \"Term\" column"},
         {"TermTable", "", "Term\n-\nHello\n", "at least one language"},
