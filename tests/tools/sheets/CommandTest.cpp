@@ -292,31 +292,68 @@ TEST_F(SheetsTool, BrushesKeepTheirIconsToolsAndSoundsThroughASheetWithoutThem) 
     EXPECT_EQ(QJsonDocument::fromJson(ReadAll(asset)), QJsonDocument(expected));
 }
 
-TEST_F(SheetsTool, AFailedImportLeavesTheAssetAsItWas) {
-    const QString asset = dir.filePath("ColorPackList.json");
-    const QByteArray before = ReadAll(ShippedAsset("ColorPackList.json"));
-    WriteAll(asset, before);
+// Each of these would lose data: the import fails, names the place, and writes nothing.
+TEST_F(SheetsTool, AnImportThatWouldLoseDataFailsAndLeavesTheAssetAsItWas) {
+    const QString sheet = dir.filePath("sheet.csv");
     const QString document = dir.filePath("palettes.json");
     WriteAll(document, R"({"drawing_palette_color": [{"name": "Basic", "colors": ["#FF0000", "#GG0000"]}]})");
-    const QString sheet = dir.filePath("palettes.csv");
-    WriteAll(sheet, "list,name,colors\n,,\nplain,Basic,#FF0000\n");
     const QString output = dir.filePath("out.json");
     const struct {
-        QStringList arguments;
-        const char* reason;
+        const char* type;
+        const char* csv; // the sheet; none: the palette document
+        QStringList extra;
+        QString reason; // after "Cannot import <type>: "
     } cases[] = {
-        {{"ColorPackList", "--document", document, "--asset", asset}, "\"#GG0000\" is not a colour"},
-        {{"ColorPackList", "--file", sheet, "--asset", asset, "--output", output}, "unknown list \"plain\""},
+        {"ColorPackList", "name,count,tags\n-,-,-\nA,1,x\nB,2,y\n", {},
+         sheet + ", row 1: no \"packId\" column to match the rows to the asset's palettes"},
+        {"LanguageConfigs", "name,code\nnotes,\n", {},
+         sheet + ", row 3: no records: the sheet ends before it (--allow-empty imports none)"},
+        {"BrushConfigs", "type,name\n-,-\n,Pencil\n4,Pencil\n", {},
+         sheet + ", row 3, column A: no records: the first record row starts with an empty cell "
+                 "(--allow-empty imports none)"},
+        {"LanguageConfigs", "name,code\n-,-\nEnglish,en\nTiếng Việt,vi\nEnglish (UK),en\n", {},
+         sheet + ", rows 3 and 5, column B \"code\": two records with the key \"en\""},
+        {"LanguageConfigs", "name,code\nEnglish,en\nEnglish (UK),en\n", {"--no-hint-row"},
+         sheet + ", rows 2 and 3, column B \"code\": two records with the key \"en\""},
+        {"BrushConfigs", "name,type\n-,-\nPencil,4\nBucket,99\n", {},
+         sheet + ", row 4, column B \"type\": Input is not a BrushType: one of Eraser, Bucket, Brush, Big_Brush, "
+                 "Pencil, Watercolor, Airbrush, Spray, Pastel, Splatter, Marker, Tech_Pen, Ball_Pen, Smudge, or "
+                 "its number - 99"},
+        {"BrushConfigs", "type,name,soundStartTime\n-,-,-\nPencil,Pencil,soon\n", {},
+         sheet + ", row 3, column C \"soundStartTime\": Input is not a number - soon"},
+        {"ColorPackList", "list,packId,colors\n-,-,-\nplain,Basic,#FF0000\n", {},
+         sheet + ", row 3, column A \"list\": unknown list (colorPacks, gradientPacks or texturePacks) - plain"},
+        {"ColorPackList", nullptr, {}, "palette \"Basic\": \"#GG0000\" is not a colour"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const ToolRun run = RunTool(c.arguments);
+        const QString asset = dir.filePath(QString::fromLatin1(c.type) + ".json");
+        const QByteArray before = ReadAll(ShippedAsset((QByteArray(c.type) + ".json").constData()));
+        WriteAll(asset, before);
+        QStringList arguments = {c.type, "--asset", asset, "--output", output};
+        if (c.csv != nullptr) {
+            WriteAll(sheet, c.csv);
+            arguments += {"--file", sheet};
+        } else {
+            arguments += {"--document", document};
+        }
+        arguments += c.extra;
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const ToolRun run = RunTool(arguments);
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_TRUE(run.err.startsWith("Cannot import ColorPackList: ")) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(c.reason)) << run.err.toStdString();
+        EXPECT_EQ(run.err, QStringLiteral("Cannot import %1: %2\n").arg(c.type, c.reason));
         EXPECT_EQ(ReadAll(asset), before);
         EXPECT_FALSE(QFile::exists(output));
     }
+}
+
+TEST_F(SheetsTool, AnEmptyImportNeedsAllowEmpty) {
+    const QString sheet = dir.filePath("sheet.csv");
+    WriteAll(sheet, "name,code\nnotes,\n");
+    const QString asset = dir.filePath("LanguageConfigs.json");
+    WriteAll(asset, ReadAll(ShippedAsset("LanguageConfigs.json")));
+    const ToolRun run = RunTool({"LanguageConfigs", "--file", sheet, "--asset", asset, "--allow-empty"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(ReadAll(asset))["configs"].toArray().size(), 0);
 }
 
 } // namespace

@@ -55,6 +55,14 @@ std::optional<ReadGoogleSheet::Table> ReadSheet(const SheetsOptions& options, co
     if (options.noHintRow && !table.isEmpty()) {
         table.insert(1, ReadGoogleSheet::Row());
     }
+    // A sheet whose records were cut off, or never came, would empty the asset's list.
+    if (!options.allowEmpty && ReadGoogleSheet::RecordCount(table) == 0) {
+        const SheetPlace& place = reader.Place();
+        throw SheetError((table.size() <= 2 ? place.At({2}) + QStringLiteral(": no records: the sheet ends before it")
+                                            : place.At({2}, 0) + QStringLiteral(": no records: the first record "
+                                                                                "row starts with an empty cell")) +
+                         QStringLiteral(" (--allow-empty imports none)"));
+    }
     return table;
 }
 

@@ -72,6 +72,10 @@ std::optional<SheetsOptions> SheetsOptions::Parse(QCommandLineParser& parser, co
     const QCommandLineOption noHintRow(QStringLiteral("no-hint-row"),
                                        QStringLiteral("The table has no notes row under its header: records "
                                                       "start on the second row."));
+    const QCommandLineOption allowEmpty(
+        QStringLiteral("allow-empty"),
+        QStringLiteral("Import a sheet that has no records (an asset's list becomes empty) instead of "
+                       "refusing it."));
     const QCommandLineOption open(
         QStringLiteral("open"),
         QStringLiteral("Open the sheet's editing page (with --sheet and --gid) instead."));
@@ -94,7 +98,7 @@ std::optional<SheetsOptions> SheetsOptions::Parse(QCommandLineParser& parser, co
                  AssetSheets::Names().join(QStringLiteral(", "))));
     parser.addHelpOption();
     parser.addOptions({file, sheet, gid, document, asset, output, baseUrl, timeout, patternFolder, raw,
-                       noHintRow, open, verbose});
+                       noHintRow, allowEmpty, open, verbose});
     parser.addPositionalArgument(QStringLiteral("type"), QStringLiteral("A record or asset type, or export."),
                                  QStringLiteral("[export] <type>"));
 
@@ -116,6 +120,7 @@ std::optional<SheetsOptions> SheetsOptions::Parse(QCommandLineParser& parser, co
                                 : QString::fromLatin1(PaletteDocument::kDefaultPatternFolder);
     options.raw = parser.isSet(raw);
     options.noHintRow = parser.isSet(noHintRow);
+    options.allowEmpty = parser.isSet(allowEmpty);
     options.verbose = parser.isSet(verbose);
 
     const bool timeoutGiven = parser.isSet(timeout);

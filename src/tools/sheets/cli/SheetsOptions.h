@@ -31,6 +31,7 @@ struct SheetsOptions {
     int timeoutMs = 0;
     bool raw = false;
     bool noHintRow = false;
+    bool allowEmpty = false;
     bool verbose = false;
 
     // The options `parser` (set up here, so that its help text is complete) reads from
