@@ -1,10 +1,14 @@
 #include "CsvTableReader.h"
 
-ReadGoogleSheet::Table CsvTableReader::Read(const QString& csvText) {
+#include "SheetError.h"
+
+ReadGoogleSheet::Table CsvTableReader::Read(const QString& csvText, const SheetPlace& place) {
     ReadGoogleSheet::Table table;
     ReadGoogleSheet::Row row;
     QString cell;
     bool inQuotes = false;
+    qsizetype quoteRow = 0;
+    qsizetype quoteColumn = 0;
     const auto endLine = [&] {
         row.append(cell);
         // Not row.clear(): that keeps the buffer's capacity, so every row after a wide one
@@ -27,6 +31,8 @@ ReadGoogleSheet::Table CsvTableReader::Read(const QString& csvText) {
             }
         } else if (ch == u'"') {
             inQuotes = true;
+            quoteRow = table.size();
+            quoteColumn = row.size();
         } else if (ch == u',') {
             row.append(cell);
             cell.clear();
@@ -39,7 +45,11 @@ ReadGoogleSheet::Table CsvTableReader::Read(const QString& csvText) {
             cell.append(ch);
         }
     }
-    if (!cell.isEmpty() || !row.isEmpty() || inQuotes) {
+    if (inQuotes) {
+        throw SheetError(place.At({quoteRow}, quoteColumn) +
+                         QStringLiteral(": a quote opens here and is never closed"));
+    }
+    if (!cell.isEmpty() || !row.isEmpty()) {
         endLine();
     }
     return table;

@@ -56,9 +56,14 @@ void ReadGoogleSheet::GetTableCvs(const QString& csvString, const std::function<
     callBack(ReadTable(csvString));
 }
 
-ReadGoogleSheet::Table ReadGoogleSheet::ReadTable(const QString& csvText) {
+ReadGoogleSheet::Table ReadGoogleSheet::ReadTable(const QString& csvText, const SheetPlace& place) {
+    qsizetype openQuoteLine = -1;
+    const QStringList lines = SmartSplit(csvText, &openQuoteLine);
+    if (openQuoteLine >= 0) {
+        throw SheetError(place.At({openQuoteLine}) + QStringLiteral(": a quote opens here and is never closed"));
+    }
     Table table;
-    for (const QString& line : SmartSplit(csvText)) {
+    for (const QString& line : lines) {
         Row row;
         for (QString& cell : SplitCsvLine(line)) {
             row.append(cell.replace(QLatin1String("\"\""), QLatin1String("\"")));
@@ -87,15 +92,17 @@ ReadGoogleSheet::Grid ReadGoogleSheet::SplitCsvGrid(const QString& csvText) {
     return grid;
 }
 
-QStringList ReadGoogleSheet::SmartSplit(const QString& csvString) {
+QStringList ReadGoogleSheet::SmartSplit(const QString& csvString, qsizetype* openQuoteLine) {
     QStringList lines;
     QString current;
     bool inQuotes = false;
+    qsizetype quoteLine = 0;
     for (qsizetype i = 0; i < csvString.size(); ++i) {
         const QChar ch = csvString[i];
         if (!inQuotes) {
             if (ch == u'"') {
                 inQuotes = true;
+                quoteLine = lines.size();
             } else if (ch == u'\r') {
                 lines.append(current);
                 current.clear();
@@ -114,6 +121,9 @@ QStringList ReadGoogleSheet::SmartSplit(const QString& csvString) {
         }
     }
     lines.append(current);
+    if (openQuoteLine != nullptr) {
+        *openQuoteLine = inQuotes ? quoteLine : -1;
+    }
     return lines;
 }
 

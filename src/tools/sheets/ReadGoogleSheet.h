@@ -123,12 +123,16 @@ public:
 
     // The export's text as a table: a row a line, each as long as its own line (a sheet that is
     // wide in one row only stays as small as its text). Doubled quotes in a cell become one.
-    static Table ReadTable(const QString& csvText);
+    // A quote that is never closed would take every later line into one: it throws SheetError
+    // naming the row where it opened (in `place`).
+    static Table ReadTable(const QString& csvText, const SheetPlace& place = {});
     // The same cells as a grid of (widest line's cell count + 1) columns by (line count + 1)
     // lines, the extra column and line absent. Its size is the widest line times the line
     // count, whatever the text's: the filler reads through ReadTable.
     static Grid SplitCsvGrid(const QString& csvText);
-    static QStringList SmartSplit(const QString& csvString);
+    // `openQuoteLine`, when given, receives the line where a quote that is never closed opened,
+    // else -1.
+    static QStringList SmartSplit(const QString& csvString, qsizetype* openQuoteLine = nullptr);
     static QStringList SplitCsvLine(const QString& line);
     // Every row of the grid but its extra line, each with every column but the extra one.
     static Table TableFromGrid(const Grid& grid);

@@ -311,6 +311,10 @@ TEST_F(SheetsTool, AnImportThatWouldLoseDataFailsAndLeavesTheAssetAsItWas) {
         {"BrushConfigs", "type,name\n-,-\n,Pencil\n4,Pencil\n", {},
          sheet + ", row 3, column A: no records: the first record row starts with an empty cell "
                  "(--allow-empty imports none)"},
+        {"LanguageConfigs", "name,code\n-,-\nEnglish,en\nTiếng Việt,\"vi\nFrançais,fr\n", {},
+         sheet + ", row 4, column B: a quote opens here and is never closed"},
+        {"LanguageConfigs", "name,code\r-,-\r\"English,en\rFrançais,fr\r", {"--raw"},
+         sheet + ", row 3: a quote opens here and is never closed"},
         {"LanguageConfigs", "name,code\n-,-\nEnglish,en\nTiếng Việt,vi\nEnglish (UK),en\n", {},
          sheet + ", rows 3 and 5, column B \"code\": two records with the key \"en\""},
         {"LanguageConfigs", "name,code\nEnglish,en\nEnglish (UK),en\n", {"--no-hint-row"},

@@ -153,7 +153,7 @@ TEST(SheetReading, ARaggedSheetTakesCellsInProportionToItsText) {
     const struct {
         const char* name;
         QString lineEnd;
-        std::function<ReadGoogleSheet::Table(const QString&)> read;
+        std::function<ReadGoogleSheet::Table(const QString&, const SheetPlace&)> read;
         qsizetype rows;  // the export reading makes the last line end open an empty line
         qsizetype wide;  // nor does it make a cell of a trailing comma
     } readings[] = {
@@ -167,7 +167,7 @@ TEST(SheetReading, ARaggedSheetTakesCellsInProportionToItsText) {
         for (int i = 0; i < 2000; ++i) {
             text += QStringLiteral("en,English") + reading.lineEnd;
         }
-        const ReadGoogleSheet::Table table = reading.read(text);
+        const ReadGoogleSheet::Table table = reading.read(text, SheetPlace());
         ASSERT_EQ(table.size(), reading.rows);
         EXPECT_EQ(table[2].size(), reading.wide);
         EXPECT_EQ(table[3].size(), 2);

@@ -19,7 +19,8 @@ const QString kTermColumn = QStringLiteral("Term");
 // The table's rows under its header; throws when it does not start with the "Term" column.
 ReadGoogleSheet::Table ReadTable(const QByteArray& text) {
     QStringDecoder utf8(QStringDecoder::Utf8);
-    ReadGoogleSheet::Table table = CsvTableReader::Read(utf8.decode(text));
+    ReadGoogleSheet::Table table =
+        CsvTableReader::Read(utf8.decode(text), SheetPlace(QStringLiteral("the translation table")));
     if (!table.isEmpty() && table[0].value(0).value_or(QString()) != kTermColumn) {
         throw SheetError(QStringLiteral("the translation table does not start with a \"Term\" column"));
     }

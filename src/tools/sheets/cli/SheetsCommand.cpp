@@ -51,7 +51,10 @@ std::optional<ReadGoogleSheet::Table> ReadSheet(const SheetsOptions& options, co
     if (!text) {
         return std::nullopt;
     }
-    ReadGoogleSheet::Table table = options.raw ? ReadGoogleSheet::ReadTable(*text) : CsvTableReader::Read(*text);
+    // Rows as the text has them: the notes row is added after reading.
+    const SheetPlace textPlace(reader.Place().Sheet());
+    ReadGoogleSheet::Table table =
+        options.raw ? ReadGoogleSheet::ReadTable(*text, textPlace) : CsvTableReader::Read(*text, textPlace);
     if (options.noHintRow && !table.isEmpty()) {
         table.insert(1, ReadGoogleSheet::Row());
     }
