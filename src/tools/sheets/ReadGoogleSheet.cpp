@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringDecoder>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -160,18 +161,43 @@ bool ReadGoogleSheet::LoadWebClient3(const QUrl& url,
     QNetworkRequest request(url);
     request.setTransferTimeout(transferTimeoutMs);
     const std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    const QString tooLarge = QStringLiteral("larger than the size cap of %1 bytes").arg(maxDownloadBytes);
+    QString abortReason; // set before this code aborts the download
     if (!reply->isFinished()) {
         QEventLoop loop;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, reply.get(), [&] {
+            abortReason = QStringLiteral("not complete within %1 s").arg(deadlineMs / 1000.0);
+            reply->abort();
+        });
+        // The total is the announced length (-1 when the server gives none).
+        QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
+                         [&](qint64 received, qint64 total) {
+                             if ((received > maxDownloadBytes || total > maxDownloadBytes) && abortReason.isEmpty()) {
+                                 abortReason = tooLarge;
+                                 reply->abort();
+                             }
+                         });
         QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        loop.exec();
+        deadline.start(deadlineMs);
+        if (!reply->isFinished()) {
+            loop.exec();
+        }
     }
     // An error page is not a table: failing here keeps it from reading as an empty sheet.
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (reply->error() != QNetworkReply::NoError || (status.isValid() && status.toInt() / 100 != 2)) {
+    if (abortReason.isEmpty() && reply->error() == QNetworkReply::NoError && reply->bytesAvailable() > maxDownloadBytes) {
+        abortReason = tooLarge;
+    }
+    if (!abortReason.isEmpty() || reply->error() != QNetworkReply::NoError ||
+        (status.isValid() && status.toInt() / 100 != 2)) {
         QString reason = QStringLiteral("HTTP status %1").arg(status.toInt());
-        // Nothing here aborts a download, so a cancelled one is the transfer time-out firing.
-        if (reply->error() == QNetworkReply::OperationCanceledError ||
-            reply->error() == QNetworkReply::TimeoutError) {
+        if (!abortReason.isEmpty()) {
+            reason = abortReason;
+        } else if (reply->error() == QNetworkReply::OperationCanceledError ||
+                   reply->error() == QNetworkReply::TimeoutError) {
+            // Only the transfer time-out cancels a download that this code did not abort.
             reason = QStringLiteral("no answer within %1 s").arg(transferTimeoutMs / 1000.0);
         } else if (reply->error() != QNetworkReply::NoError) {
             reason = reply->errorString();

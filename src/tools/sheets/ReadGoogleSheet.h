@@ -32,8 +32,9 @@
 // into the same kind of table without these quirks.
 //
 // The download blocks the calling thread in a local event loop until the answer is in (a
-// QCoreApplication must exist), or until nothing has arrived for the transfer time-out. A failed
-// download (no connection, an HTTP error status, the time-out) is logged and reported by
+// QCoreApplication must exist), or until nothing has arrived for the transfer time-out, or until
+// its deadline, or until its body is larger than the size cap. A failed download (no connection,
+// an HTTP error status, the time-out, the deadline, the size cap) is logged and reported by
 // returning false; the callback then is not called, so an error page never reads as a sheet.
 // Everything runs on the calling thread.
 class ReadGoogleSheet {
@@ -48,6 +49,10 @@ public:
     // A sheet export answers within seconds; a server that accepts and then says nothing would
     // otherwise hold an import for ever.
     static constexpr int kDefaultTransferTimeoutMs = 30000;
+    // A server that sends a byte now and then never trips the time-out: a whole download has a
+    // deadline too, and a body larger than any sheet is refused before it fills the memory.
+    static constexpr int kDefaultDeadlineMs = 60000;
+    static constexpr qint64 kDefaultMaxDownloadBytes = qint64(16) << 20;
 
     // The spreadsheet service's base address: TINTORA_SHEETS_BASE_URL when set, else the default.
     static QString BaseUrlFromEnvironment();
@@ -59,6 +64,12 @@ public:
     // A download that receives nothing for this long fails (at least 1 ms).
     void SetTransferTimeout(int milliseconds) { transferTimeoutMs = std::max(1, milliseconds); }
     int TransferTimeout() const { return transferTimeoutMs; }
+    // A download not complete this long after it started fails (at least 1 ms).
+    void SetDeadline(int milliseconds) { deadlineMs = std::max(1, milliseconds); }
+    int Deadline() const { return deadlineMs; }
+    // A download whose body is larger fails, as soon as it says so or sends that much.
+    void SetMaxDownloadBytes(qint64 bytes) { maxDownloadBytes = std::max<qint64>(0, bytes); }
+    qint64 MaxDownloadBytes() const { return maxDownloadBytes; }
 
     // Where the sheet being read is, for the places its errors name.
     void SetPlace(SheetPlace newPlace) { place = std::move(newPlace); }
@@ -174,6 +185,8 @@ private:
     SheetLog log;
     std::unique_ptr<IUrlOpener> opener;
     int transferTimeoutMs = kDefaultTransferTimeoutMs;
+    int deadlineMs = kDefaultDeadlineMs;
+    qint64 maxDownloadBytes = kDefaultMaxDownloadBytes;
     SheetPlace place;
     bool strictCells = false;
 };

@@ -163,6 +163,8 @@ TEST_F(SheetsTool, ExitCodesTellUsageFromFailure) {
         {{"terms", "--sheet", "abc"}, 2, "err", "--sheet and --gid go together"},
         {{"terms", "--file", termsPath, "--sheet", "a", "--gid", "1"}, 2, "err", "either --file, or --sheet"},
         {{"terms", "--file", termsPath, "--timeout", "soon"}, 2, "err", "--timeout"},
+        {{"terms", "--file", termsPath, "--deadline", "0"}, 2, "err", "--deadline takes"},
+        {{"terms", "--file", termsPath, "--max-size", "lots"}, 2, "err", "--max-size takes"},
         {{"terms", "--frobnicate"}, 2, "err", "frobnicate"},
         {{"terms", "--file", termsPath, "--asset", "x.json"}, 2, "err", "--asset goes with an asset type"},
         {{"BrushConfigs", "--document", termsPath}, 2, "err", "into ColorPackList only"},
@@ -237,6 +239,17 @@ TEST_F(SheetsTool, ARaggedSheetImportsUnderAMemoryCap) {
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_EQ(run.out.count("\"code\": \"en\""), 20001);
     }
+}
+
+TEST_F(SheetsTool, ADownloadThatTricklesFailsAtItsDeadline) {
+    LocalHttpServer server;
+    server.Respond(200, "name,code\r\n-,-\r\nEnglish,en\r\nFrançais,fr\r\nTiếng Việt,vi\r\n");
+    server.Trickle(100); // 6 s in all, a byte well within the time-out each time
+    const ToolRun run = RunTool({"LanguageConfig", "--sheet", "abc", "--gid", "0", "--base-url", server.BaseUrl(),
+                                 "--timeout", "5", "--deadline", "1"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.endsWith("failed: not complete within 1 s\n")) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
 }
 
 TEST_F(SheetsTool, RoundTripsTheShippedPalettes) {

@@ -150,6 +150,8 @@ int SheetsCommand::Run(const QStringList& arguments, QTextStream& out, QTextStre
                                }
                            }));
     reader.SetTransferTimeout(options->timeoutMs);
+    reader.SetDeadline(options->deadlineMs);
+    reader.SetMaxDownloadBytes(options->maxDownloadBytes);
     reader.SetPlace(SheetPlace(options->file.isEmpty() ? QStringLiteral("sheet %1 gid %2").arg(options->sheet, options->gid)
                                                        : options->file,
                                options->noHintRow ? -1 : 0));
