@@ -252,6 +252,23 @@ TEST_F(SheetsTool, ADownloadThatTricklesFailsAtItsDeadline) {
     EXPECT_TRUE(run.out.isEmpty());
 }
 
+TEST_F(SheetsTool, OpeningThePageWithoutADisplayFailsAndSaysWhy) {
+    QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        noDisplay.remove(name);
+    }
+    QProcessEnvironment unreachable = noDisplay;
+    unreachable.insert("DISPLAY", ":97"); // nothing serves it
+    for (const QProcessEnvironment& environment : {noDisplay, unreachable}) {
+        const ToolRun run = RunTool({"--open", "--sheet", "abc", "--gid", "3"}, environment);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, "https://docs.google.com/spreadsheets/d/abc/edit#gid=3\n");
+        EXPECT_TRUE(run.err.endsWith("Could not open the address: no display to open a browser on (DISPLAY and "
+                                     "WAYLAND_DISPLAY are unset or cannot be reached)\n"))
+            << run.err.toStdString();
+    }
+}
+
 TEST_F(SheetsTool, RoundTripsTheShippedPalettes) {
     const QByteArray shipped = ReadAll(ShippedAsset("ColorPackList.json"));
     const QString sheet = dir.filePath("palettes.csv");

@@ -5,6 +5,7 @@
 
 #include "tools/sheets/CsvTableReader.h"
 #include "tools/sheets/CsvTableWriter.h"
+#include "tools/sheets/DesktopUrlOpener.h"
 #include "tools/sheets/ReadGoogleSheet.h"
 #include "tools/sheets/SheetError.h"
 #include "tools/sheets/assets/AssetSheets.h"
@@ -161,6 +162,12 @@ int SheetsCommand::Run(const QStringList& arguments, QTextStream& out, QTextStre
 
     if (options->mode == SheetsOptions::Mode::Open) {
         out << reader.EditUrl(options->sheet, options->gid).toString() << Qt::endl;
+        if (!DesktopUrlOpener::HasDesktop()) {
+            err << "Could not open the address: no display to open a browser on (DISPLAY and WAYLAND_DISPLAY "
+                   "are unset or cannot be reached)"
+                << Qt::endl;
+            return kFailed;
+        }
         if (!reader.OpenUrl(options->sheet, options->gid)) {
             err << "Could not open the address" << Qt::endl;
             return kFailed;
