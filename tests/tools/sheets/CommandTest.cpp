@@ -154,7 +154,7 @@ TEST_F(SheetsTool, ExitCodesTellUsageFromFailure) {
         QStringList arguments;
         int exitCode;
         const char* stream; // "out" or "err"
-        const char* text;
+        QString text;
     } cases[] = {
         {{"--help"}, 0, "out", "Usage:"},
         {{}, 2, "err", "give one type"},
@@ -176,6 +176,7 @@ TEST_F(SheetsTool, ExitCodesTellUsageFromFailure) {
          "err",
          "reads the asset only"},
         {{"terms", "--file", dir.filePath("missing.csv")}, 1, "err", "Cannot read"},
+        {{"terms", "--file", termsPath, "--output", termsPath + "/out.json"}, 1, "err", "Cannot write " + termsPath},
         {{"export", "TermTable", "--asset", dir.filePath("missing.csv")}, 1, "err", "Cannot read"},
         {{"terms", "--sheet", "abc", "--gid", "3", "--timeout", "5", "--base-url", server.BaseUrl()},
          1,

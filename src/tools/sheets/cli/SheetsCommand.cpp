@@ -3,6 +3,7 @@
 #include "RecordTypes.h"
 #include "SheetsOptions.h"
 
+#include "engine/core/FileUtil.h"
 #include "tools/sheets/CsvTableReader.h"
 #include "tools/sheets/CsvTableWriter.h"
 #include "tools/sheets/DesktopUrlOpener.h"
@@ -13,7 +14,6 @@
 
 #include <QCommandLineParser>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <optional>
@@ -85,9 +85,9 @@ bool Write(const QString& path, const QByteArray& content, QTextStream& out, QTe
         out.flush();
         return true;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-        err << "Cannot write " << path << ": " << file.errorString() << Qt::endl;
+    std::string error;
+    if (!tintora::FileUtil::WriteFileAtomically(path.toStdString(), content, &error)) {
+        err << "Cannot write " << path << ": " << QString::fromStdString(error) << Qt::endl;
         return false;
     }
     return true;
