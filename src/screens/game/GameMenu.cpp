@@ -411,21 +411,23 @@ void GameMenu::Update() {
 void GameMenu::HandleShortcuts() {
     if (UIManager::IsPopupShown() || SwitchMenu::IsSwitching() || PageOpen() || !LevelManager::IsPlaying())
         return;
-    switch (PaintingShortcuts::Read(AppContext::Current().GetInput())) {
-    case PaintingShortcut::Undo:
-        LevelManager::I().Undo();
-        break;
-    case PaintingShortcut::Redo:
-        LevelManager::I().Redo();
-        break;
-    case PaintingShortcut::ZoomIn:
-        stage->ZoomStep(kZoomKeyStep);
-        break;
-    case PaintingShortcut::ZoomOut:
-        stage->ZoomStep(-kZoomKeyStep);
-        break;
-    case PaintingShortcut::None:
-        break;
+    for (const PaintingShortcut shortcut : PaintingShortcuts::Read(AppContext::Current().GetInput())) {
+        switch (shortcut) {
+        case PaintingShortcut::Undo:
+            LevelManager::I().Undo();
+            break;
+        case PaintingShortcut::Redo:
+            LevelManager::I().Redo();
+            break;
+        case PaintingShortcut::ZoomIn:
+            stage->ZoomStep(kZoomKeyStep);
+            break;
+        case PaintingShortcut::ZoomOut:
+            stage->ZoomStep(-kZoomKeyStep);
+            break;
+        case PaintingShortcut::None:
+            break;
+        }
     }
 }
 
