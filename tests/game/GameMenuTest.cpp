@@ -5,6 +5,7 @@
 #include "colour/ColorPage.h"
 #include "colour/ColorPageColorItem.h"
 #include "colour/GradientGenerator.h"
+#include "colour/SwatchFace.h"
 #include "engine/gfx/Camera.h"
 #include "engine/paint/ColorReader.h"
 #include "engine/paint/PaintStateManager.h"
@@ -215,6 +216,42 @@ TEST_F(GameTest, PickingTakesEveryColourUnderTheFingerAndEndsAtTheRelease) {
     EXPECT_TRUE(Near(GameData::I().CurrentColor(), background)) << "the last colour read stays";
     s.StrokeAtCentre();
     EXPECT_EQ(PaintStateManager::Current().UndoCount(), strokes + 1) << "brushes paint again";
+}
+
+TEST_F(GameTest, TheCurrentColourButtonAndTheSwatchMarkersFollowEveryColourChange) {
+    Session s(data.Path());
+    GameMenu& menu = s.Open(RingPicture("ring"));
+    const SwatchFace& face = *menu.rawImageHistory;
+
+    // The lightness slider: the button shows the shade the brushes now paint with; the
+    // swatch it is a shade of stays marked.
+    ColorItem& plain = s.TapSwatch(3);
+    EXPECT_TRUE(Near(face.GetColor(), plain.Config()->color, 0.001f));
+    menu.gradientGenerator->OnDrag({10000.f, 0.f}); // the handle dragged to the light end
+    EXPECT_TRUE(Near(face.GetColor(), GameData::I().CurrentColor(), 0.001f));
+    EXPECT_FALSE(Near(face.GetColor(), plain.Config()->color, 0.05f)) << "a lighter shade";
+    EXPECT_TRUE(plain.IsSelected());
+
+    // A colour picked while a texture swatch is current: a plain colour of its own.
+    const auto& textures = ColorPackList::I()->PacksOfType(ColorPackType::Texture);
+    ASSERT_FALSE(textures.empty());
+    menu.FocusColorPack(textures.front(), true);
+    ColorItem& texture = s.TapSwatch(0);
+    ASSERT_TRUE(face.GetTexture());
+    ASSERT_TRUE(texture.IsSelected());
+    const Color picked{0.2f, 0.6f, 0.3f, 1.f};
+    LevelManager::ColorPicked().Raise(picked); // as the colour reader reports it
+    EXPECT_TRUE(Near(face.GetColor(), picked, 0.001f));
+    EXPECT_FALSE(face.GetTexture());
+    EXPECT_FALSE(GameData::I().CurrentTexture());
+    EXPECT_TRUE(menu.sliderContainer->ActiveSelf());
+    for (const auto& page : s.Strip().pages) {
+        for (const auto& item : page->colorItems)
+            EXPECT_FALSE(item->IsSelected()) << "no swatch holds the picked colour";
+    }
+    const BrushInfo& brush = *BrushManager::CurrentBrushInfo();
+    EXPECT_FALSE(brush.pen->tileTexture);
+    EXPECT_TRUE(Near(brush.pen->color, picked, 0.001f));
 }
 
 TEST_F(GameTest, PaintingOverLinesIsOffAgainWithTheNextPicture) {
