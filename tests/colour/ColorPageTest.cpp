@@ -250,3 +250,35 @@ TEST_F(ColorPageTest, PointerDragsOnARowScrollTheListOrChangeTheTab) {
     EXPECT_EQ(Page()._selectedTab, Page().tabs[ColorPage::GradientTab]);
     EXPECT_TRUE(host->calls.empty()); // neither drag chose the swatch
 }
+
+TEST_F(ColorPageTest, EmptySlotsOfACustomPaletteCannotBeChosenOnThePageOrInTheStrip) {
+    auto mine = StoreCustom("1");
+    for (auto& swatch : mine->colors)
+        swatch->color = Color::Clear(); // as the editor saves slots never filled
+    mine->colors[0]->color = Color::Red();
+    OpenHost();
+    OpenPage();
+    ColorPageItem& row = *Tab(ColorPage::CustomTab).items[1];
+    ASSERT_EQ(row.GetColorPack(), mine);
+    GameData& data = GameData::I();
+    const std::string packBefore = data.CurrentColorPackId();
+    const int slotBefore = data.IndexOnColorPack();
+    const Color colourBefore = data.CurrentColor();
+
+    row.items[3]->click();
+    EXPECT_TRUE(host->calls.empty()) << "an empty slot on the page is no colour";
+    EXPECT_EQ(data.CurrentColorPackId(), packBefore);
+    EXPECT_EQ(data.IndexOnColorPack(), slotBefore);
+    EXPECT_EQ(data.CurrentColor(), colourBefore);
+    EXPECT_TRUE(Page().IsOpen());
+    row.items[0]->click();
+    EXPECT_EQ(host->lastSelected, mine->colors[0]) << "its filled slot is";
+
+    host->calls.clear();
+    ColorItem& empty = *host->strip->pages.at(static_cast<size_t>(host->strip->currentIndex))->colorItems[3];
+    ASSERT_EQ(empty.Config(), mine->colors[3]);
+    empty.click();
+    EXPECT_TRUE(host->calls.empty()) << "nor in the strip";
+    EXPECT_EQ(data.IndexOnColorPack(), 0);
+    EXPECT_FALSE(empty.IsSelected());
+}
