@@ -5,10 +5,14 @@
 
 #include "engine/platform/InMemoryShareSheet.h"
 #include "engine/ui/FillImage.h"
+#include "engine/ui/UICanvas.h"
 #include "painting/LevelManager.h"
 #include "painting/PaintingScene.h"
 #include "screens/detail/LevelItem.h"
+#include "screens/game/GameMenu.h"
+#include "screens/game/GameScreens.h"
 #include "screens/home/HomeMenu.h"
+#include "screens/onboarding/OnboardingScreens.h"
 #include "screens/works/LoadingNewPaintPopup.h"
 #include "screens/works/LoadingOldPaintPopup.h"
 #include "screens/works/ProfilePanel.h"
@@ -118,7 +122,7 @@ TEST_F(WorksTest, TappingACellOpensThePopupForItsState) {
     cell->Init(Picture("animals_2"));
     cell->button->click();
     EXPECT_TRUE(UIManager::IsSpecificUIShown("LoadingNewPaintPopup"));
-    UIManager::HideAllLayer(eUILayer::Popup);
+    UIManager::Hide("LoadingNewPaintPopup");
     Save("animals_2");
     cell->button->click();
     auto popup = RefCast<LoadingOldPaintPopup>(UIManager::IsSpecificUIShown("LoadingOldPaintPopup"));
@@ -186,19 +190,43 @@ TEST_F(WorksTest, ShareHandsTheCapturedPictureToTheSheetLeavesThePopupOpenAndLog
     EXPECT_TRUE(Logged("Share result: Shared, selected app: Test app"));
 }
 
-TEST_F(WorksTest, OpeningAnimationRunsTheLoadActionAtItsLoadPointThenHidesAndEnds) {
-    std::vector<std::string> order;
-    std::function<void()> load = [&order] { order.push_back("load"); };
-    std::function<void()> end = [&order] {
-        order.push_back(UIManager::IsSpecificUIShown("LoadingNewPaintPopup") ? "end while open" : "end");
+TEST_F(WorksTest, OpeningAnimationPlaysToItsEndOverThePaintingScreenItOpened) {
+    // The real flow: a tap on a new picture's cell, the cell's own load action, and the real
+    // painting screen, which opens at the load point.
+    PaintingScene::Build();
+    GameScreens::Register();
+    OnboardingScreens::RegisterTemplates(); // the first painting session opens the tutorial
+    UIManager::Show("HomeMenu");
+    Frames(1);
+    auto cell = LevelItem::Create({}, holder);
+    cell->Init(Picture("animals_1"));
+    cell->button->click();
+    auto popup = RefCast<LoadingNewPaintPopup>(UIManager::IsSpecificUIShown("LoadingNewPaintPopup"));
+    ASSERT_TRUE(popup);
+    std::vector<std::string> ends;
+    popup->onEndAnim = [&ends] {
+        ends.push_back(UIManager::IsSpecificUIShown("LoadingNewPaintPopup") ? "end while open" : "end");
     };
-    UIManager::Show("LoadingNewPaintPopup", {Picture("animals_0"), load, end});
+
     Seconds(LoadingNewPaintPopup::LoadPointSeconds - 0.05);
-    EXPECT_TRUE(order.empty());
+    EXPECT_FALSE(UIManager::IsSpecificUIShown(GameMenu::Name));
     Seconds(0.1);
-    EXPECT_EQ(order, std::vector<std::string>{"load"});
+    ASSERT_TRUE(UIManager::IsSpecificUIShown(GameMenu::Name)) << "the load point opened the painting screen";
+    EXPECT_EQ(LevelManager::I().textureConfigItem, Picture("animals_1"));
+    EXPECT_TRUE(UIManager::IsSpecificUIShown("LoadingNewPaintPopup")) << "and the animation goes on";
+    EXPECT_TRUE(popup->Widget().isVisibleTo(&UIManager::UICanvas()));
+    // Drawn over the painting screen: its layer lies above the screen's.
+    const QWidget* screenLayer = GameMenu::I()->Widget().parentWidget();
+    const QWidget* popupLayer = popup->Widget().parentWidget();
+    ASSERT_EQ(screenLayer->parentWidget(), popupLayer->parentWidget());
+    const auto layers = screenLayer->parentWidget()->children();
+    EXPECT_GT(layers.indexOf(const_cast<QWidget*>(popupLayer)), layers.indexOf(const_cast<QWidget*>(screenLayer)));
+    EXPECT_TRUE(ends.empty());
+
     Seconds(LoadingNewPaintPopup::EndSeconds - LoadingNewPaintPopup::LoadPointSeconds);
-    EXPECT_EQ(order, (std::vector<std::string>{"load", "end"}));
+    EXPECT_EQ(ends, std::vector<std::string>{"end"}) << "the end action runs once, after the popup hid";
+    EXPECT_FALSE(UIManager::IsSpecificUIShown("LoadingNewPaintPopup"));
+    EXPECT_TRUE(UIManager::IsSpecificUIShown(GameMenu::Name));
 }
 
 TEST_F(WorksTest, TheLoadActionOpensThePictureEvenBeforeItsCellHasReadIt) {
