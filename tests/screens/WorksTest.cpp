@@ -13,6 +13,7 @@
 #include "screens/game/GameScreens.h"
 #include "screens/home/HomeMenu.h"
 #include "screens/onboarding/OnboardingScreens.h"
+#include "screens/works/DeletePaintingPopup.h"
 #include "screens/works/LoadingNewPaintPopup.h"
 #include "screens/works/LoadingOldPaintPopup.h"
 #include "screens/works/ProfilePanel.h"
@@ -144,7 +145,7 @@ TEST_F(WorksTest, PlayAndReplayBothRunTheOpenActionAndClose) {
     }
 }
 
-TEST_F(WorksTest, DeleteClearsEveryCellOfThePictureAndMakesItNewAgain) {
+TEST_F(WorksTest, DeleteAsksFirstThenClearsEveryCellOfThePictureAndMakesItNewAgain) {
     Save("animals_0");
     auto picture = Picture("animals_0");
     auto first = LevelItem::Create({}, holder);
@@ -155,15 +156,45 @@ TEST_F(WorksTest, DeleteClearsEveryCellOfThePictureAndMakesItNewAgain) {
     ASSERT_TRUE(second->IsDrawTextureEnabled());
     const auto texture = picture->drawedTexture;
 
+    const QString file = QString::fromStdString(data.Path() + "/Drawing/animals_0.png");
     std::function<void()> open = [] {};
     auto popup = RefCast<LoadingOldPaintPopup>(UIManager::Show("LoadingOldPaintPopup", {picture, open}));
+    auto confirm = [] {
+        return RefCast<DeletePaintingPopup>(UIManager::IsSpecificUIShown(DeletePaintingPopup::Identifier));
+    };
+    // Nothing goes until the prompt is answered with Delete: Keep, close and the back key keep it.
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        popup->buttonDelete->click();
+        ASSERT_TRUE(confirm()) << "the prompt asks first";
+        EXPECT_TRUE(QFile::exists(file));
+        EXPECT_TRUE(GameData::I().IsTexturePainted("animals_0"));
+        if (way == 0)
+            confirm()->buttonKeep->click();
+        else if (way == 1)
+            confirm()->buttonClose->click();
+        else
+            confirm()->HandleAndroidBack();
+        Seconds(0.3); // the fade-out
+        EXPECT_FALSE(confirm());
+        EXPECT_TRUE(UIManager::IsSpecificUIShown("LoadingOldPaintPopup")) << "back to the picture";
+        EXPECT_TRUE(QFile::exists(file));
+        EXPECT_TRUE(picture->drawedSprite);
+    }
+    ASSERT_TRUE(CellsSettle());
+    ASSERT_TRUE(first->IsDrawTextureEnabled());
     popup->buttonDelete->click();
+    ASSERT_TRUE(confirm());
+    EXPECT_EQ(confirm()->imgPainted->GetSprite(), picture->drawedSprite) << "the prompt shows what would go";
+    confirm()->buttonDelete->click();
+    confirm() ? confirm()->buttonDelete->click() : void(); // a second tap deletes nothing more
+    EXPECT_FALSE(confirm());
     EXPECT_FALSE(UIManager::IsSpecificUIShown("LoadingOldPaintPopup"));
     EXPECT_FALSE(first->IsDrawTextureEnabled());
     EXPECT_FALSE(second->IsDrawTextureEnabled());
     EXPECT_FALSE(texture) << "the painted texture reads as absent everywhere";
     EXPECT_FALSE(GameData::I().IsTexturePainted("animals_0"));
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(data.Path() + "/Drawing/animals_0.png")));
+    EXPECT_FALSE(QFile::exists(file));
     first->button->click();
     EXPECT_TRUE(UIManager::IsSpecificUIShown("LoadingNewPaintPopup"));
 }
