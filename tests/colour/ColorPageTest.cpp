@@ -11,6 +11,8 @@
 #include "engine/ui/PageView.h"
 #include "engine/ui/RoundButton.h"
 #include "engine/ui/TextLabel.h"
+#include "screens/widgets/BannerSpace.h"
+#include "services/ads/AdsSDK.h"
 #include "services/ads/AdsTimeManager.h"
 
 using namespace tintora;
@@ -160,6 +162,29 @@ TEST_F(ColorPageTest, TappingARowShowsItsPaletteAndClosingLeavesTheAdTimersIgnor
     Page().buttonClose->click();
     EXPECT_FALSE(Page().IsOpen());
     EXPECT_TRUE(timer->ignoreMenuList.empty());
+}
+
+TEST_F(ColorPageTest, TheBottomBarStaysAboveTheBannerOnEveryOpening) {
+    OpenHost();
+    auto sdk = GameObject::Create("AdsSDK")->AddComponent<AdsSDK>();
+    sdk->objBannerLayout->SetActive(true);
+    Frames(1);
+    const float banner = BannerSpace::Height();
+    ASSERT_GT(banner, 0.f);
+    QWidget& canvas = UIManager::UICanvas();
+    const QWidget& bannerWidget = sdk->objBannerLayout->GetComponent<BaseUI>()->Widget();
+    const QRect bannerRect(bannerWidget.mapTo(&canvas, QPoint(0, 0)), bannerWidget.size());
+    for (int opening = 1; opening <= 3; ++opening) {
+        SCOPED_TRACE(opening);
+        OpenPage();
+        Frames(1);
+        EXPECT_FLOAT_EQ(RectTransform::Of(*Page().transBottom).anchoredPosition().y, banner);
+        const QRect bar(Page().transBottom->mapTo(&canvas, QPoint(0, 0)), Page().transBottom->size());
+        EXPECT_FALSE(bar.intersects(bannerRect)) << "bar " << bar.y() << "+" << bar.height() << ", banner at "
+                                                 << bannerRect.y();
+        Page().Close();
+        Frames(1);
+    }
 }
 
 TEST_F(ColorPageTest, DeletingACustomPaletteRemovesItsRowAndTheSavedPalette) {

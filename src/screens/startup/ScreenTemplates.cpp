@@ -3,7 +3,9 @@
 #include "framework/UITemplates.h"
 #include "screens/detail/DetailMenu.h"
 #include "screens/home/HomeMenu.h"
+#include "screens/saving/ShareChoicePopup.h"
 #include "screens/startup/StartLoadingMenu.h"
+#include "screens/works/DeletePaintingPopup.h"
 #include "screens/works/LoadingNewPaintPopup.h"
 #include "screens/works/LoadingOldPaintPopup.h"
 
@@ -15,6 +17,8 @@ void ScreenTemplates::RegisterAll() {
     UITemplates::Register<DetailMenu>("DetailMenu");
     UITemplates::Register<LoadingOldPaintPopup>("LoadingOldPaintPopup");
     UITemplates::Register<LoadingNewPaintPopup>("LoadingNewPaintPopup");
+    DeletePaintingPopup::RegisterTemplate();
+    ShareChoicePopup::RegisterTemplate();
 }
 
 } // namespace tintora
