@@ -104,7 +104,7 @@ TEST_F(WorksTest, WorksContinuedAfterARestartShowTheirOutlineUnderThePainting) {
         session.textureConfigItem = Picture(name);
         LevelItem::EnsureLoaded(session.textureConfigItem); // opened from the grid
         session.LoadLevel();
-        session.SaveTexture(); // done
+        EXPECT_EQ(session.SaveTexture(), PaintingSaveError::None); // done
     }
     auto panel = WorksPanel();
     ASSERT_TRUE(CellsSettle());

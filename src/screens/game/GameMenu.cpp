@@ -32,6 +32,7 @@
 #include "screens/game/PaintingShortcuts.h"
 #include "screens/game/PaintingStage.h"
 #include "screens/game/PaintingView.h"
+#include "screens/saving/SaveFailureNotice.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsTimeManager.h"
 
@@ -376,7 +377,10 @@ void GameMenu::OnButtonDoneClick() {
     LevelManager& level = LevelManager::I();
     if (!level.textureConfigItem)
         return;
-    level.SaveTexture();
+    if (const PaintingSaveError failure = level.SaveTexture(); failure != PaintingSaveError::None) {
+        SaveFailureNotice::Show(failure);
+        return;
+    }
     UIManager::Show("SavedPopup");
 }
 

@@ -3,6 +3,7 @@
 #include "framework/UITemplates.h"
 #include "screens/detail/DetailMenu.h"
 #include "screens/home/HomeMenu.h"
+#include "screens/saving/NoticePopup.h"
 #include "screens/saving/ShareChoicePopup.h"
 #include "screens/startup/StartLoadingMenu.h"
 #include "screens/works/DeletePaintingPopup.h"
@@ -19,6 +20,8 @@ void ScreenTemplates::RegisterAll() {
     UITemplates::Register<LoadingNewPaintPopup>("LoadingNewPaintPopup");
     DeletePaintingPopup::RegisterTemplate();
     ShareChoicePopup::RegisterTemplate();
+    // Start-up tells the user when their record had to be rebuilt.
+    NoticePopup::RegisterTemplate();
 }
 
 } // namespace tintora
