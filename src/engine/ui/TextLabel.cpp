@@ -23,11 +23,14 @@ void TextLabel::SetText(const QString& value) {
     update();
 }
 
-void TextLabel::SetTerm(const std::string& value) {
-    binding.Bind(value, [this](const QString& translated) {
-        text = translated;
-        update();
-    });
+void TextLabel::SetTerm(const std::string& value, const std::string& fallback) {
+    binding.Bind(
+        value,
+        [this](const QString& translated) {
+            text = translated;
+            update();
+        },
+        fallback);
 }
 
 void TextLabel::SetFontSize(float units) {

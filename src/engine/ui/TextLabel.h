@@ -25,8 +25,9 @@ public:
     // Plain text; ends a term binding.
     void SetText(const QString& value);
     void SetText(const std::string& value) { SetText(QString::fromStdString(value)); }
-    // Binds the label to a localisation term.
-    void SetTerm(const std::string& term);
+    // Binds the label to a localisation term; `fallback` is shown while the table has no
+    // translation of it (empty: the term itself).
+    void SetTerm(const std::string& term, const std::string& fallback = {});
     const std::string& Term() const { return binding.Term(); }
 
     void SetFontSize(float units);
