@@ -82,7 +82,7 @@ protected:
 TEST_P(Shots, PaintingScreenAndPopups) {
     Session s(data.Path(), GetParam().size);
     // The app's own texts, so the pictures show what a user reads.
-    Localization::Install(TermLocalization::LoadFromResources());
+    Localization::Install(TermLocalization::LoadFromResources(QLocale::c()));
     Localization::Current().SetCurrentLanguage(GetParam().language);
     Picture picture = CataloguePicture("animals_cat");
     ASSERT_TRUE(picture && picture->outlineSprite) << "the catalogue's cat";
