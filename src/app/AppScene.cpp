@@ -52,7 +52,7 @@ void InstallServices(MainWindow& window, const AppSceneOptions& options) {
     screens.shareSheet = std::make_shared<DesktopShareSheet>(std::move(share));
     screens.sendToBack = std::make_shared<DesktopSendToBack>(window.windowHandle());
     SavingServices::InstallDesktop();
-    Localization::Install(TermLocalization::LoadFromResources());
+    Localization::Install(TermLocalization::LoadFromResources(QLocale::system()));
 }
 } // namespace
 

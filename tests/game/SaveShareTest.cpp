@@ -268,7 +268,7 @@ TEST_F(GameTest, TheThirdOfFiveStarsLightsThree) {
         << "a lower star dims the ones after it";
 
     // Screen readers hear the star's number in the user's language.
-    Localization::Install(TermLocalization::LoadFromResources());
+    Localization::Install(TermLocalization::LoadFromResources(QLocale::c()));
     EXPECT_EQ(third->accessibleName(), QStringLiteral("3 stars"));
     EXPECT_EQ(rate->stars[0]->findChild<QAbstractButton*>()->accessibleName(), QStringLiteral("1 star"));
     Localization::Current().SetCurrentLanguage("de");

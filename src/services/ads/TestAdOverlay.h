@@ -7,13 +7,15 @@
 #include "engine/platform/IAdPresenter.h"
 #include "services/ads/TopLayerPanel.h"
 
+#include "engine/ui/TextLabel.h"
+
 #include <QPointer>
 #include <QPushButton>
 #include <functional>
 
-class QLabel;
 
 namespace tintora {
+
 
 class TestAdOverlay : public TopLayerPanel {
 public:
@@ -43,7 +45,7 @@ protected:
 private:
     void RefreshCountdown();
 
-    QPointer<QLabel> countdownText;
+    QPointer<TextLabel> countdownText;
     QPointer<QPushButton> closeButton;
     QPointer<QPushButton> adButton;
 };

@@ -3,6 +3,7 @@
 #include "engine/ui/FillImage.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/WidgetScreenshot.h"
 #include "framework/UIManager.h"
@@ -13,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
 
 using namespace tintora;
 using namespace tintora::test;
@@ -54,13 +54,14 @@ TEST(AdsScreens, TestAdOverlayIsMarkedAndClosesAfterItsCountdown) {
     QWidget& widget = overlay->Widget();
     EXPECT_EQ(widget.parentWidget(), &UIManager::LayerContainer(eUILayer::Top));
     EXPECT_TRUE(VisibleOnScreen(&widget));
-    auto* mark = widget.findChild<QLabel*>("TestAdMark");
+    auto* mark = widget.findChild<QWidget*>("TestAdMark");
     ASSERT_NE(mark, nullptr);
-    EXPECT_EQ(mark->text().toStdString(), Localization::Translate("Ads_TestAd"));
+    ASSERT_NE(mark->findChild<TextLabel*>(), nullptr);
+    EXPECT_EQ(mark->findChild<TextLabel*>()->Text().toStdString(), Localization::Translate("Ads_TestAd"));
     EXPECT_TRUE(VisibleOnScreen(mark));
     EXPECT_FALSE(VisibleOnScreen(overlay->CloseButton())) << "no close button during the countdown";
     rig.Seconds(1.05);
-    EXPECT_EQ(widget.findChild<QLabel*>("TestAdCountdown")->text(), "2");
+    EXPECT_EQ(widget.findChild<TextLabel*>("TestAdCountdown")->Text(), "2");
     EXPECT_TRUE(WidgetScreenshot::Save(UIManager::UICanvas(), Shot("test-ad-overlay")));
 
     overlay->AdButton()->click();
@@ -88,7 +89,7 @@ TEST(AdsScreens, CountdownBadgeShowsTheSecondsLeftAndOpensThePopup) {
 
     rig.Seconds(12.0);
     EXPECT_TRUE(VisibleOnScreen(badge->container));
-    EXPECT_EQ(badge->text->text(), "13");
+    EXPECT_EQ(badge->text->Text(), "13");
     EXPECT_NEAR(badge->imgFillAmount->FillAmount(), 1.f - 13.f / 20.f, 0.01f);
     EXPECT_TRUE(WidgetScreenshot::Save(UIManager::UICanvas(), Shot("ads-countdown-badge")));
 
@@ -116,7 +117,7 @@ TEST(AdsScreens, BannerSpaceShowsTheMarkedTestBanner) {
     const QRect r = w.geometry();
     EXPECT_EQ(r.bottom() + 1, UIManager::UICanvas().height()) << "along the bottom edge";
     EXPECT_EQ(r.width(), UIManager::UICanvas().width());
-    EXPECT_TRUE(VisibleOnScreen(w.findChild<QLabel*>("TestAdMark")));
+    EXPECT_TRUE(VisibleOnScreen(w.findChild<QWidget*>("TestAdMark")));
     EXPECT_TRUE(WidgetScreenshot::Save(UIManager::UICanvas(), Shot("test-banner")));
 }
 
