@@ -409,7 +409,8 @@ void GameMenu::Update() {
 }
 
 void GameMenu::HandleShortcuts() {
-    if (UIManager::IsPopupShown() || SwitchMenu::IsSwitching() || PageOpen() || !LevelManager::IsPlaying())
+    if (UIManager::IsPopupShown() || UIManager::IsInputTaken() || SwitchMenu::IsSwitching() || PageOpen() ||
+        !LevelManager::IsPlaying())
         return;
     switch (PaintingShortcuts::Read(AppContext::Current().GetInput())) {
     case PaintingShortcut::Undo:
