@@ -5,6 +5,8 @@
 #include "engine/ui/FillImage.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UICanvas.h"
+#include "framework/UIManager.h"
 #include "services/ads/TestAdStyle.h"
 
 #include <QLabel>
@@ -20,7 +22,12 @@ Ref<GameObject> LoadingOverlay::Create(const Ref<GameObject>& parent) {
     return go;
 }
 
+QWidget& LoadingOverlay::Host() const {
+    return UIManager::UICanvas();
+}
+
 void LoadingOverlay::Build(QWidget& root) {
+    root.setAttribute(Qt::WA_TransparentForMouseEvents);
     FillImage* card = TestAdStyle::AddDimmedCard(root, {640.f, 420.f}, 48.f);
 
     ring = new FillImage(card);
