@@ -441,7 +441,8 @@ void GameMenu::Update() {
 }
 
 void GameMenu::HandleShortcuts() {
-    if (UIManager::IsPopupShown() || SwitchMenu::IsSwitching() || PageOpen() || !LevelManager::IsPlaying())
+    if (UIManager::IsPopupShown() || UIManager::IsInputTaken() || SwitchMenu::IsSwitching() || PageOpen() ||
+        !LevelManager::IsPlaying())
         return;
     for (const PaintingShortcut shortcut : PaintingShortcuts::Read(AppContext::Current().GetInput())) {
         switch (shortcut) {
