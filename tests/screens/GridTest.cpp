@@ -142,23 +142,31 @@ TEST_F(GridTest, ACellDisabledMidLoadGivesItsSlotBackAndStaysQueued) {
     EXPECT_EQ(TextureManager::LoadingCount(), 0);
 }
 
-TEST_F(GridTest, ARecycledCellKeepsItsEarlierSubscriptionAndRefreshesFromItsPicture) {
+// Every cell follows the picture it shows now: a second cell of a picture redraws on its
+// saves as the first does, and a recycled cell stops following the picture it showed before.
+TEST_F(GridTest, EveryCellFollowsTheSavesOfThePictureItShowsNow) {
     auto a = Picture("many_0");
     auto b = Picture("many_1");
-    auto other = LooseCell();
-    other->Init(b); // b already has a listener
+    auto first = LooseCell();
+    first->Init(b);
     auto cell = LooseCell();
     cell->Init(a);
-    cell->Init(b);
-    EXPECT_EQ(a->OnDrawTextureChanged.SubscriberCount(), 1u);
-    EXPECT_EQ(b->OnDrawTextureChanged.SubscriberCount(), 1u) << "a picture with a listener gets no second";
+    cell->Init(b); // recycled onto b
+    cell->Init(b); // bound again: still one subscription
+    EXPECT_EQ(a->OnDrawTextureChanged.SubscriberCount(), 0u) << "the earlier picture is let go";
+    EXPECT_EQ(b->OnDrawTextureChanged.SubscriberCount(), 2u);
 
-    auto paint = Texture2D::Create(6, 6);
-    b->drawedTexture = paint;
-    b->drawedSprite = Sprite::Create(paint, {0, 0, 6, 6}, {0.5f, 0.5f});
+    b->UpdateDrawTexture(Texture2D::Create(6, 6));
+    for (const auto& c : {first, cell}) {
+        EXPECT_EQ(c->DrawTextureSprite(), b->drawedSprite);
+        EXPECT_TRUE(c->IsDrawTextureEnabled());
+    }
     a->UpdateDrawTexture(Texture2D::Create(6, 6));
-    EXPECT_EQ(cell->DrawTextureSprite(), b->drawedSprite) << "refreshed from the picture it shows now";
-    EXPECT_TRUE(cell->IsDrawTextureEnabled());
+    EXPECT_EQ(cell->DrawTextureSprite(), b->drawedSprite) << "a's saves do not reach b's cell";
+
+    cell->gameObject().Destroy();
+    Frames(1);
+    EXPECT_EQ(b->OnDrawTextureChanged.SubscriberCount(), 1u) << "a destroyed cell unsubscribes";
 }
 
 TEST_F(GridTest, APaintingOnDiskIsShownOverTheOutline) {
