@@ -3,15 +3,23 @@
 
 #include "ScreensFixture.h"
 
+#include "engine/core/FileUtil.h"
 #include "engine/ui/FillImage.h"
 #include "engine/ui/ListScroller.h"
+#include "engine/ui/MemoryLocalization.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/SwitchMenu.h"
+#include "painting/LevelManager.h"
+#include "painting/PaintingScene.h"
 #include "screens/detail/CellThumbnails.h"
 #include "screens/detail/DetailMenu.h"
 #include "screens/detail/LevelItem.h"
 #include "screens/detail/OutlineBudget.h"
+#include "screens/works/DamagedPaintingPopup.h"
+#include "support/BrokenImages.h"
 
+#include <QDir>
 #include <QWidget>
 
 using namespace tintora;
@@ -187,6 +195,49 @@ TEST_F(GridTest, APaintingOnDiskIsShownOverTheOutline) {
             EXPECT_FALSE(cell->IsDrawTextureEnabled());
         }
     }
+}
+
+// A damaged saved painting met by a cell: the user is told, the file is kept as it was under
+// another name, and continuing the picture and saving writes a new painting beside it.
+TEST_F(GridTest, ADamagedPaintingIsKeptAsideTheUserIsToldAndSavingWritesBesideIt) {
+    PaintingScene::Build();
+    auto texts = std::make_shared<MemoryLocalization>();
+    texts->SetTerm("English", "Damaged_Body", "Kept as %1.");
+    Localization::Install(texts);
+    LevelManager& session = LevelManager::I();
+    const QDir drawing(QString::fromStdString(data.Path() + "/Drawing"));
+    const auto corpus = BrokenPngs();
+    for (std::size_t i = 0; i < corpus.size(); ++i) {
+        const auto& [label, bytes] = corpus[i];
+        SCOPED_TRACE(label);
+        const std::string name = "many_" + std::to_string(i);
+        WritePainting(name);
+        ASSERT_TRUE(FileUtil::WriteFileAtomically(data.Path() + "/Drawing/" + name + ".png", bytes));
+        auto cell = LooseCell();
+        cell->Init(Picture(name));
+        ASSERT_TRUE(CellsSettle());
+        EXPECT_FALSE(cell->IsDrawTextureEnabled());
+
+        auto popup = RefCast<DamagedPaintingPopup>(UIManager::IsSpecificUIShown(DamagedPaintingPopup::Identifier));
+        ASSERT_TRUE(popup) << "the user is told";
+        const QStringList aside = drawing.entryList({QString::fromStdString(name) + ".png.broken-*"});
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_TRUE(popup->textBody->Text().contains(aside[0])) << popup->textBody->Text().toStdString();
+        popup->buttonOk->click();
+        Seconds(0.5);
+        EXPECT_FALSE(UIManager::IsSpecificUIShown(DamagedPaintingPopup::Identifier));
+
+        session.textureConfigItem = Picture(name); // Continue, then Done
+        LevelItem::EnsureLoaded(session.textureConfigItem);
+        session.LoadLevel();
+        session.SaveTexture();
+        QByteArray kept, saved;
+        ASSERT_TRUE(FileUtil::ReadFile(drawing.filePath(aside[0]).toStdString(), kept));
+        EXPECT_EQ(kept, bytes) << "never written over";
+        ASSERT_TRUE(FileUtil::ReadFile(data.Path() + "/Drawing/" + name + ".png", saved));
+        EXPECT_TRUE(Texture2D::Create(1, 1)->LoadImage(saved)) << "the new painting is whole";
+    }
+    EXPECT_EQ(drawing.entryList(QDir::Files).size(), 2 * static_cast<int>(corpus.size()));
 }
 
 TEST_F(GridTest, BackKeyIsIgnoredDuringTheSlideAndClosesTheGridAfterIt) {

@@ -239,7 +239,7 @@ void LevelItem::FinishPaintingRead(const Picture& picture, CellImageJob& job) {
     if (Ref<Texture2D> texture = job.TakeTexture()) {
         texture->SetName(picture->textureName);
         CellThumbnails::Register(texture, job.Thumbnail());
-        TextureManager::paintedTextures()[picture->textureName] = texture;
+        TextureManager::CacheReadPainting(picture->textureName, texture);
     }
 }
 

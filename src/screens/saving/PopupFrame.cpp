@@ -2,6 +2,7 @@
 
 #include "engine/ui/Card.h"
 #include "engine/ui/FillImage.h"
+#include "engine/ui/IconView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundButton.h"
 #include "engine/ui/TextLabel.h"
@@ -55,6 +56,18 @@ RoundButton& PopupFrame::WideButton(QWidget& card, const QString& caption, float
     button->SetCaption(caption, t.bodySize);
     RectTransform::Place(*button, AnchoredRect::Fixed({0.5f, 0.f}, {width, t.buttonSize}, {0.f, bottom}));
     return *button;
+}
+
+void PopupFrame::IconBadge(QWidget& card, const std::string& icon) {
+    const Theme& t = Theme::Default();
+    auto* badge = new FillImage(&card);
+    badge->SetColor(t.accentSoft);
+    badge->SetCornerRadius(80.f);
+    RectTransform::Place(*badge, AnchoredRect::Fixed({0.5f, 1.f}, {160.f, 160.f}, {0.f, -72.f}));
+    auto* view = new IconView(badge);
+    view->SetIcon(icon);
+    view->SetColor(t.accent);
+    RectTransform::Place(*view, AnchoredRect::Fixed({0.5f, 0.5f}, {76.f, 76.f}));
 }
 
 RoundButton& PopupFrame::CloseButton(QWidget& card) {

@@ -37,6 +37,8 @@ struct PopupFrame {
     // A wide pill button with a caption, centred, `bottom` units above the card's bottom edge.
     static RoundButton& WideButton(QWidget& card, const QString& caption, float bottom, float width,
                                    bool primary);
+    // A round tinted badge with an icon, centred near the card's top edge (above a Title at 264).
+    static void IconBadge(QWidget& card, const std::string& icon);
     // The round close button in the card's top-right corner.
     static RoundButton& CloseButton(QWidget& card);
 };

@@ -4,6 +4,7 @@
 #include "screens/detail/DetailMenu.h"
 #include "screens/home/HomeMenu.h"
 #include "screens/startup/StartLoadingMenu.h"
+#include "screens/works/DamagedPaintingPopup.h"
 #include "screens/works/LoadingNewPaintPopup.h"
 #include "screens/works/LoadingOldPaintPopup.h"
 
@@ -15,6 +16,7 @@ void ScreenTemplates::RegisterAll() {
     UITemplates::Register<DetailMenu>("DetailMenu");
     UITemplates::Register<LoadingOldPaintPopup>("LoadingOldPaintPopup");
     UITemplates::Register<LoadingNewPaintPopup>("LoadingNewPaintPopup");
+    DamagedPaintingPopup::RegisterTemplate();
 }
 
 } // namespace tintora
