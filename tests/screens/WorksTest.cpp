@@ -118,6 +118,28 @@ TEST_F(WorksTest, WorksContinuedAfterARestartShowTheirOutlineUnderThePainting) {
     }
 }
 
+// The works cell of a picture painted in this run binds the catalogue's own record, which its
+// grid cell already follows: each later save must still reach the works cell.
+TEST_F(WorksTest, AWorksCellShowsEverySaveOfItsPicture) {
+    auto picture = Picture("animals_2");
+    auto gridCell = LevelItem::Create({}, holder);
+    gridCell->Init(picture);
+    auto panel = WorksPanel();
+    Save("animals_2"); // first Done: the works cell is made
+    ASSERT_EQ(panel->levelItems.size(), 1u);
+    const auto& worksCell = panel->levelItems.front();
+    for (int save = 0; save < 2; ++save) { // painted more, Done again
+        auto later = Texture2D::Create(6, 6);
+        later->Fill({0, 255, 0, 255});
+        picture->UpdateDrawTexture(later);
+        TextureManager::I().AddMorePaintTextures(picture);
+        for (const auto& cell : {gridCell, worksCell}) {
+            ASSERT_TRUE(cell->DrawTextureSprite());
+            EXPECT_EQ(cell->DrawTextureSprite()->texture, later) << "save " << save;
+        }
+    }
+}
+
 TEST_F(WorksTest, TappingACellOpensThePopupForItsState) {
     auto cell = LevelItem::Create({}, holder);
     cell->Init(Picture("animals_2"));
