@@ -4,6 +4,7 @@
 #include "app/AppTour.h"
 #include "app/DataFolders.h"
 #include "app/DemoTour.h"
+#include "app/LeftoverCleanup.h"
 #include "app/MainWindow.h"
 #include "app/PaintingDebugView.h"
 #include "app/paintdebug/PaintDebug.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/LifecycleBridge.h"
 #include "engine/ui/SceneView.h"
 #include "painting/RegionCheck.h"
+#include "services/analytics/AnalyticsServices.h"
 #include "services/notifications/ReminderDelivery.h"
 
 #include <QApplication>
@@ -108,9 +110,16 @@ AppSceneOptions AppRunner::SceneOptions(bool window) const {
             .openSharedFiles = window};
 }
 
+void AppRunner::PrepareRun() const {
+    LeftoverCleanup::Run(dataFolder, galleryFolder);
+    if (options.analytics)
+        AnalyticsServices::SetEnabled(*options.analytics);
+}
+
 int AppRunner::RunWindow() {
     AppContext context({.dataFolder = dataFolder, .galleryFolder = galleryFolder});
     Log::Info("Tintora " + Version() + ", data folder " + dataFolder);
+    PrepareRun();
     MainWindow window(context);
     AppScene::Build(window, SceneOptions(true));
     LifecycleBridge lifecycle(context);
@@ -127,6 +136,7 @@ int AppRunner::RunWindow() {
 
 int AppRunner::RunDemo() {
     AppContext context({.dataFolder = dataFolder, .galleryFolder = galleryFolder});
+    PrepareRun();
     MainWindow window(context);
     window.resize(MainWindow::DefaultWidth, MainWindow::DefaultHeight);
     const AppSceneOptions sceneOptions = SceneOptions(false);
