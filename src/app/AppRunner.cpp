@@ -1,5 +1,6 @@
 #include "app/AppRunner.h"
 
+#include "app/AppIdentity.h"
 #include "app/AppScene.h"
 #include "app/AppTour.h"
 #include "app/DataFolders.h"
@@ -72,7 +73,8 @@ int AppRunner::Run(int argc, char** argv) {
         QCoreApplication core(argc, argv); // the session bus needs an application object
         QCoreApplication::setOrganizationName("Tintora");
         QCoreApplication::setApplicationName("Tintora");
-        return RunDeliverReminders(DataFolders::ResolveDataFolder(options.dataDir));
+        return RunDeliverReminders(DataFolders::ResolveDataFolder(options.dataDir),
+                                   std::make_shared<DesktopNotifier>(AppIdentity::Notifier()));
     }
 
     QApplication app(argc, argv);
