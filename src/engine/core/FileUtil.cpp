@@ -27,12 +27,23 @@ bool Fail(std::string* error, const std::string& reason) {
     return false;
 }
 
-// The mode a new file gets from open(2) with 0666, read once (umask can only be read by
-// setting it, and nothing else in the process changes it).
+// The mode a new file gets from open(2) with 0666. The process's umask is read from /proc:
+// umask(2) can only read it by changing it, which would race with other threads creating
+// files (the asset generators write from several).
 mode_t NewFileMode() {
     static const mode_t mode = [] {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
+        mode_t mask = 022;
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : status.readAll().split('\n')) {
+                if (line.startsWith("Umask:")) {
+                    bool ok = false;
+                    const uint value = line.mid(6).trimmed().toUInt(&ok, 8);
+                    if (ok)
+                        mask = static_cast<mode_t>(value);
+                }
+            }
+        }
         return static_cast<mode_t>(0666 & ~mask);
     }();
     return mode;

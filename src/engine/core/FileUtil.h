@@ -6,7 +6,9 @@
 //
 // The temporary file is named "<name>.tintora-tmp-<pid>-XXXXXX": a writer killed before
 // its rename leaves such a file, and RemoveLeftoverTemporaries removes exactly those (of
-// processes no longer running), never any other file. Main thread only.
+// processes no longer running), never any other file. The app writes on the main thread;
+// the writer keeps no shared state, so the asset generators (with no app context) write
+// from several threads.
 
 #include <QByteArray>
 #include <string>
