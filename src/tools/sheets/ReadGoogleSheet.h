@@ -97,7 +97,8 @@ public:
         GetTableCvs(csvString, [&](Table table) { calBack(FillTable(table, fields)); });
     }
 
-    // The records of a table; absent cells of record rows are stored back as empty.
+    // The records of a table; absent cells of record rows are stored back as empty. Throws
+    // SheetError naming the place when a cell fails (see FieldTable) or a field has two columns.
     template <typename T> QList<T> FillTable(Table& table, const FieldTable<T>& fields) const {
         QList<T> records(RecordCount(table));
         if (records.isEmpty()) {
@@ -119,7 +120,7 @@ public:
             for (qsizetype i = 0; i < records.size(); ++i) {
                 const QString cell = TakeCell(table[i + 2], column);
                 if (!cell.isEmpty()) {
-                    ApplyCell(*apply, records[i], cell, place.At({i + 2}, column, name));
+                    ApplyCell(*apply, records[i], cell, i + 2, column, name);
                 }
             }
         }
@@ -157,25 +158,29 @@ public:
     bool OpenUrl(const QString& sheetId, const QString& gridId) const;
 
 private:
+    // Applies one cell; a failure comes out with the cell's place and text.
     template <typename T, typename Apply>
-    void ApplyCell(const Apply& apply, T& record, const QString& cell, const QString& where) const {
+    void ApplyCell(const Apply& apply, T& record, const QString& cell, qsizetype row, qsizetype column,
+                   const QString& header) const {
+        const auto where = [&] { return place.At({row}, column, header) + QStringLiteral(": "); };
+        bool placed = false; // the failure already names the place
         const SheetLog cellLog([&](SheetLog::Level level, const QString& text) {
             if (level == SheetLog::Level::Info) {
                 log.Info(text);
             } else if (strictCells) {
-                throw SheetError(where + QStringLiteral(": ") + text);
+                placed = true;
+                throw SheetError(where() + text);
             } else {
-                log.Warning(where + QStringLiteral(": ") + text);
+                log.Warning(where() + text);
             }
         });
         try {
             apply(record, cell, cellLog);
         } catch (const SheetError& error) {
-            if (error.Message().startsWith(where)) {
+            if (placed) {
                 throw;
             }
-            throw SheetError(where + QStringLiteral(": ") + error.Message() + QStringLiteral(" - ") +
-                             SheetError::Shown(cell));
+            throw SheetError(where() + error.Message() + QStringLiteral(" - ") + SheetError::Shown(cell));
         }
     }
     static QString HeaderName(const Cell& cell);

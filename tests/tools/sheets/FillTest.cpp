@@ -90,6 +90,9 @@ TEST(FillData, ReadsRecordsFromRowTwoUntilTheFirstEmptyFirstCell) {
                                  ",after the end\r"
                                  "third,1,1,1",
                                  [&](ReadGoogleSheet::Table t) { table = std::move(t); });
+    // A table built by hand may hold absent cells inside a row.
+    table[2][3] = std::nullopt;
+    table[4].resize(4);
     const ReadGoogleSheet reader(QStringLiteral("http://unused"),
                                  SheetLog([](SheetLog::Level, const QString&) {}));
     const QList<Sample> records = reader.FillTable(table, Sample::Fields());
@@ -102,7 +105,8 @@ TEST(FillData, ReadsRecordsFromRowTwoUntilTheFirstEmptyFirstCell) {
     EXPECT_EQ(records[1].count, 3);
     EXPECT_FLOAT_EQ(records[1].size, 2.5f);
     EXPECT_EQ(table[2].size(), 5) << "a short row is not padded to the header's width";
-    EXPECT_FALSE(table[5][5].has_value()) << "rows after the end are not touched";
+    EXPECT_EQ(table[2][3], QString()) << "an absent cell of a record row is stored back as empty";
+    EXPECT_FALSE(table[4][3].has_value()) << "rows after the end are not touched";
 }
 
 TEST(FillData, YieldsNothingWhenTheThirdRowStartsEmpty) {

@@ -74,7 +74,7 @@ QByteArray CatalogueSheet::Import(const ReadGoogleSheet& reader, ReadGoogleSheet
         namesOf[static_cast<std::size_t>(at - order.begin())].Add(
             QString::fromStdString(name.is_string() ? name.get<std::string>() : std::string()), tableRow, nameColumn,
             KeyName());
-        const Json* picture = FindPicture(old, FindCategory(old, category.toStdString()), rows[i]["textureName"]);
+        const Json* picture = FindPicture(old, FindCategory(old, category.toStdString()), name);
         texturesOf[static_cast<std::size_t>(at - order.begin())].push_back(
             AssetJson::Merge(rows[i], picture, pictures.DeclaredKeys()));
     }
