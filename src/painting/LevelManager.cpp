@@ -1,5 +1,6 @@
 #include "painting/LevelManager.h"
 
+#include "catalogue/DrawingFolder.h"
 #include "catalogue/TextureManager.h"
 #include "engine/core/AppContext.h"
 #include "engine/core/Log.h"
@@ -9,10 +10,12 @@
 #include "painting/OutlineFit.h"
 #include "painting/VectorOutlineCapture.h"
 #include "save/GameData.h"
+#include "save/SaveManager.h"
 
 #include <QString>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace tintora {
 
@@ -130,12 +133,27 @@ void LevelManager::ClearLevel() {
         container->SetActive(false);
 }
 
-void LevelManager::SaveTexture() {
+PaintingSaveError LevelManager::SaveTexture() {
+    if (!paintableTexture || !textureConfigItem)
+        return PaintingSaveError::NoPainting;
+    const std::string& name = textureConfigItem->textureName;
     Ref<Texture2D> copy = paintableTexture->GetReadableCopy();
+    TextureManager& store = TextureManager::I();
+    if (!store.SaveTexture(copy, name)) {
+        // Only the failure path pays for a second encode: its size tells a full disk apart.
+        const auto bytes = copy ? static_cast<std::int64_t>(copy->EncodeToPNG().size()) : 0;
+        const PaintingSaveError reason =
+            copy ? DrawingFolder::WhyNotSaved(name, bytes) : PaintingSaveError::NoPainting;
+        if (copy)
+            copy->Destroy();
+        Log::Error("The painting of \"" + name + "\" was not saved; it stays open");
+        return reason;
+    }
     textureConfigItem->UpdateDrawTexture(copy);
-    TextureManager::I().SaveTexture(copy, textureConfigItem->textureName);
-    TextureManager::I().AddMorePaintTextures(textureConfigItem);
-    GameData::I().SetTextureIsPainted(textureConfigItem->textureName, true);
+    store.AddMorePaintTextures(textureConfigItem);
+    GameData::I().SetTextureIsPainted(name, true);
+    SaveManager::I().Save();
+    return PaintingSaveError::None;
 }
 
 void LevelManager::Undo() { PaintStateManager::Current().UndoAll(); }

@@ -7,6 +7,8 @@
 #include "colour/GradientGenerator.h"
 #include "colour/SwatchFace.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "support/TempDir.h"
 #include "engine/paint/ColorReader.h"
 #include "engine/paint/PaintStateManager.h"
 #include "engine/platform/QtInputBridge.h"
@@ -437,6 +439,76 @@ TEST_F(GameTest, DesktopKeysActOncePerPressWhateverTheFrameTheirKeysLandIn) {
     chord(Qt::ControlModifier, Qt::Key_Z, ZKey);
     s.Frames(2);
     EXPECT_EQ(history.UndoCount(), 2) << "keys wait while a popup is over the painting";
+}
+
+} // namespace
+
+namespace {
+
+// An outline of `width` x `height` pixels: a frame one pixel wide.
+Picture FramePicture(const std::string& name, int width, int height) {
+    auto tex = Texture2D::Create(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool edge = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+            tex->SetPixel32(x, y, Color32(0, 0, 0, edge ? 255 : 0));
+        }
+    auto p = std::make_shared<TextureConfigItem>();
+    p->textureName = name;
+    p->outlineSprite = Sprite::Create(tex, {0, 0, static_cast<float>(width), static_cast<float>(height)},
+                                      {0.5f, 0.5f});
+    return p;
+}
+
+// Where the picture is drawn, in pixels of the canvas (y down), as the scene shows it.
+QRectF FittedPicture(Session& s) {
+    const Ref<SpriteRenderer> renderer = s.Stage().scene.coloringBook->PaintableRenderer();
+    const Rect world = renderer->WorldBounds();
+    const Camera& camera = *s.Stage().scene.mainCamera;
+    const Vec2 a = camera.WorldToScreenPoint({world.x, world.y});
+    const Vec2 b = camera.WorldToScreenPoint({world.x + world.width, world.y + world.height});
+    const QWidget& view = *s.Menu().sceneView;
+    const QPointF origin = view.mapTo(&s.canvas, QPoint(0, 0));
+    const float h = static_cast<float>(view.height());
+    return QRectF(QPointF(std::min(a.x, b.x), h - std::max(a.y, b.y)) + origin,
+                  QPointF(std::max(a.x, b.x), h - std::min(a.y, b.y)) + origin);
+}
+
+TEST_F(GameTest, NoControlCoversThePictureAtItsFittedSize) {
+    struct Case {
+        QSize window;
+        int pictureWidth, pictureHeight;
+    };
+    const Case cases[] = {
+        {{720, 1280}, 64, 64}, {{540, 960}, 64, 64},  {{720, 1600}, 64, 64}, {{1080, 1920}, 48, 64},
+        {{720, 1600}, 96, 48}, {{1280, 800}, 64, 64}, {{800, 800}, 48, 64},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window.width() << " x " << c.window.height() << ", picture "
+                                        << c.pictureWidth << " x " << c.pictureHeight);
+        TempDir folder;
+        Session s(folder.Path(), c.window);
+        GameMenu& menu = s.Open(FramePicture("frame", c.pictureWidth, c.pictureHeight));
+        UIManager::Hide("TutorialPopup");
+        s.Frames(2);
+        const QRectF picture = FittedPicture(s);
+        ASSERT_GT(picture.width(), 0.25 * c.window.width()) << "the picture is shown at a useful size";
+        ASSERT_TRUE(QRectF(QPointF(0, 0), QSizeF(c.window)).contains(picture));
+        std::vector<QWidget*> controls;
+        for (auto* button : menu.Widget().findChildren<QAbstractButton*>())
+            controls.push_back(button);
+        controls.push_back(menu.moreToolPanel);
+        controls.push_back(&menu.lessToolPanel->Widget());
+        for (QWidget* control : controls) {
+            if (!control->isVisibleTo(&s.canvas))
+                continue;
+            const QRectF hit(control->mapTo(&s.canvas, QPoint(0, 0)), QSizeF(control->size()));
+            EXPECT_FALSE(hit.intersects(picture))
+                << control->objectName().toStdString() << " at (" << hit.x() << ", " << hit.y() << ") "
+                << hit.width() << " x " << hit.height() << " covers the picture at (" << picture.x() << ", "
+                << picture.y() << ") " << picture.width() << " x " << picture.height();
+        }
+    }
 }
 
 } // namespace

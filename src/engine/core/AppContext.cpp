@@ -55,6 +55,7 @@ AppContext::AppContext(AppContextOptions opts) : options(std::move(opts)) {
 }
 
 AppContext::~AppContext() {
+    lifecycle->NotifyShutdown();
     for (auto it = shutdownHooks.rbegin(); it != shutdownHooks.rend(); ++it)
         (*it)();
     shutdownHooks.clear();

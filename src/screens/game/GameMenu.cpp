@@ -28,9 +28,11 @@
 #include "screens/brushes/BrushPanel.h"
 #include "screens/brushes/LessToolPanel.h"
 #include "screens/game/GameMenuBuilder.h"
+#include "screens/game/PaintingArea.h"
 #include "screens/game/PaintingShortcuts.h"
 #include "screens/game/PaintingStage.h"
 #include "screens/game/PaintingView.h"
+#include "screens/saving/SaveFailureNotice.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsTimeManager.h"
 
@@ -375,7 +377,10 @@ void GameMenu::OnButtonDoneClick() {
     LevelManager& level = LevelManager::I();
     if (!level.textureConfigItem)
         return;
-    level.SaveTexture();
+    if (const PaintingSaveError failure = level.SaveTexture(); failure != PaintingSaveError::None) {
+        SaveFailureNotice::Show(failure);
+        return;
+    }
     UIManager::Show("SavedPopup");
 }
 
@@ -436,7 +441,8 @@ void GameMenu::Update() {
 }
 
 void GameMenu::HandleShortcuts() {
-    if (UIManager::IsPopupShown() || SwitchMenu::IsSwitching() || PageOpen() || !LevelManager::IsPlaying())
+    if (UIManager::IsPopupShown() || UIManager::IsInputTaken() || SwitchMenu::IsSwitching() || PageOpen() ||
+        !LevelManager::IsPlaying())
         return;
     for (const PaintingShortcut shortcut : PaintingShortcuts::Read(AppContext::Current().GetInput())) {
         switch (shortcut) {
@@ -477,7 +483,17 @@ void GameMenu::UpdatePaintingArea() {
     const float top = GameMenuBuilder::TopBarHeight * ppu;
     const float height = std::max(1.f, panelTop - margin - top);
     const float width = std::max(1.f, static_cast<float>(sceneView->width()) - 2.f * margin);
-    stage->Shape().SetRect({margin, static_cast<float>(viewHeight) - top - height, width, height});
+    QRectF rail;
+    for (const QWidget* button : {buttonPickColor.data(), buttonOver.data(), buttonTutorial.data()}) {
+        if (button && !button->isHidden())
+            rail |= QRectF(button->mapTo(&root, QPoint(0, 0)), QSizeF(button->size()));
+    }
+    const PixelSize picture = stage->scene.coloringBook ? stage->scene.coloringBook->OutlineSize() : PixelSize{};
+    const QRectF area = PaintingArea::Choose(QRectF(margin, top, width, height), rail,
+                                             QSizeF(picture.x, picture.y), margin);
+    stage->Shape().SetRect({static_cast<float>(area.x()),
+                            static_cast<float>(viewHeight - area.bottom()), static_cast<float>(area.width()),
+                            static_cast<float>(area.height())});
 }
 
 void GameMenu::ShowEnabled(QWidget& button, bool enabled) {
