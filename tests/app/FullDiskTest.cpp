@@ -159,7 +159,9 @@ TEST_F(FullDisk, APaintingAndTheCapture) {
     };
     ExpectRefusedAndWhole(Data("Drawing/ring.png"), [&](int generation) {
         paint(generation);
-        scene.levelManager->SaveTexture();
+        // The first save must work and the second is refused: both are judged by the file.
+        const bool saved = scene.levelManager->SaveTexture() == PaintingSaveError::None;
+        EXPECT_EQ(saved, generation == 1);
     });
     // The capture shows the painting as last saved, and the second save cannot happen on
     // the full disk: what is checked is that the capture is not emptied or cut.

@@ -17,7 +17,7 @@ using namespace tintora::test;
 
 TEST_F(GameTest, EveryNoticeIsTranslatedAndFitsItsPopupInEveryLanguage) {
     Session s(data.Path());
-    auto localization = TermLocalization::LoadFromResources();
+    auto localization = TermLocalization::LoadFromResources(QLocale::c());
     Localization::Install(localization);
     std::vector<std::vector<std::string>> notices;
     for (const PaintingSaveError reason :

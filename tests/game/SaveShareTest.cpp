@@ -155,7 +155,7 @@ TEST_F(GameTest, AFailedGallerySaveSaysWhyAndNeverThatItWasSaved) {
         SCOPED_TRACE(c.name);
         TempDir folder;
         Session s(folder.Path());
-        Localization::Install(TermLocalization::LoadFromResources());
+        Localization::Install(TermLocalization::LoadFromResources(QLocale::c()));
         std::string reason = "No space left on device";
         if (c.desktop) {
             const std::string pictures = folder.File("Pictures");
@@ -192,7 +192,7 @@ TEST_F(GameTest, TheGalleryConfirmationNamesTheAlbumFolder) {
     } restore{realHome};
     qputenv("HOME", QByteArray::fromStdString(home.Path()));
     Session s(data.Path());
-    Localization::Install(TermLocalization::LoadFromResources());
+    Localization::Install(TermLocalization::LoadFromResources(QLocale::c()));
     SavingServices::Current().gallerySaver = std::make_shared<DesktopGallerySaver>(home.File("Pictures"));
     SavedPopup& popup = PaintAndFinish(s, RingPicture("ring"));
     popup.buttonPublish->click();
@@ -343,7 +343,7 @@ TEST_F(GameTest, EveryShareAnswerIsToldInWords) {
         SCOPED_TRACE(c.toast);
         TempDir folder;
         Session s(folder.Path());
-        Localization::Install(TermLocalization::LoadFromResources());
+        Localization::Install(TermLocalization::LoadFromResources(QLocale::c()));
         s.share->answer = c.answer;
         SavedPopup& popup = PaintAndFinish(s, RingPicture("ring"));
         popup.buttonShare->click();
@@ -375,7 +375,7 @@ TEST_F(GameTest, ResultPopupDoneGoesHomeAndCloseGoesBackToPainting) {
 
 TEST_F(GameTest, AFailedSaveSaysWhyInTheUsersLanguageAndKeepsThePaintingOpen) {
     Session s(data.Path());
-    Localization::Install(TermLocalization::LoadFromResources());
+    Localization::Install(TermLocalization::LoadFromResources(QLocale::c()));
     Localization::Current().SetCurrentLanguage("fr");
     // Something that is no folder stands where the paintings go.
     QFile blocker(QString::fromStdString(data.File("Drawing")));

@@ -240,7 +240,7 @@ TEST_F(GridTest, ADamagedPaintingIsKeptAsideTheUserIsToldAndSavingWritesBesideIt
         session.textureConfigItem = Picture(name); // Continue, then Done
         LevelItem::EnsureLoaded(session.textureConfigItem);
         session.LoadLevel();
-        session.SaveTexture();
+        ASSERT_EQ(session.SaveTexture(), PaintingSaveError::None);
         QByteArray kept, saved;
         ASSERT_TRUE(FileUtil::ReadFile(drawing.filePath(aside[0]).toStdString(), kept));
         EXPECT_EQ(kept, bytes) << "never written over";
