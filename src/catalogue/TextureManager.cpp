@@ -5,15 +5,18 @@
 #include "engine/core/AppContext.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/ImageCodec.h"
 #include "save/GameData.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace tintora {
 
@@ -28,6 +31,9 @@ struct TextureManagerState {
     Event<TextureManager::Picture> onAddProfileTexture;
     Event<TextureManager::Picture> onRemoveProfileTexture;
     Event<TextureManager::Picture> onPaintStatusChanged;
+    Event<const SetAsidePainting&> onPaintingSetAside;
+    // Painting files this run read back whole or wrote itself: a save may replace them.
+    std::set<std::string> readableFiles;
     int textureSize = 450;
     bool keepTextureAspectRatio = true;
 };
@@ -57,6 +63,40 @@ private:
     bool released = false;
 };
 
+// Moves an unreadable painting out of the way of the next save. False when it stays where
+// it is (the rename failed): then it must not be written over either.
+bool SetAsideUnreadable(const std::string& textureName, const std::string& file, const std::string& reason) {
+    const std::string aside = FileUtil::SetAside(file);
+    if (aside.empty()) {
+        Log::Error("Cannot set the unreadable painting " + file + " aside (" + reason + ")");
+        return false;
+    }
+    Log::Warning("Unreadable painting " + file + " (" + reason + ") set aside as " + aside);
+    State().readableFiles.erase(file);
+    State().onPaintingSetAside.Raise({textureName, aside, reason});
+    return true;
+}
+
+// Only a file can be a damaged painting: a folder standing where the painting goes is left
+// where it is, and the save reports it.
+bool IsFolder(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isDir(); }
+
+// True when `file` may be replaced: it is missing, known to hold a readable painting, or
+// decodes now; an unreadable one is set aside first.
+bool MayReplace(const std::string& textureName, const std::string& file) {
+    auto& readable = State().readableFiles;
+    if (readable.count(file) || !FileUtil::Exists(file) || IsFolder(file))
+        return true;
+    QByteArray bytes;
+    std::string error;
+    DecodedImage image;
+    if (FileUtil::ReadFile(file, bytes, &error) && ImageCodec::Decode(bytes, image, &error)) {
+        readable.insert(file);
+        return true;
+    }
+    return SetAsideUnreadable(textureName, file, error);
+}
+
 int RoundHalfToEven(float value) {
     return static_cast<int>(std::nearbyint(static_cast<double>(value)));
 }
@@ -85,6 +125,9 @@ Event<TextureManager::Picture>& TextureManager::OnRemoveProfileTexture() {
 }
 Event<TextureManager::Picture>& TextureManager::OnPaintStatusChanged() {
     return State().onPaintStatusChanged;
+}
+Event<const SetAsidePainting&>& TextureManager::OnPaintingSetAside() {
+    return State().onPaintingSetAside;
 }
 int& TextureManager::TextureSize() {
     return State().textureSize;
@@ -145,11 +188,16 @@ bool TextureManager::SaveTexture(const Ref<Texture2D>& texture, const std::strin
     const std::string file = DrawingFolder::FileFor(textureName, true);
     if (file.empty())
         return false;
+    if (!MayReplace(textureName, file)) {
+        Log::Error("Cannot save painting " + file + ": the unreadable painting there is kept");
+        return false;
+    }
     std::string error;
     if (!FileUtil::WriteFileAtomically(file, texture->EncodeToPNG(), &error)) {
         Log::Error("Cannot save painting " + file + ": " + error);
         return false;
     }
+    State().readableFiles.insert(file);
     return true;
 }
 
@@ -165,7 +213,7 @@ Routine TextureManager::LoadPaintedTexture(std::string textureName,
         co_return;
     }
     const std::string file = DrawingFolder::FileFor(textureName);
-    if (file.empty() || !FileUtil::Exists(file)) {
+    if (file.empty() || !FileUtil::Exists(file) || IsFolder(file)) {
         finish({});
         co_return;
     }
@@ -179,13 +227,23 @@ Routine TextureManager::LoadPaintedTexture(std::string textureName,
     }
     if (texture) {
         texture->SetName(textureName);
+        State().readableFiles.insert(file);
         finish(texture);
         paintedTextures()[textureName] = texture;
     } else {
         Log::Error("Error loading texture: " + error);
+        SetAsideUnreadable(textureName, file, error);
         finish({});
     }
     co_await Wait::NextFrame();
+}
+
+void TextureManager::CacheReadPainting(const std::string& textureName, const Ref<Texture2D>& texture) {
+    if (!texture)
+        return;
+    if (const std::string file = DrawingFolder::FileFor(textureName); !file.empty())
+        State().readableFiles.insert(file);
+    paintedTextures()[textureName] = texture;
 }
 
 void TextureManager::RemoveTexture(const std::string& textureName) {
@@ -204,6 +262,7 @@ void TextureManager::RemoveTexture(const std::string& textureName) {
         cache.erase(cached);
     }
     const std::string file = DrawingFolder::FileFor(textureName);
+    State().readableFiles.erase(file);
     if (!file.empty() && FileUtil::Exists(file) && !QFile::remove(QString::fromStdString(file)))
         Log::Error("Cannot delete painting " + file);
 }

@@ -12,6 +12,7 @@
 
 #include "base/SceneSingleton.h"
 #include "catalogue/QueuedCell.h"
+#include "catalogue/SetAsidePainting.h"
 #include "catalogue/TextureConfigItem.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
@@ -45,6 +46,9 @@ public:
     static Event<Picture>& OnRemoveProfileTexture();
     // Raised by the library when a painting is deleted; picture cells listen.
     static Event<Picture>& OnPaintStatusChanged();
+    // Raised when a painting file that cannot be read was renamed aside (the screens tell the
+    // user); the picture then reads as having no painting.
+    static Event<const SetAsidePainting&>& OnPaintingSetAside();
     // Longer side, in pixels, of a rendered vector picture (450).
     static int& TextureSize();
     // Size rendered vector pictures by their aspect ratio (true); false renders them square.
@@ -72,15 +76,25 @@ public:
     // Writes the texture as PNG to the picture's file (a name ending in ".png" gets no second
     // suffix), creating the folder when missing. The write is crash-safe: a temporary file is
     // renamed over the old one, so a crash leaves the old or the new painting, never a torn
-    // one. The painting cache is not touched. False, logged, when nothing was written.
+    // one. An old file this run has not read back or written is decoded first: one that
+    // cannot be read is set aside (OnPaintingSetAside) instead of written over, and when it
+    // cannot be moved nothing is written. The painting cache is not touched. False, logged,
+    // when nothing was written.
     bool SaveTexture(const Ref<Texture2D>& texture, const std::string& textureName);
 
     // A routine that calls onComplete once, with the painting or with none: from the cache at
     // once; none at once when there is no file; else the file is read and decoded, passed on
     // and cached (a failure logs "Error loading texture: " and the reason and passes none),
-    // then the routine waits one frame. Await it from a component's routine.
+    // then the routine waits one frame. A file that exists but cannot be read or decoded
+    // (damaged, or over ImageCodec::MaxDimension a side) is renamed "<file>.broken-<time>" and
+    // OnPaintingSetAside raised, so that the next save cannot write over the user's work.
+    // Await it from a component's routine.
     static Routine LoadPaintedTexture(std::string textureName,
                                       std::function<void(Ref<Texture2D>)> onComplete);
+
+    // Caches a painting read whole from the picture's file by someone else (a cell's read off
+    // the main thread), as LoadPaintedTexture caches its own reads.
+    static void CacheReadPainting(const std::string& textureName, const Ref<Texture2D>& texture);
 
     // Deletes a painting: drops the picture's first library entry (raising
     // OnRemoveProfileTexture with it), destroys and forgets its cached texture and deletes its

@@ -10,15 +10,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "save/GameData.h"
+#include "support/BrokenImages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <map>
 #include <gtest/gtest.h>
 
 using namespace tintora;
 using tintora::test::LogCapture;
 using tintora::test::MakePicture;
+using tintora::test::BrokenPngs;
 
 namespace {
 // A component to run the store's routine on, recording what it was given.
@@ -136,6 +139,67 @@ TEST_F(ArtworkStore, MissingOrUnreadablePaintingsGiveNone) {
     EXPECT_EQ(LoadNow("broken"), nullptr);
     EXPECT_TRUE(log.Has(LogLevel::Error, "Error loading texture: "));
     EXPECT_FALSE(TextureManager::paintedTextures().contains("broken"));
+}
+
+// What is left in the Drawing folder: file name -> content.
+std::map<std::string, QByteArray> DrawingFiles(const std::string& folder) {
+    std::map<std::string, QByteArray> files;
+    const QDir dir(QString::fromStdString(folder));
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        QByteArray bytes;
+        FileUtil::ReadFile((folder + "/" + name.toStdString()), bytes);
+        files[name.toStdString()] = bytes;
+    }
+    return files;
+}
+
+// A damaged painting is renamed aside before anything can be written over it, the store says
+// so once, and the next save writes a fresh file beside the kept one.
+TEST_F(ArtworkStore, AnUnreadablePaintingIsSetAsideAndNeverWrittenOver) {
+    std::vector<SetAsidePainting> told;
+    TextureManager::OnPaintingSetAside().Subscribe([&](const SetAsidePainting& s) { told.push_back(s); });
+    for (const auto& [label, bytes] : BrokenPngs()) {
+        SCOPED_TRACE(label);
+        told.clear();
+        QDir(QString::fromStdString(DrawingFile(""))).removeRecursively();
+        ASSERT_TRUE(FileUtil::WriteFileAtomically(DrawingFile("cat.png"), bytes));
+
+        EXPECT_EQ(LoadNow("cat"), nullptr);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].textureName, "cat");
+        EXPECT_FALSE(told[0].reason.empty());
+        auto files = DrawingFiles(DrawingFile(""));
+        ASSERT_EQ(files.size(), 1u) << "renamed, not copied";
+        const auto [aside, kept] = *files.begin();
+        EXPECT_EQ(aside.rfind("cat.png.broken-", 0), 0u) << aside;
+        EXPECT_EQ(told[0].asideFile, DrawingFile(aside));
+        EXPECT_EQ(kept, bytes) << "kept whole";
+
+        EXPECT_EQ(LoadNow("cat"), nullptr) << "no file now: none, silently";
+        ASSERT_TRUE(TextureManager::I().SaveTexture(Painting(2, 2, {9, 9, 9, 255}), "cat"));
+        files = DrawingFiles(DrawingFile(""));
+        EXPECT_EQ(files.size(), 2u);
+        EXPECT_EQ(files[aside], bytes);
+        EXPECT_EQ(told.size(), 1u);
+    }
+}
+
+// A save over a damaged file nobody read in this run (a picture opened before its cell read
+// the painting) sets the file aside first; a readable one is simply replaced.
+TEST_F(ArtworkStore, SavingOverAnUnreadFileChecksItFirst) {
+    int told = 0;
+    TextureManager::OnPaintingSetAside().Subscribe([&](const SetAsidePainting&) { ++told; });
+    ASSERT_TRUE(FileUtil::WriteFileAtomically(DrawingFile("cat.png"), "garbage"));
+    ASSERT_TRUE(TextureManager::I().SaveTexture(Painting(2, 2, {9, 9, 9, 255}), "cat"));
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(DrawingFiles(DrawingFile("")).size(), 2u);
+
+    ASSERT_TRUE(FileUtil::WriteFileAtomically(DrawingFile("dog.png"), Painting(3, 3, {1, 1, 1, 255})->EncodeToPNG()));
+    ASSERT_TRUE(TextureManager::I().SaveTexture(Painting(2, 2, {9, 9, 9, 255}), "dog"));
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(DrawingFiles(DrawingFile("")).size(), 3u);
+    ASSERT_TRUE(LoadNow("dog"));
+    EXPECT_EQ(loader->result->Width(), 2);
 }
 
 TEST_F(ArtworkStore, RoutineWaitsOneFrameAfterReadingAFile) {

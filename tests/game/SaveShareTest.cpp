@@ -7,6 +7,8 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/SwitchMenu.h"
+#include "engine/ui/TextLabel.h"
+#include "screens/saving/NoticePopup.h"
 #include "screens/saving/RatePopup.h"
 #include "screens/saving/SaveConfirmPopup.h"
 #include "screens/saving/SavedPopup.h"
@@ -154,7 +156,7 @@ TEST_F(GameTest, AFailedGallerySaveSaysWhyAndNeverThatItWasSaved) {
         SCOPED_TRACE(c.name);
         TempDir folder;
         Session s(folder.Path());
-        Localization::Install(TermLocalization::LoadFromResources());
+        Localization::Install(TermLocalization::LoadFromResources(QLocale::c()));
         std::string reason = "No space left on device";
         if (c.desktop) {
             const std::string pictures = folder.File("Pictures");
@@ -191,7 +193,7 @@ TEST_F(GameTest, TheGalleryConfirmationNamesTheAlbumFolder) {
     } restore{realHome};
     qputenv("HOME", QByteArray::fromStdString(home.Path()));
     Session s(data.Path());
-    Localization::Install(TermLocalization::LoadFromResources());
+    Localization::Install(TermLocalization::LoadFromResources(QLocale::c()));
     SavingServices::Current().gallerySaver = std::make_shared<DesktopGallerySaver>(home.File("Pictures"));
     SavedPopup& popup = PaintAndFinish(s, RingPicture("ring"));
     popup.buttonPublish->click();
@@ -267,7 +269,7 @@ TEST_F(GameTest, TheThirdOfFiveStarsLightsThree) {
         << "a lower star dims the ones after it";
 
     // Screen readers hear the star's number in the user's language.
-    Localization::Install(TermLocalization::LoadFromResources());
+    Localization::Install(TermLocalization::LoadFromResources(QLocale::c()));
     EXPECT_EQ(third->accessibleName(), QStringLiteral("3 stars"));
     EXPECT_EQ(rate->stars[0]->findChild<QAbstractButton*>()->accessibleName(), QStringLiteral("1 star"));
     Localization::Current().SetCurrentLanguage("de");
@@ -367,7 +369,7 @@ TEST_F(GameTest, EveryShareAnswerIsToldInWords) {
         SCOPED_TRACE(c.toast);
         TempDir folder;
         Session s(folder.Path());
-        Localization::Install(TermLocalization::LoadFromResources());
+        Localization::Install(TermLocalization::LoadFromResources(QLocale::c()));
         s.share->answer = c.answer;
         SavedPopup& popup = PaintAndFinish(s, RingPicture("ring"));
         popup.buttonShare->click();
@@ -395,6 +397,60 @@ TEST_F(GameTest, ResultPopupDoneGoesHomeAndCloseGoesBackToPainting) {
     s.ctx.Loop().StepSeconds(0.4);
     EXPECT_TRUE(s.Shown("HomeMenu"));
     EXPECT_FALSE(Saved());
+}
+
+TEST_F(GameTest, AFailedSaveSaysWhyInTheUsersLanguageAndKeepsThePaintingOpen) {
+    Session s(data.Path());
+    Localization::Install(TermLocalization::LoadFromResources(QLocale::c()));
+    Localization::Current().SetCurrentLanguage("fr");
+    // Something that is no folder stands where the paintings go.
+    QFile blocker(QString::fromStdString(data.File("Drawing")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Picture ring = RingPicture("ring");
+    GameMenu& menu = s.Open(ring);
+    UIManager::Hide("TutorialPopup");
+    s.StrokeAtCentre();
+
+    // Both ways of saving: the done button, then the save prompt of the back button.
+    for (const char* way : {"done", "prompt"}) {
+        SCOPED_TRACE(way);
+        if (std::string(way) == "done") {
+            menu.buttonDone->click();
+        } else {
+            menu.buttonBack->click();
+            s.ctx.Loop().StepSeconds(0.3);
+            auto prompt = RefCast<SaveConfirmPopup>(UIManager::IsSpecificUIShown(SaveConfirmPopup::Identifier));
+            ASSERT_TRUE(prompt);
+            prompt->buttonSave->click();
+            EXPECT_FALSE(s.Shown(SaveConfirmPopup::Identifier));
+        }
+        s.ctx.Loop().StepSeconds(0.5);
+        auto notice = RefCast<NoticePopup>(UIManager::IsSpecificUIShown(NoticePopup::Identifier));
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->title->Text(), QStringLiteral("Votre dessin n'a pas été enregistré"));
+        EXPECT_EQ(notice->body->Text(),
+                  QStringLiteral("Un fichier occupe la place du dossier où sont gardés vos dessins.\n\n"
+                                 "Votre dessin est toujours ouvert : rien n'est perdu. Corrigez le "
+                                 "problème, puis enregistrez à nouveau."));
+        EXPECT_FALSE(Saved()) << "no \"Beautiful work!\" for a painting that is not on disk";
+        EXPECT_FALSE(SwitchMenu::IsSwitching());
+        EXPECT_TRUE(s.Shown(GameMenu::Name)) << "the painting stays open";
+        EXPECT_TRUE(LevelManager::IsPlaying());
+        EXPECT_TRUE(PaintStateManager::Current().CanUndo());
+        EXPECT_FALSE(ring->drawedTexture);
+        EXPECT_FALSE(GameData::I().IsTexturePainted("ring"));
+        EXPECT_FALSE(Listed("ring"));
+        notice->buttonOk->click();
+        EXPECT_FALSE(s.Shown(NoticePopup::Identifier));
+    }
+
+    // Once the way is clear, the same painting saves.
+    QFile::remove(QString::fromStdString(data.File("Drawing")));
+    menu.buttonDone->click();
+    s.Frames(1);
+    EXPECT_TRUE(Saved());
+    EXPECT_TRUE(GameData::I().IsTexturePainted("ring"));
 }
 
 } // namespace

@@ -3,15 +3,22 @@
 
 #include "ScreensFixture.h"
 
+#include "engine/core/FileUtil.h"
 #include "engine/ui/FillImage.h"
 #include "engine/ui/ListScroller.h"
+#include "engine/ui/MemoryLocalization.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/SwitchMenu.h"
+#include "painting/LevelManager.h"
+#include "painting/PaintingScene.h"
 #include "screens/detail/CellThumbnails.h"
 #include "screens/detail/DetailMenu.h"
 #include "screens/detail/LevelItem.h"
 #include "screens/detail/OutlineBudget.h"
+#include "screens/works/DamagedPaintingPopup.h"
+#include "support/BrokenImages.h"
 
+#include <QDir>
 #include <QWidget>
 
 using namespace tintora;
@@ -51,7 +58,18 @@ TEST_F(GridTest, RowCountIsHalfThePicturesRoundedUpAndAnOddLastRowHidesItsSecond
     auto grid = Open("empty");
     EXPECT_EQ(grid->GetNumberOfCells(*grid->scroller), 0);
     EXPECT_TRUE(grid->scroller->ActiveCells().empty());
-    EXPECT_EQ(grid->textTitle->Text(), "Empty");
+    EXPECT_EQ(grid->textTitle->Text(), "Empty") << "a category the table has no caption for shows its name";
+
+    // The title is the category's caption in the language shown, and follows a switch.
+    auto table = std::make_shared<MemoryLocalization>("en");
+    table->SetTerm("en", "Cat_Empty", "Nothing here");
+    table->SetTerm("de", "Cat_Empty", "Nichts hier");
+    Localization::Install(table);
+    grid = Open("empty");
+    EXPECT_EQ(grid->textTitle->Text(), "Nothing here");
+    table->SetCurrentLanguage("de");
+    EXPECT_EQ(grid->textTitle->Text(), "Nichts hier");
+    Localization::Install(std::make_shared<MemoryLocalization>());
 
     grid = Open("odd");
     ASSERT_EQ(grid->GetNumberOfCells(*grid->scroller), 3);
@@ -142,23 +160,31 @@ TEST_F(GridTest, ACellDisabledMidLoadGivesItsSlotBackAndStaysQueued) {
     EXPECT_EQ(TextureManager::LoadingCount(), 0);
 }
 
-TEST_F(GridTest, ARecycledCellKeepsItsEarlierSubscriptionAndRefreshesFromItsPicture) {
+// Every cell follows the picture it shows now: a second cell of a picture redraws on its
+// saves as the first does, and a recycled cell stops following the picture it showed before.
+TEST_F(GridTest, EveryCellFollowsTheSavesOfThePictureItShowsNow) {
     auto a = Picture("many_0");
     auto b = Picture("many_1");
-    auto other = LooseCell();
-    other->Init(b); // b already has a listener
+    auto first = LooseCell();
+    first->Init(b);
     auto cell = LooseCell();
     cell->Init(a);
-    cell->Init(b);
-    EXPECT_EQ(a->OnDrawTextureChanged.SubscriberCount(), 1u);
-    EXPECT_EQ(b->OnDrawTextureChanged.SubscriberCount(), 1u) << "a picture with a listener gets no second";
+    cell->Init(b); // recycled onto b
+    cell->Init(b); // bound again: still one subscription
+    EXPECT_EQ(a->OnDrawTextureChanged.SubscriberCount(), 0u) << "the earlier picture is let go";
+    EXPECT_EQ(b->OnDrawTextureChanged.SubscriberCount(), 2u);
 
-    auto paint = Texture2D::Create(6, 6);
-    b->drawedTexture = paint;
-    b->drawedSprite = Sprite::Create(paint, {0, 0, 6, 6}, {0.5f, 0.5f});
+    b->UpdateDrawTexture(Texture2D::Create(6, 6));
+    for (const auto& c : {first, cell}) {
+        EXPECT_EQ(c->DrawTextureSprite(), b->drawedSprite);
+        EXPECT_TRUE(c->IsDrawTextureEnabled());
+    }
     a->UpdateDrawTexture(Texture2D::Create(6, 6));
-    EXPECT_EQ(cell->DrawTextureSprite(), b->drawedSprite) << "refreshed from the picture it shows now";
-    EXPECT_TRUE(cell->IsDrawTextureEnabled());
+    EXPECT_EQ(cell->DrawTextureSprite(), b->drawedSprite) << "a's saves do not reach b's cell";
+
+    cell->gameObject().Destroy();
+    Frames(1);
+    EXPECT_EQ(b->OnDrawTextureChanged.SubscriberCount(), 1u) << "a destroyed cell unsubscribes";
 }
 
 TEST_F(GridTest, APaintingOnDiskIsShownOverTheOutline) {
@@ -179,6 +205,49 @@ TEST_F(GridTest, APaintingOnDiskIsShownOverTheOutline) {
             EXPECT_FALSE(cell->IsDrawTextureEnabled());
         }
     }
+}
+
+// A damaged saved painting met by a cell: the user is told, the file is kept as it was under
+// another name, and continuing the picture and saving writes a new painting beside it.
+TEST_F(GridTest, ADamagedPaintingIsKeptAsideTheUserIsToldAndSavingWritesBesideIt) {
+    PaintingScene::Build();
+    auto texts = std::make_shared<MemoryLocalization>();
+    texts->SetTerm("English", "Damaged_Body", "Kept as %1.");
+    Localization::Install(texts);
+    LevelManager& session = LevelManager::I();
+    const QDir drawing(QString::fromStdString(data.Path() + "/Drawing"));
+    const auto corpus = BrokenPngs();
+    for (std::size_t i = 0; i < corpus.size(); ++i) {
+        const auto& [label, bytes] = corpus[i];
+        SCOPED_TRACE(label);
+        const std::string name = "many_" + std::to_string(i);
+        WritePainting(name);
+        ASSERT_TRUE(FileUtil::WriteFileAtomically(data.Path() + "/Drawing/" + name + ".png", bytes));
+        auto cell = LooseCell();
+        cell->Init(Picture(name));
+        ASSERT_TRUE(CellsSettle());
+        EXPECT_FALSE(cell->IsDrawTextureEnabled());
+
+        auto popup = RefCast<DamagedPaintingPopup>(UIManager::IsSpecificUIShown(DamagedPaintingPopup::Identifier));
+        ASSERT_TRUE(popup) << "the user is told";
+        const QStringList aside = drawing.entryList({QString::fromStdString(name) + ".png.broken-*"});
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_TRUE(popup->textBody->Text().contains(aside[0])) << popup->textBody->Text().toStdString();
+        popup->buttonOk->click();
+        Seconds(0.5);
+        EXPECT_FALSE(UIManager::IsSpecificUIShown(DamagedPaintingPopup::Identifier));
+
+        session.textureConfigItem = Picture(name); // Continue, then Done
+        LevelItem::EnsureLoaded(session.textureConfigItem);
+        session.LoadLevel();
+        ASSERT_EQ(session.SaveTexture(), PaintingSaveError::None);
+        QByteArray kept, saved;
+        ASSERT_TRUE(FileUtil::ReadFile(drawing.filePath(aside[0]).toStdString(), kept));
+        EXPECT_EQ(kept, bytes) << "never written over";
+        ASSERT_TRUE(FileUtil::ReadFile(data.Path() + "/Drawing/" + name + ".png", saved));
+        EXPECT_TRUE(Texture2D::Create(1, 1)->LoadImage(saved)) << "the new painting is whole";
+    }
+    EXPECT_EQ(drawing.entryList(QDir::Files).size(), 2 * static_cast<int>(corpus.size()));
 }
 
 TEST_F(GridTest, BackKeyIsIgnoredDuringTheSlideAndClosesTheGridAfterIt) {

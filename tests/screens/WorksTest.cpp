@@ -104,7 +104,7 @@ TEST_F(WorksTest, WorksContinuedAfterARestartShowTheirOutlineUnderThePainting) {
         session.textureConfigItem = Picture(name);
         LevelItem::EnsureLoaded(session.textureConfigItem); // opened from the grid
         session.LoadLevel();
-        session.SaveTexture(); // done
+        EXPECT_EQ(session.SaveTexture(), PaintingSaveError::None); // done
     }
     auto panel = WorksPanel();
     ASSERT_TRUE(CellsSettle());
@@ -115,6 +115,28 @@ TEST_F(WorksTest, WorksContinuedAfterARestartShowTheirOutlineUnderThePainting) {
         EXPECT_TRUE(cell->isLoaded) << name;
         ASSERT_TRUE(cell->PreviewSprite()) << name << ": the painting alone, on no outline";
         EXPECT_FALSE(cell->PreviewSprite()->IsVector()) << name << ": a vector picture shows its rendering";
+    }
+}
+
+// The works cell of a picture painted in this run binds the catalogue's own record, which its
+// grid cell already follows: each later save must still reach the works cell.
+TEST_F(WorksTest, AWorksCellShowsEverySaveOfItsPicture) {
+    auto picture = Picture("animals_2");
+    auto gridCell = LevelItem::Create({}, holder);
+    gridCell->Init(picture);
+    auto panel = WorksPanel();
+    Save("animals_2"); // first Done: the works cell is made
+    ASSERT_EQ(panel->levelItems.size(), 1u);
+    const auto& worksCell = panel->levelItems.front();
+    for (int save = 0; save < 2; ++save) { // painted more, Done again
+        auto later = Texture2D::Create(6, 6);
+        later->Fill({0, 255, 0, 255});
+        picture->UpdateDrawTexture(later);
+        TextureManager::I().AddMorePaintTextures(picture);
+        for (const auto& cell : {gridCell, worksCell}) {
+            ASSERT_TRUE(cell->DrawTextureSprite());
+            EXPECT_EQ(cell->DrawTextureSprite()->texture, later) << "save " << save;
+        }
     }
 }
 

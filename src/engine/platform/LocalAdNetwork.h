@@ -79,6 +79,7 @@ public:
     void Load(AdFormat format, const std::string& adUnitId) override;
     bool IsReady(AdFormat format, const std::string& adUnitId) const override;
     AdCallResult Show(AdFormat format, const std::string& adUnitId) override;
+    bool IsShowingFullScreen() const override { return shown.has_value(); }
     AdCallResult Hide(AdFormat format, const std::string& adUnitId) override;
     void Destroy(AdFormat format, const std::string& adUnitId) override;
 

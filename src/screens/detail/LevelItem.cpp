@@ -93,11 +93,7 @@ void LevelItem::OnDisable() {
 
 void LevelItem::OnDestroy() {
     TextureManager::OnPaintStatusChanged().Unsubscribe(paintStatusToken);
-    for (const auto& s : pictureSubscriptions) {
-        if (auto picture = s.picture.lock())
-            picture->OnDrawTextureChanged.Unsubscribe(s.token);
-    }
-    pictureSubscriptions.clear();
+    UnfollowPicture();
 }
 
 LevelItem::Picture LevelItem::QueuedPicture() const {
@@ -119,14 +115,24 @@ void LevelItem::Init(const Picture& picture) {
     ShowPreview(picture->isSVG ? picture->previewSprite : picture->outlineSprite);
     textureConfigItem = picture;
     UpdateDrawTexture();
-    if (!picture->OnDrawTextureChanged.HasSubscribers()) {
-        const auto self = SelfRef<LevelItem>();
-        const auto token = picture->OnDrawTextureChanged.Subscribe([self] {
-            if (self)
-                self->UpdateDrawTexture();
-        });
-        pictureSubscriptions.push_back({picture, token});
-    }
+    FollowPicture(picture);
+}
+
+void LevelItem::FollowPicture(const Picture& picture) {
+    if (pictureSubscription.picture.lock() == picture)
+        return;
+    UnfollowPicture();
+    const auto self = SelfRef<LevelItem>();
+    pictureSubscription = {picture, picture->OnDrawTextureChanged.Subscribe([self] {
+                               if (self)
+                                   self->UpdateDrawTexture();
+                           })};
+}
+
+void LevelItem::UnfollowPicture() {
+    if (auto old = pictureSubscription.picture.lock())
+        old->OnDrawTextureChanged.Unsubscribe(pictureSubscription.token);
+    pictureSubscription = {};
 }
 
 void LevelItem::ShowPreview(const Ref<Sprite>& sprite) {
@@ -233,7 +239,7 @@ void LevelItem::FinishPaintingRead(const Picture& picture, CellImageJob& job) {
     if (Ref<Texture2D> texture = job.TakeTexture()) {
         texture->SetName(picture->textureName);
         CellThumbnails::Register(texture, job.Thumbnail());
-        TextureManager::paintedTextures()[picture->textureName] = texture;
+        TextureManager::CacheReadPainting(picture->textureName, texture);
     }
 }
 

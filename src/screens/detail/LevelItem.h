@@ -17,8 +17,9 @@
 //
 // A tap opens "LoadingOldPaintPopup" for a painted picture (with the open action) or
 // "LoadingNewPaintPopup" for a new one (with the load action), then reports "level_selected".
-// The cell follows the artwork store's OnPaintStatusChanged and, for the first cell that
-// binds a picture nobody listens to, the picture's OnDrawTextureChanged. Main thread only.
+// The cell follows the artwork store's OnPaintStatusChanged and the OnDrawTextureChanged of
+// the picture it shows: every cell of a picture (its grid cell and its works cell, which may
+// bind the same record) redraws on each save. Main thread only.
 
 #include "catalogue/QueuedCell.h"
 #include "engine/core/Event.h"
@@ -97,6 +98,8 @@ private:
     static void FinishPreviewBuild(const Picture& picture, CellImageJob& job);
     static std::shared_ptr<CellImageJob> StartPaintingRead(const Picture& picture);
     static void FinishPaintingRead(const Picture& picture, CellImageJob& job);
+    void FollowPicture(const Picture& picture);
+    void UnfollowPicture();
 
     // Every cell of the run, for IsInUse.
     struct Registry {
@@ -108,7 +111,8 @@ private:
         std::weak_ptr<TextureConfigItem> picture;
         Event<>::Token token = 0;
     };
-    std::vector<PictureSubscription> pictureSubscriptions;
+    // The picture whose saves this cell follows: the one it shows now.
+    PictureSubscription pictureSubscription;
     Event<Picture>::Token paintStatusToken = 0;
     Ref<Sprite> previewShown;
     Ref<Sprite> drawShown;
