@@ -293,7 +293,7 @@ TEST_F(GameTest, RateOpensTheAppsPageFromItsSettingAndSaysSoWhenItCannot) {
         SCOPED_TRACE(c.setting ? c.setting : "(not set)");
         TempDir folder;
         Session s(folder.Path());
-        Localization::Install(TermLocalization::LoadFromResources());
+        Localization::Install(TermLocalization::LoadFromResources(QLocale::c()));
         auto remote = std::make_shared<InMemoryRemoteSettingsService>();
         if (c.setting)
             remote->SetDefaults({{RatePopup::StorePageSetting, c.setting}});
