@@ -17,6 +17,7 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsSDK.h"
 #include "services/ads/AdsTimeManager.h"
+#include "services/analytics/AnalyticsServices.h"
 
 #include <QDir>
 #include <QFile>
@@ -275,16 +276,41 @@ TEST_F(GameTest, TheThirdOfFiveStarsLightsThree) {
     EXPECT_EQ(third->accessibleName(), QStringLiteral("3 Sterne"));
 }
 
-TEST_F(GameTest, RateOpensTheStorePageAndLogsAFailure) {
-    Session s(data.Path());
-    UIManager::Show(RatePopup::Identifier);
-    Rate()->buttonRate->click();
-    ASSERT_EQ(s.store->Opened().size(), 1u);
-    EXPECT_EQ(s.store->Opened()[0], std::string("market://details?id=") + RatePopup::PackageIdentifier);
-    EXPECT_TRUE(Rate()) << "the popup stays open";
-    s.store->succeeds = false;
-    Rate()->buttonRate->click();
-    EXPECT_TRUE(s.Logged("cannot open the store page"));
+TEST_F(GameTest, RateOpensTheAppsPageFromItsSettingAndSaysSoWhenItCannot) {
+    struct Case {
+        const char* setting; // null: not set
+        const char* opened;
+    };
+    const std::string storePage = std::string("https://play.google.com/store/apps/details?id=") +
+                                  RatePopup::PackageIdentifier;
+    const Case cases[] = {
+        {nullptr, storePage.c_str()},
+        {"https://tintora.example/app", "https://tintora.example/app"},
+        {"not an address", storePage.c_str()},
+        {"file:///etc/passwd", storePage.c_str()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting ? c.setting : "(not set)");
+        TempDir folder;
+        Session s(folder.Path());
+        Localization::Install(TermLocalization::LoadFromResources(QLocale::c()));
+        auto remote = std::make_shared<InMemoryRemoteSettingsService>();
+        if (c.setting)
+            remote->SetDefaults({{RatePopup::StorePageSetting, c.setting}});
+        AnalyticsServices::Current().remoteSettings = remote;
+        UIManager::Show(RatePopup::Identifier);
+        Rate()->buttonRate->click();
+        ASSERT_EQ(s.store->Opened().size(), 1u);
+        EXPECT_EQ(s.store->Opened()[0], c.opened);
+        EXPECT_TRUE(Rate()) << "the popup stays open";
+        EXPECT_EQ(Toast::Showing(), nullptr);
+        s.store->succeeds = false;
+        Rate()->buttonRate->click();
+        EXPECT_TRUE(s.Logged("cannot open the store page"));
+        ASSERT_NE(Toast::Showing(), nullptr) << "told in words";
+        EXPECT_EQ(Toast::Showing()->Text(),
+                  QString("Couldn't open the web page. You can find it at ") + QString::fromUtf8(c.opened));
+    }
 }
 
 TEST_F(GameTest, TheFirstPublishPausesTheTimedAdAndEasesTheCappingNeverBelowZero) {

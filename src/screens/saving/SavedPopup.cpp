@@ -235,8 +235,10 @@ void SavedPopup::ShowSaveFailure(const std::string& reason) {
 }
 
 void SavedPopup::ShowSavedPanel(const std::string& savedPath) {
-    savedNote->SetText(QString::fromStdString(Localization::Translate("Saved_InGalleryAt"))
-                           .arg(ShownFolder(QFileInfo(QString::fromStdString(savedPath)).absolutePath())));
+    // A desktop gallery reports the file's path; a phone's only the name, under the album.
+    const QFileInfo saved(QString::fromStdString(savedPath));
+    const QString where = saved.isAbsolute() ? ShownFolder(saved.absolutePath()) : QString::fromLatin1(Album);
+    savedNote->SetText(QString::fromStdString(Localization::Translate("Saved_InGalleryAt")).arg(where));
     savedPanel->hide();
     savedPanel->show();
     savedPanel->raise();

@@ -20,8 +20,9 @@ namespace {
 constexpr float kMaxWidth = 960.f;
 constexpr float kPadding = 56.f;
 constexpr float kLineHeight = 120.f;
-// Over the lower part of the screen, clear of a banner along the bottom edge.
-constexpr float kBottom = 420.f;
+// Near the bottom edge, just clear of a banner there (170 units high), and below the
+// buttons of a centred popup.
+constexpr float kBottom = 190.f;
 constexpr const char* kName = "Toast";
 } // namespace
 

@@ -5,15 +5,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundButton.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/ui/Theme.h"
 #include "framework/SwitchMenu.h"
 #include "framework/UIManager.h"
 #include "screens/saving/PopupFrame.h"
+#include "screens/works/PictureSheet.h"
 
 namespace tintora {
 
 namespace {
-constexpr float kThumbnail = 240.f;
+constexpr float kPicture = 420.f;
 } // namespace
 
 void DeletePaintingPopup::RegisterTemplate() {
@@ -21,21 +21,18 @@ void DeletePaintingPopup::RegisterTemplate() {
 }
 
 void DeletePaintingPopup::Awake() {
-    const Theme& t = Theme::Default();
     QWidget& root = Widget();
     root.setObjectName(QStringLiteral("DeletePaintingPopup"));
-    Card& card = PopupFrame::Build(root, {900.f, 980.f});
-    // The painting that would go, small, on white paper. Owned by the card.
-    auto* paper = new FillImage(&card);
-    paper->SetColor(Color::White());
-    paper->SetCornerRadius(t.cardRadius / 2.f);
-    RectTransform::Place(*paper, AnchoredRect::Fixed({0.5f, 1.f}, {kThumbnail, kThumbnail}, {0.f, -72.f}));
-    imgPainted = new FillImage(paper);
+    // The painting that would go, over its outline, as the painted-picture popup shows it.
+    const PictureSheet frame = PictureSheet::Build(root, {900.f, 1180.f}, kPicture, 64.f);
+    imgPreview = frame.AddPictureLayer();
+    svgPreview = frame.AddPictureLayer();
+    RectTransform::Of(*svgPreview).SetScale({0.95f, 0.95f});
+    imgPainted = frame.AddPictureLayer();
     imgPainted->setObjectName(QStringLiteral("Painted"));
-    imgPainted->SetPreserveAspect(true);
-    RectTransform::Place(*imgPainted, AnchoredRect::Stretch());
-    PopupFrame::Title(card, QString(), 348.f).SetTerm("DeleteConfirm_Title");
-    PopupFrame::Body(card, QString(), 440.f, 120.f).SetTerm("DeleteConfirm_Body");
+    QWidget& card = *frame.sheet;
+    PopupFrame::Title(card, QString(), kPicture + 104.f).SetTerm("DeleteConfirm_Title");
+    PopupFrame::Body(card, QString(), kPicture + 196.f, 120.f).SetTerm("DeleteConfirm_Body");
 
     RoundButton& remove = PopupFrame::WideButton(card, QString(), 216.f, 720.f, true);
     remove.SetCaptionTerm("Popup_Delete");
@@ -56,8 +53,10 @@ void DeletePaintingPopup::Awake() {
 
 void DeletePaintingPopup::Init(const UIParams& initParams) {
     BaseFadeMenu::Init(initParams);
-    const auto* picture = ParamAt<std::shared_ptr<TextureConfigItem>>(initParams, 0);
-    imgPainted->SetSprite(picture && *picture ? (*picture)->drawedSprite : Ref<Sprite>());
+    const auto* param = ParamAt<std::shared_ptr<TextureConfigItem>>(initParams, 0);
+    const TextureConfigItem* picture = param ? param->get() : nullptr;
+    PictureSheet::ShowOutline(picture, *imgPreview, *svgPreview);
+    imgPainted->SetSprite(picture ? picture->drawedSprite : Ref<Sprite>());
     const auto* action = ParamAt<std::function<void()>>(initParams, 1);
     onDelete = action ? *action : std::function<void()>();
 }

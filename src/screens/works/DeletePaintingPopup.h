@@ -27,6 +27,8 @@ public:
     QPointer<QAbstractButton> buttonDelete;
     QPointer<QAbstractButton> buttonKeep;
     QPointer<QAbstractButton> buttonClose;
+    QPointer<FillImage> imgPreview;
+    QPointer<FillImage> svgPreview;
     QPointer<FillImage> imgPainted;
     std::function<void()> onDelete;
 
