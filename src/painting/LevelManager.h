@@ -67,7 +67,7 @@ public:
     // disk is never missing from the record for longer than that write. On a failed write
     // nothing changes (the session stays open with its strokes and undo history) and the
     // reason is returned; the record is not written either.
-    [[nodiscard]] PaintingSaveError SaveTexture();
+    PaintingSaveError SaveTexture();
     void Undo();
     void Redo();
     void OnReadColor(const Color& color);

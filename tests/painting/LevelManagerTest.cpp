@@ -287,11 +287,7 @@ TEST(LevelManager, AFailedSaveOnAFullOrReadOnlyStorageSaysWhich) {
                 ASSERT_TRUE(storage.MakeReadOnly()) << storage.Why();
                 return;
             }
-            QFile filler(QString::fromStdString(storage.Path() + "/filler"));
-            ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-            const QByteArray block(4096, 'f');
-            while (filler.write(block) == block.size()) {
-            }
+            ASSERT_TRUE(storage.Fill());
         };
         ExpectFailedSave(s, RingPicture("ring"), breakIt,
                          full ? PaintingSaveError::StorageFull : PaintingSaveError::FolderReadOnly);
