@@ -41,6 +41,8 @@ struct AdRevenueInfo {
     double revenue = 0.0;         // the same in whole units
     std::string currency = "USD";
     std::string networkName; // the network that filled the ad
+    // Served by a test network: nothing was paid, whatever a real network would have.
+    bool testNetwork = false;
 };
 
 struct AdRewardInfo {

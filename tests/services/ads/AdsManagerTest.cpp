@@ -124,7 +124,10 @@ TEST(AdsManager, ANetworkWithoutALoadedInterstitialIsSkipped) {
     rig.Frames(1);
     EXPECT_EQ(rig.Count("af_inter_load_fail_MAX"), 1);
     EXPECT_EQ(rig.Count("af_inters_ADMOB"), 1);
-    EXPECT_EQ(rig.analytics->EventNames().back(), "af_inters_ADMOB");
+    const auto names = rig.analytics->EventNames();
+    EXPECT_LT(std::find(names.begin(), names.end(), "af_inter_load_fail_MAX"),
+              std::find(names.begin(), names.end(), "af_inters_ADMOB"))
+        << "MAX was asked first";
 }
 
 TEST(AdsManager, ChangePriorityMovesTheShownNetworkLast) {
