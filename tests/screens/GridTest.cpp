@@ -15,11 +15,11 @@
 #include "screens/detail/CellThumbnails.h"
 #include "screens/detail/DetailMenu.h"
 #include "screens/detail/LevelItem.h"
-#include "screens/detail/OutlineBudget.h"
 #include "screens/works/DamagedPaintingPopup.h"
 #include "support/BrokenImages.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QWidget>
 
 using namespace tintora;
@@ -269,30 +269,43 @@ TEST_F(GridTest, BigPicturesAreDrawnFromASmallCopyThatFollowsRepainting) {
     EXPECT_EQ(CellThumbnails::DisplaySprite(small), small);
 }
 
-TEST_F(GridTest, OutlinesBeyondTheBudgetLeaveTheRecordsOfPicturesNoCellShows) {
+// Outlines big enough to count (600 x 600, 1.44 MB each) with room for two in the budget: the
+// oldest ones no cell shows go, cells go on drawing their small copies, and a cell shown again
+// reads its outline again.
+TEST_F(GridTest, ArtworkBeyondTheBudgetLeavesPicturesNoCellShows) {
+    QImage big(600, 600, QImage::Format_RGBA8888);
+    big.fill(Qt::transparent);
+    QPainter(&big).fillRect(0, 290, 600, 20, Qt::black);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(big.save(QString::fromStdString(assets.Path() + "/Pictures/many/" + std::to_string(i) + ".png")));
+    TextureManager::Budget().SetMaxBytes(3'000'000);
     std::vector<Ref<LevelItem>> cells;
     // One at a time: loads run on a thread pool, and "oldest" must mean many_0.
-    for (std::size_t i = 0; i < OutlineBudget::MaxOutlines; ++i) {
+    for (int i = 0; i < 4; ++i) {
         cells.push_back(LooseCell());
         cells.back()->Init(Picture("many_" + std::to_string(i)));
         ASSERT_TRUE(CellsSettle());
     }
-    EXPECT_EQ(OutlineBudget::Count(), OutlineBudget::MaxOutlines);
-    cells[0]->gameObject().SetActive(false); // many_0 and many_2 scrolled away, many_1 still shown
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(Picture("many_" + std::to_string(i))->outlineSprite) << "shown pictures keep theirs";
+
+    cells[0]->gameObject().SetActive(false); // many_0 and many_2 scrolled away
     cells[2]->gameObject().SetActive(false);
     auto extra = LooseCell();
-    extra->Init(Picture("many_29"));
+    extra->Init(Picture("many_4")); // a small outline: it counts for nothing
     ASSERT_TRUE(CellsSettle());
-    EXPECT_EQ(OutlineBudget::Count(), OutlineBudget::MaxOutlines);
-    EXPECT_FALSE(Picture("many_0")->outlineSprite) << "the oldest outline no cell shows is dropped";
+    EXPECT_FALSE(Picture("many_0")->outlineSprite) << "the oldest outline no cell shows goes";
     EXPECT_TRUE(Picture("many_1")->outlineSprite) << "a shown picture keeps its outline";
-    EXPECT_TRUE(Picture("many_2")->outlineSprite);
-    EXPECT_TRUE(cells[0]->PreviewSprite()) << "the cell keeps drawing its small copy";
+    EXPECT_FALSE(Picture("many_2")->outlineSprite);
+    EXPECT_TRUE(Picture("many_3")->outlineSprite);
+    EXPECT_TRUE(Picture("many_4")->outlineSprite);
+    ASSERT_TRUE(cells[0]->imgPreview->GetSprite()) << "the cell keeps drawing its small copy";
+    EXPECT_EQ(cells[0]->imgPreview->GetSprite()->texture->Width(), CellImageJob::ThumbnailSide);
 
     cells[0]->gameObject().SetActive(true); // back in view: read again
     ASSERT_TRUE(CellsSettle());
     EXPECT_TRUE(Picture("many_0")->outlineSprite);
-    EXPECT_FALSE(Picture("many_2")->outlineSprite);
+    EXPECT_TRUE(cells[0]->PreviewSprite());
 
     // Its painting in memory does not spare a new cell of a released outline the read.
     Picture("many_2")->UpdateDrawTexture(Texture2D::Create(6, 6));

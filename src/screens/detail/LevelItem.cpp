@@ -18,7 +18,6 @@
 #include "save/GameData.h"
 #include "screens/detail/CellImageJob.h"
 #include "screens/detail/CellThumbnails.h"
-#include "screens/detail/OutlineBudget.h"
 #include "screens/startup/GameManager.h"
 #include "screens/widgets/CardButton.h"
 #include "screens/widgets/UiFactory.h"
@@ -65,6 +64,7 @@ Ref<LevelItem> LevelItem::Create(const Ref<GameObject>& parent, QWidget& parentW
 }
 
 void LevelItem::Awake() {
+    TextureManager::SetArtworkInUse(&LevelItem::IsInUse);
     auto& live = Cells().live;
     std::erase_if(live, [](const std::weak_ptr<LevelItem>& c) { return c.expired(); });
     live.push_back(std::static_pointer_cast<LevelItem>(shared_from_this()));
@@ -180,15 +180,16 @@ void LevelItem::FinishOutlineRead(const Picture& picture, CellImageJob& job) {
     texture->SetName(picture->texturePath);
     CellThumbnails::Register(texture, job.Thumbnail());
     picture->outlineSprite = WholeSprite(texture);
-    OutlineBudget::Loaded(picture, [](const TextureConfigItem& p) { return IsInUse(p); });
+    TextureManager::UseArtwork(picture->textureName);
 }
 
-bool LevelItem::IsInUse(const TextureConfigItem& picture) {
-    if (LevelManager::I().textureConfigItem.get() == &picture)
+bool LevelItem::IsInUse(const std::string& textureName) {
+    const auto& open = LevelManager::I().textureConfigItem;
+    if (open && open->textureName == textureName)
         return true;
     for (const auto& cell : Cells().live) {
         const auto item = cell.lock();
-        if (item && item->IsAlive() && item->textureConfigItem.get() == &picture &&
+        if (item && item->IsAlive() && item->textureConfigItem && item->textureConfigItem->textureName == textureName &&
             item->IsActiveAndEnabled())
             return true;
     }
@@ -312,6 +313,7 @@ void LevelItem::OnClick() {
     if (!picture)
         return;
     if (GameData::I().IsTexturePainted(picture->textureName)) {
+        EnsureLoaded(picture); // the popup shows the painting, which the budget may have let go
         std::function<void()> open = [picture] { OpenPainted(picture); };
         UIManager::Show("LoadingOldPaintPopup", {picture, open});
     } else {
@@ -325,6 +327,7 @@ void LevelItem::OnClick() {
 void LevelItem::EnsureLoaded(const Picture& picture) {
     if (!picture)
         return;
+    TextureManager::SetArtworkInUse(&LevelItem::IsInUse);
     if (!picture->outlineSprite)
         picture->outlineSprite = ResourceLoader::LoadSprite(picture->texturePath);
     if (!picture->drawedTexture) {
@@ -336,6 +339,7 @@ void LevelItem::EnsureLoaded(const Picture& picture) {
                     picture->UpdateDrawTexture(texture);
             }));
     }
+    TextureManager::UseArtwork(picture->textureName);
 }
 
 void LevelItem::OpenPainted(const Picture& picture) {

@@ -13,7 +13,9 @@
 // slot travels in the routine's callback: a routine cut short (cell recycled or destroyed) gives it back.
 // The store skips a cell whose picture's painting is already in memory only once the cell
 // shows an outline: a painted record can lack one (a works-list copy made at start-up, an
-// outline the budget released), and the routine then reads just the outline.
+// outline the store's budget let go), and the routine then reads just the outline. Opening a
+// picture, or tapping a painted one (its popup shows the painting), reads back what the
+// budget let go (EnsureLoaded).
 //
 // A tap opens "LoadingOldPaintPopup" for a painted picture (with the open action) or
 // "LoadingNewPaintPopup" for a new one (with the load action), then reports "level_selected".
@@ -74,8 +76,9 @@ public:
     static void StartNew(const Picture& picture);
     // Makes sure the picture's outline and saved painting are in memory (read now if not).
     static void EnsureLoaded(const Picture& picture);
-    // An active cell shows the picture, or the painting session has it open.
-    static bool IsInUse(const TextureConfigItem& picture);
+    // An active cell shows the picture, or the painting session has it open: the picture
+    // keeps its full-size artwork (the artwork store asks).
+    static bool IsInUse(const std::string& textureName);
 
     // QueuedCell
     Picture QueuedPicture() const override;
