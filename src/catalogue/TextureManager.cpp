@@ -95,8 +95,9 @@ bool MayReplace(const std::string& textureName, const std::string& file) {
     return SetAsideUnreadable(textureName, file, error);
 }
 
-// Every record of a picture: its library entries and its catalogue items.
-std::vector<TextureManager::Picture> RecordsOf(const std::string& textureName) {
+} // namespace
+
+std::vector<TextureManager::Picture> TextureManager::RecordsOf(const std::string& textureName) {
     std::vector<TextureManager::Picture> records;
     auto add = [&](const TextureManager::Picture& p) {
         if (p && p->textureName == textureName)
@@ -110,6 +111,7 @@ std::vector<TextureManager::Picture> RecordsOf(const std::string& textureName) {
     return records;
 }
 
+namespace {
 // The full-size textures a picture's records and the painting cache hold, each once: the
 // painting, a raster outline, a vector picture's raster. Previews and cells' display copies
 // are small and stay.
@@ -122,7 +124,7 @@ std::vector<Ref<Texture2D>> ArtworkTextures(const std::string& textureName) {
     };
     if (auto it = TextureManager::paintedTextures().find(textureName); it != TextureManager::paintedTextures().end())
         add(it->second);
-    for (const auto& record : RecordsOf(textureName)) {
+    for (const auto& record : TextureManager::RecordsOf(textureName)) {
         add(record->drawedTexture);
         if (record->outlineSprite && !record->outlineSprite->IsVector())
             add(record->outlineSprite->texture);
@@ -197,7 +199,7 @@ void TextureManager::ReleaseArtwork(const std::string& textureName) {
     };
     // Destroyed rather than dropped: cells and popups may still refer to them, and only a
     // destroyed texture gives its pixels back at once. Cells keep their small copies.
-    for (const auto& record : RecordsOf(textureName)) {
+    for (const auto& record : TextureManager::RecordsOf(textureName)) {
         if (counted(record->drawedTexture) && record->drawedTexture == onDisk)
             record->drawedTexture->Destroy(); // its file holds it: read again when needed
         if (!record->drawedTexture) {

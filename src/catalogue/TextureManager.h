@@ -40,6 +40,8 @@ public:
     // Paintings in memory (read from disk or saved in this run), by picture name; those of
     // pictures let go by the budget leave it.
     static std::map<std::string, Ref<Texture2D>>& paintedTextures();
+    // Every record of a picture: its library entries, then its catalogue items.
+    static std::vector<Picture> RecordsOf(const std::string& textureName);
     // Cells waiting to load their images, oldest first.
     static std::vector<Ref<QueuedCell>>& LevelItemQueue();
     // Cell loads running now.

@@ -18,6 +18,7 @@
 #include "screens/works/DamagedPaintingPopup.h"
 #include "support/BrokenImages.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QPainter>
 #include <QWidget>
@@ -238,6 +239,78 @@ TEST_F(GridTest, ADamagedPaintingIsKeptAsideTheUserIsToldAndSavingWritesBesideIt
         EXPECT_TRUE(Texture2D::Create(1, 1)->LoadImage(saved)) << "the new painting is whole";
     }
     EXPECT_EQ(drawing.entryList(QDir::Files).size(), 2 * static_cast<int>(corpus.size()));
+}
+
+// Catalogue pictures whose outline cannot be painted on: damaged, empty, too large, not SVG,
+// or holding no line art at all. Each cell shows the picture as unavailable, a tap opens
+// nothing, and neither way into the painting session opens it.
+TEST_F(GridTest, APictureWhoseOutlineCannotBeReadIsShownUnavailableAndNeverOpens) {
+    PaintingScene::Build();
+    QImage blank(6, 6, QImage::Format_RGBA8888);
+    blank.fill(Qt::transparent);
+    QByteArray blankPng;
+    {
+        QBuffer out(&blankPng);
+        out.open(QIODevice::WriteOnly);
+        blank.save(&out, "PNG");
+    }
+    struct Case {
+        std::string label;
+        QByteArray bytes;
+        bool vector;
+    };
+    std::vector<Case> cases;
+    for (const auto& [label, bytes] : BrokenPngs())
+        cases.push_back({label, bytes, false});
+    for (const auto& [label, bytes] : BrokenSvgs())
+        cases.push_back({label, bytes, true});
+    cases.push_back({"a PNG with no line art", blankPng, false});
+    cases.push_back({"an SVG that draws nothing",
+                     R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="6" viewBox="0 0 6 6"></svg>)", true});
+    QDir().mkpath(QString::fromStdString(assets.Path() + "/Pictures/broken"));
+    LevelManager& session = LevelManager::I();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.label);
+        auto picture = Picture("many_" + std::to_string(i));
+        picture->isSVG = c.vector;
+        picture->texturePath = "Pictures/broken/" + std::to_string(i);
+        ASSERT_TRUE(FileUtil::WriteFileAtomically(assets.Path() + "/" + picture->texturePath +
+                                                      (c.vector ? ".svg" : ".png"),
+                                                  c.bytes));
+        auto cell = LooseCell();
+        cell->Init(picture);
+        ASSERT_TRUE(CellsSettle());
+        EXPECT_TRUE(picture->outlineUnavailable);
+        EXPECT_TRUE(cell->unavailableMark->isVisibleTo(cell->container)) << "the cell says so";
+        EXPECT_FALSE(cell->button->isEnabled());
+        cell->OnClick();
+        EXPECT_FALSE(UIManager::IsSpecificUIShown("LoadingNewPaintPopup"));
+        EXPECT_FALSE(UIManager::IsSpecificUIShown("LoadingOldPaintPopup"));
+        LevelItem::StartNew(picture);
+        LevelItem::OpenPainted(picture);
+        EXPECT_NE(session.textureConfigItem, picture) << "never opened";
+
+        auto again = LooseCell(); // another cell of it: unavailable at once, nothing read again
+        again->Init(picture);
+        EXPECT_TRUE(again->unavailableMark->isVisibleTo(again->container));
+    }
+    auto fine = LooseCell();
+    fine->Init(Picture("many_29"));
+    ASSERT_TRUE(CellsSettle());
+    EXPECT_FALSE(fine->unavailableMark->isVisibleTo(fine->container));
+    EXPECT_TRUE(fine->button->isEnabled());
+}
+
+// A picture tapped before its cell read the outline is checked when it opens.
+TEST_F(GridTest, AnUnreadOutlineIsCheckedWhenThePictureOpens) {
+    PaintingScene::Build();
+    auto picture = Picture("many_3");
+    ASSERT_TRUE(FileUtil::WriteFileAtomically(assets.Path() + "/Pictures/many/3.png", "garbage"));
+    LevelItem::StartNew(picture);
+    EXPECT_TRUE(picture->outlineUnavailable);
+    EXPECT_NE(LevelManager::I().textureConfigItem, picture);
+    EXPECT_TRUE(LevelItem::EnsureLoaded(Picture("many_4")));
 }
 
 TEST_F(GridTest, BackKeyIsIgnoredDuringTheSlideAndClosesTheGridAfterIt) {

@@ -17,6 +17,10 @@
 // picture, or tapping a painted one (its popup shows the painting), reads back what the
 // budget let go (EnsureLoaded).
 //
+// A picture whose outline cannot be read (damaged, empty, too large, no line art) is shown as
+// unavailable (UnavailableMark) and its tap does nothing: it would open as one region that a
+// single bucket tap fills.
+//
 // A tap opens "LoadingOldPaintPopup" for a painted picture (with the open action) or
 // "LoadingNewPaintPopup" for a new one (with the load action), then reports "level_selected".
 // The cell follows the artwork store's OnPaintStatusChanged and the OnDrawTextureChanged of
@@ -49,6 +53,8 @@ public:
     QPointer<FillImage> svgPreview;
     QPointer<FillImage> imgDrawTexture;
     QPointer<QAbstractButton> button;
+    // Shown instead of the picture when its outline cannot be read; the button is then off.
+    QPointer<QWidget> unavailableMark;
     Picture textureConfigItem;
     bool isLoaded = false;
 
@@ -75,7 +81,9 @@ public:
     static void OpenPainted(const Picture& picture);
     static void StartNew(const Picture& picture);
     // Makes sure the picture's outline and saved painting are in memory (read now if not).
-    static void EnsureLoaded(const Picture& picture);
+    // False, and the picture marked unavailable, when its outline cannot be read or holds no
+    // line art: it must not be opened.
+    static bool EnsureLoaded(const Picture& picture);
     // An active cell shows the picture, or the painting session has it open: the picture
     // keeps its full-size artwork (the artwork store asks).
     static bool IsInUse(const std::string& textureName);
@@ -93,6 +101,11 @@ public:
 private:
     void ShowPreview(const Ref<Sprite>& sprite);
     void ShowDrawTexture(const Ref<Sprite>& sprite);
+    void ShowUnavailable(bool on);
+    // The outline read on the main thread, checked (OutlineCheck); empty with `why` set.
+    static Ref<Sprite> LoadOutline(const Picture& picture, std::string& why);
+    // Logs why and marks every record of the picture: shown unavailable, never opened.
+    static void MarkUnavailable(const Picture& picture, const std::string& why);
     // The reads off the main thread; none when there is nothing to read.
     static std::shared_ptr<CellImageJob> StartOutlineRead(const Picture& picture);
     static void FinishOutlineRead(const Picture& picture, CellImageJob& job);
