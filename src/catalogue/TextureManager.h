@@ -3,7 +3,9 @@
 // its picture in the "Drawing" folder, reads a painting back when a picture cell needs it
 // (keeping what it read for the rest of the run), keeps the library of painted pictures
 // (the profile textures), paces the loading of picture cells (one start a frame, at most
-// MaxLoadingCount at once) and renders vector pictures into ordinary textures for previews.
+// MaxLoadingCount at once), keeps the full-size artwork in memory within a budget (the least
+// recently used pictures not in use let theirs go and read it again when needed) and renders
+// vector pictures into ordinary textures for previews.
 //
 // A scene singleton. Nearly all of its state is shared by the whole run and lives in the app
 // context: the library, the painting cache, the queue and its counters, the three class-wide
@@ -11,6 +13,7 @@
 // settings (FilterMode, SampleCount). Main thread only; file reads and writes are synchronous.
 
 #include "base/SceneSingleton.h"
+#include "catalogue/ArtworkBudget.h"
 #include "catalogue/QueuedCell.h"
 #include "catalogue/SetAsidePainting.h"
 #include "catalogue/TextureConfigItem.h"
@@ -34,8 +37,11 @@ public:
     // --- Shared by the whole run ---
     // The painted pictures shown in the library, oldest first.
     static std::vector<Picture>& profileTextures();
-    // Paintings already read from disk in this run, by picture name.
+    // Paintings in memory (read from disk or saved in this run), by picture name; those of
+    // pictures let go by the budget leave it.
     static std::map<std::string, Ref<Texture2D>>& paintedTextures();
+    // Every record of a picture: its library entries, then its catalogue items.
+    static std::vector<Picture> RecordsOf(const std::string& textureName);
     // Cells waiting to load their images, oldest first.
     static std::vector<Ref<QueuedCell>>& LevelItemQueue();
     // Cell loads running now.
@@ -49,6 +55,30 @@ public:
     // Raised when a painting file that cannot be read was renamed aside (the screens tell the
     // user); the picture then reads as having no painting.
     static Event<const SetAsidePainting&>& OnPaintingSetAside();
+    // --- Memory of full-size artwork ---
+    // Full-size artwork (paintings, raster outlines, vector rasters, with their display
+    // copies) that pictures hold together, beyond which the least recently used pictures not
+    // in use let theirs go: three pictures' worth.
+    static constexpr std::size_t DefaultArtworkBytes = std::size_t(192) << 20;
+    // Artwork no longer than this a side is drawn by cells as it is and costs at most 1 MiB:
+    // it is not counted and never let go.
+    static constexpr int SmallArtworkSide = 512;
+    static ArtworkBudget& Budget();
+    // Tells whether a picture must keep its artwork now (the painting session has it open, a
+    // shown cell draws it); the screens set it. Until it is set nothing is let go.
+    static void SetArtworkInUse(std::function<bool(const std::string&)> inUse);
+    // `textureName`'s artwork was used now (opened, read for a cell, saved); then the budget
+    // is trimmed. The store calls it for its own reads and saves.
+    static void UseArtwork(const std::string& textureName);
+    // What a picture's records and the painting cache hold in full-size textures, in bytes.
+    static std::size_t ArtworkBytes(const std::string& textureName);
+    // Lets a picture's full-size artwork go: the painting when its file holds it (an unsaved
+    // one stays), the raster outline (read again from the resources) and a vector picture's
+    // raster (rendered again on opening). The textures are destroyed, so every reference reads
+    // them as absent and their memory is given back at once; the records' fields are cleared
+    // without raising OnDrawTextureChanged, so cells go on drawing their small copies.
+    static void ReleaseArtwork(const std::string& textureName);
+
     // Longer side, in pixels, of a rendered vector picture (450).
     static int& TextureSize();
     // Size rendered vector pictures by their aspect ratio (true); false renders them square.

@@ -14,11 +14,12 @@
 #include "screens/detail/CellThumbnails.h"
 #include "screens/detail/DetailMenu.h"
 #include "screens/detail/LevelItem.h"
-#include "screens/detail/OutlineBudget.h"
 #include "screens/works/DamagedPaintingPopup.h"
 #include "support/BrokenImages.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QPainter>
 #include <QWidget>
 
 using namespace tintora;
@@ -250,6 +251,78 @@ TEST_F(GridTest, ADamagedPaintingIsKeptAsideTheUserIsToldAndSavingWritesBesideIt
     EXPECT_EQ(drawing.entryList(QDir::Files).size(), 2 * static_cast<int>(corpus.size()));
 }
 
+// Catalogue pictures whose outline cannot be painted on: damaged, empty, too large, not SVG,
+// or holding no line art at all. Each cell shows the picture as unavailable, a tap opens
+// nothing, and neither way into the painting session opens it.
+TEST_F(GridTest, APictureWhoseOutlineCannotBeReadIsShownUnavailableAndNeverOpens) {
+    PaintingScene::Build();
+    QImage blank(6, 6, QImage::Format_RGBA8888);
+    blank.fill(Qt::transparent);
+    QByteArray blankPng;
+    {
+        QBuffer out(&blankPng);
+        out.open(QIODevice::WriteOnly);
+        blank.save(&out, "PNG");
+    }
+    struct Case {
+        std::string label;
+        QByteArray bytes;
+        bool vector;
+    };
+    std::vector<Case> cases;
+    for (const auto& [label, bytes] : BrokenPngs())
+        cases.push_back({label, bytes, false});
+    for (const auto& [label, bytes] : BrokenSvgs())
+        cases.push_back({label, bytes, true});
+    cases.push_back({"a PNG with no line art", blankPng, false});
+    cases.push_back({"an SVG that draws nothing",
+                     R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="6" viewBox="0 0 6 6"></svg>)", true});
+    QDir().mkpath(QString::fromStdString(assets.Path() + "/Pictures/broken"));
+    LevelManager& session = LevelManager::I();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.label);
+        auto picture = Picture("many_" + std::to_string(i));
+        picture->isSVG = c.vector;
+        picture->texturePath = "Pictures/broken/" + std::to_string(i);
+        ASSERT_TRUE(FileUtil::WriteFileAtomically(assets.Path() + "/" + picture->texturePath +
+                                                      (c.vector ? ".svg" : ".png"),
+                                                  c.bytes));
+        auto cell = LooseCell();
+        cell->Init(picture);
+        ASSERT_TRUE(CellsSettle());
+        EXPECT_TRUE(picture->outlineUnavailable);
+        EXPECT_TRUE(cell->unavailableMark->isVisibleTo(cell->container)) << "the cell says so";
+        EXPECT_FALSE(cell->button->isEnabled());
+        cell->OnClick();
+        EXPECT_FALSE(UIManager::IsSpecificUIShown("LoadingNewPaintPopup"));
+        EXPECT_FALSE(UIManager::IsSpecificUIShown("LoadingOldPaintPopup"));
+        LevelItem::StartNew(picture);
+        LevelItem::OpenPainted(picture);
+        EXPECT_NE(session.textureConfigItem, picture) << "never opened";
+
+        auto again = LooseCell(); // another cell of it: unavailable at once, nothing read again
+        again->Init(picture);
+        EXPECT_TRUE(again->unavailableMark->isVisibleTo(again->container));
+    }
+    auto fine = LooseCell();
+    fine->Init(Picture("many_29"));
+    ASSERT_TRUE(CellsSettle());
+    EXPECT_FALSE(fine->unavailableMark->isVisibleTo(fine->container));
+    EXPECT_TRUE(fine->button->isEnabled());
+}
+
+// A picture tapped before its cell read the outline is checked when it opens.
+TEST_F(GridTest, AnUnreadOutlineIsCheckedWhenThePictureOpens) {
+    PaintingScene::Build();
+    auto picture = Picture("many_3");
+    ASSERT_TRUE(FileUtil::WriteFileAtomically(assets.Path() + "/Pictures/many/3.png", "garbage"));
+    LevelItem::StartNew(picture);
+    EXPECT_TRUE(picture->outlineUnavailable);
+    EXPECT_NE(LevelManager::I().textureConfigItem, picture);
+    EXPECT_TRUE(LevelItem::EnsureLoaded(Picture("many_4")));
+}
+
 TEST_F(GridTest, BackKeyIsIgnoredDuringTheSlideAndClosesTheGridAfterIt) {
     UIManager::Show("HomeMenu");
     Frames(1);
@@ -279,30 +352,43 @@ TEST_F(GridTest, BigPicturesAreDrawnFromASmallCopyThatFollowsRepainting) {
     EXPECT_EQ(CellThumbnails::DisplaySprite(small), small);
 }
 
-TEST_F(GridTest, OutlinesBeyondTheBudgetLeaveTheRecordsOfPicturesNoCellShows) {
+// Outlines big enough to count (600 x 600, 1.44 MB each) with room for two in the budget: the
+// oldest ones no cell shows go, cells go on drawing their small copies, and a cell shown again
+// reads its outline again.
+TEST_F(GridTest, ArtworkBeyondTheBudgetLeavesPicturesNoCellShows) {
+    QImage big(600, 600, QImage::Format_RGBA8888);
+    big.fill(Qt::transparent);
+    QPainter(&big).fillRect(0, 290, 600, 20, Qt::black);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(big.save(QString::fromStdString(assets.Path() + "/Pictures/many/" + std::to_string(i) + ".png")));
+    TextureManager::Budget().SetMaxBytes(3'000'000);
     std::vector<Ref<LevelItem>> cells;
     // One at a time: loads run on a thread pool, and "oldest" must mean many_0.
-    for (std::size_t i = 0; i < OutlineBudget::MaxOutlines; ++i) {
+    for (int i = 0; i < 4; ++i) {
         cells.push_back(LooseCell());
         cells.back()->Init(Picture("many_" + std::to_string(i)));
         ASSERT_TRUE(CellsSettle());
     }
-    EXPECT_EQ(OutlineBudget::Count(), OutlineBudget::MaxOutlines);
-    cells[0]->gameObject().SetActive(false); // many_0 and many_2 scrolled away, many_1 still shown
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(Picture("many_" + std::to_string(i))->outlineSprite) << "shown pictures keep theirs";
+
+    cells[0]->gameObject().SetActive(false); // many_0 and many_2 scrolled away
     cells[2]->gameObject().SetActive(false);
     auto extra = LooseCell();
-    extra->Init(Picture("many_29"));
+    extra->Init(Picture("many_4")); // a small outline: it counts for nothing
     ASSERT_TRUE(CellsSettle());
-    EXPECT_EQ(OutlineBudget::Count(), OutlineBudget::MaxOutlines);
-    EXPECT_FALSE(Picture("many_0")->outlineSprite) << "the oldest outline no cell shows is dropped";
+    EXPECT_FALSE(Picture("many_0")->outlineSprite) << "the oldest outline no cell shows goes";
     EXPECT_TRUE(Picture("many_1")->outlineSprite) << "a shown picture keeps its outline";
-    EXPECT_TRUE(Picture("many_2")->outlineSprite);
-    EXPECT_TRUE(cells[0]->PreviewSprite()) << "the cell keeps drawing its small copy";
+    EXPECT_FALSE(Picture("many_2")->outlineSprite);
+    EXPECT_TRUE(Picture("many_3")->outlineSprite);
+    EXPECT_TRUE(Picture("many_4")->outlineSprite);
+    ASSERT_TRUE(cells[0]->imgPreview->GetSprite()) << "the cell keeps drawing its small copy";
+    EXPECT_EQ(cells[0]->imgPreview->GetSprite()->texture->Width(), CellImageJob::ThumbnailSide);
 
     cells[0]->gameObject().SetActive(true); // back in view: read again
     ASSERT_TRUE(CellsSettle());
     EXPECT_TRUE(Picture("many_0")->outlineSprite);
-    EXPECT_FALSE(Picture("many_2")->outlineSprite);
+    EXPECT_TRUE(cells[0]->PreviewSprite());
 
     // Its painting in memory does not spare a new cell of a released outline the read.
     Picture("many_2")->UpdateDrawTexture(Texture2D::Create(6, 6));

@@ -140,6 +140,44 @@ TEST_F(WorksTest, AWorksCellShowsEverySaveOfItsPicture) {
     }
 }
 
+// Paintings of pictures left long ago are let go to save memory; tapping such a work shows
+// its painting again and continuing it paints on the saved painting, not on a blank layer.
+TEST_F(WorksTest, APaintingLetGoToSaveMemoryIsBackWhenItsWorkIsTappedAndContinued) {
+    PaintingScene::Build();
+    TextureManager::Budget().SetMaxBytes(3'000'000); // two 600 x 600 paintings
+    LevelManager& session = LevelManager::I();
+    auto panel = WorksPanel();
+    auto home = RefCast<HomeMenu>(UIManager::IsSpecificUIShown("HomeMenu"));
+    home->gameObject().SetActive(false); // painting: the home screen and its cells are hidden
+    const std::vector<std::string> names = {"animals_0", "animals_1", "animals_2"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        session.textureConfigItem = Picture(names[i]);
+        LevelItem::EnsureLoaded(session.textureConfigItem);
+        session.LoadLevel();
+        auto painting = Texture2D::Create(600, 600);
+        painting->Fill({static_cast<std::uint8_t>(50 * (i + 1)), 0, 0, 255});
+        session.paintableTexture->LoadFromData(painting->EncodeToPNG(), true);
+        session.SaveTexture(); // Done
+        ASSERT_TRUE(CellsSettle());
+    }
+    auto first = Picture("animals_0");
+    ASSERT_FALSE(first->drawedTexture) << "the oldest painting was let go";
+    const auto& cell = panel->levelItems.front();
+    ASSERT_EQ(cell->textureConfigItem, first);
+    EXPECT_TRUE(cell->IsDrawTextureEnabled()) << "its cell still draws its small copy";
+
+    cell->OnClick(); // the moment the user taps it, before the cell is shown again
+    auto popup = RefCast<LoadingOldPaintPopup>(UIManager::IsSpecificUIShown("LoadingOldPaintPopup"));
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->imgPainted->GetSprite()) << "the popup shows the painting";
+    ASSERT_TRUE(popup->imgPainted->GetSprite()->texture);
+    EXPECT_EQ(popup->imgPainted->GetSprite()->texture->GetPixel32(300, 300).r, 50);
+
+    popup->callback(); // Continue
+    ASSERT_EQ(session.textureConfigItem, first);
+    EXPECT_EQ(session.paintableTexture->GetPixel32(300, 300).r, 50) << "painted on the saved painting";
+}
+
 TEST_F(WorksTest, TappingACellOpensThePopupForItsState) {
     auto cell = LevelItem::Create({}, holder);
     cell->Init(Picture("animals_2"));
@@ -147,7 +185,7 @@ TEST_F(WorksTest, TappingACellOpensThePopupForItsState) {
     EXPECT_TRUE(UIManager::IsSpecificUIShown("LoadingNewPaintPopup"));
     UIManager::Hide("LoadingNewPaintPopup");
     Save("animals_2");
-    cell->button->click();
+    cell->OnClick(); // the moment the user taps it, before the cell is shown again
     auto popup = RefCast<LoadingOldPaintPopup>(UIManager::IsSpecificUIShown("LoadingOldPaintPopup"));
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->textureConfigItem, Picture("animals_2"));
