@@ -35,8 +35,9 @@ void StartReminders(const std::string& dataFolder) {
         std::make_shared<PersistentNotificationService>(ReminderSchedulePath(dataFolder)));
     auto object = GameObject::Create("Notifications");
     object->AddComponent<NotificationManager>();
-    // The reminder texts in the chosen language, set before the manager schedules them.
-    ReminderTexts::Apply();
+    // The reminder texts in the chosen language, set before the manager schedules them and
+    // again whenever the language changes.
+    ReminderTexts::Follow();
     object->AddComponent<ReminderDelivery>();
 }
 

@@ -19,4 +19,14 @@ void ReminderTexts::Apply() {
     NotificationManager::I().stringNotis = Current();
 }
 
+void ReminderTexts::Follow() {
+    Apply();
+    Localization::Changed().Subscribe([] {
+        if (!NotificationManager::IsInstanceValid())
+            return;
+        Apply();
+        NotificationManager::I().Init();
+    });
+}
+
 } // namespace tintora
