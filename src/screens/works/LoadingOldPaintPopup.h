@@ -41,7 +41,6 @@ public:
     LoadingOldPaintPopup() { _UILayer = eUILayer::Popup; }
 
     void Awake() override;
-    void OnDestroy() override;
     void Init(const UIParams& initParams) override;
 
     void OnClose();
@@ -55,10 +54,6 @@ public:
     // temporary folder without a data folder).
     static std::string SharePath();
 
-private:
-    void Retranslate();
-
-    Event<>::Token languageToken = 0;
 };
 
 } // namespace tintora
