@@ -14,6 +14,7 @@
 #include "screens/onboarding/LanguageConfigs.h"
 #include "screens/onboarding/PopupKit.h"
 #include "screens/onboarding/TutorialPopup.h"
+#include "screens/startup/GameManager.h"
 #include "screens/widgets/ButtonSoundSetting.h"
 #include "screens/widgets/CardButton.h"
 #include "screens/widgets/UiFactory.h"
@@ -33,7 +34,8 @@ AnchoredRect RowPlace(int row) {
 }
 
 // The icon disc and caption every row starts with; returns the caption.
-TextLabel& RowStart(QWidget& row, const char* icon, const char* term, float captionRight) {
+TextLabel& RowStart(QWidget& row, const char* icon, const char* term, float captionRight,
+                    IconView** iconOut = nullptr) {
     const Theme& t = Theme::Default();
     auto* disc =
         UiFactory::Add<FillImage>(row, AnchoredRect::Fixed({0.f, 0.5f}, {104.f, 104.f}, {32.f, 0.f}));
@@ -42,6 +44,8 @@ TextLabel& RowStart(QWidget& row, const char* icon, const char* term, float capt
     auto* glyph = UiFactory::Add<IconView>(*disc, AnchoredRect::Fixed({0.5f, 0.5f}, {56.f, 56.f}));
     glyph->SetIcon(icon);
     glyph->SetColor(t.accent);
+    if (iconOut)
+        *iconOut = glyph;
     auto* caption = UiFactory::TermLabel(row, UiFactory::Inset(166.f, 0.f, captionRight, 0.f), term,
                                          t.headingSize, QFont::DemiBold, Qt::AlignLeft | Qt::AlignVCenter);
     caption->SetWordWrap(true);
@@ -90,12 +94,15 @@ void SettingPopup::Build() {
     auto* sound = UiFactory::Add<Card>(sheet, RowPlace(0));
     sound->SetColor(t.surfaceVariant);
     sound->SetShadow(false);
-    RowStart(*sound, "sound_on", "Settings_Sound", 240.f);
+    IconView* speaker = nullptr;
+    RowStart(*sound, "sound_on", "Settings_Sound", 240.f, &speaker);
+    soundIcon = speaker;
     auto switchObject = GameObject::Create("ButtonSoundSetting", GetGameObjectRef());
     switchObject->SetActive(false);
     soundSwitch = switchObject->AddComponent<ButtonSoundSetting>();
     soundSwitch->BuildSoundSwitch(*sound, AnchoredRect::Fixed({1.f, 0.5f}, {176.f, 96.f}, {-36.f, 0.f}));
     switchObject->SetActive(true);
+    soundSwitch->OnChanged.Subscribe([this](bool) { ShowSoundIcon(); });
 
     CardButton& language = LinkRow(sheet, 1, "language", "Settings_Language", 420.f);
     textLanguage =
@@ -104,6 +111,17 @@ void SettingPopup::Build() {
     textLanguage->SetColor(t.textSecondary);
     buttonLanguage = &language;
     buttonGuide = &LinkRow(sheet, 2, "help", "Settings_HowToPaint", 110.f);
+}
+
+void SettingPopup::OnEnable() {
+    BaseMenu::OnEnable();
+    // The sound may have been switched elsewhere (the painting screen) since the last showing.
+    ShowSoundIcon();
+}
+
+void SettingPopup::ShowSoundIcon() {
+    if (soundIcon)
+        soundIcon->SetIcon(GameManager::IsSoundOn() ? "sound_on" : "sound_off");
 }
 
 void SettingPopup::ShowLanguageName() {

@@ -14,6 +14,7 @@
 namespace tintora {
 
 class ButtonSoundSetting;
+class IconView;
 class TextLabel;
 
 class SettingPopup : public BaseMenu {
@@ -26,6 +27,8 @@ public:
     Ref<ButtonSoundSetting> soundSwitch;
     // The current language's name on the language row.
     QPointer<TextLabel> textLanguage;
+    // The sound row's icon: a speaker with waves while sound is on, crossed out while off.
+    QPointer<IconView> soundIcon;
 
     SettingPopup();
 
@@ -34,11 +37,13 @@ public:
     void OnGuide();
 
     void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
     void Build();
     void ShowLanguageName();
+    void ShowSoundIcon();
 
     Event<>::Token languageToken = 0;
 };

@@ -25,12 +25,13 @@ void ButtonSoundSetting::Start() {
 void ButtonSoundSetting::OnClick() {
     GameManager::SetIsSoundOn(!GameManager::IsSoundOn());
     SetStatus(GameManager::IsSoundOn(), true);
+    OnChanged.Raise(GameManager::IsSoundOn());
 }
 
 void ButtonSoundSetting::BuildSoundSwitch(QWidget& parent, const AnchoredRect& placement) {
     BuildSwitch(parent, placement);
-    spriteBgOn = PillSprite(Theme::Default().accent);
-    spriteOff = PillSprite(Theme::Default().divider);
+    spriteBgOn = PillSprite(Theme::Default().switchOnTrack);
+    spriteOff = PillSprite(Theme::Default().switchOffTrack);
     if (bg)
         bg->SetCornerRadius(0.f);
 }
