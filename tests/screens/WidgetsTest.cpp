@@ -30,6 +30,18 @@ namespace {
 class WidgetsTest : public ScreensTest {
 protected:
     WidgetsTest() { canvas.resize(540, 960); }
+
+    // The settings' sound switch on the canvas, with the sound manager it drives.
+    Ref<ButtonSoundSetting> SoundSwitch() {
+        GameObject::Create("GameManager")->AddComponent<GameManager>();
+        auto object = GameObject::Create("Sound");
+        object->SetActive(false);
+        auto sound = object->AddComponent<ButtonSoundSetting>();
+        sound->BuildSoundSwitch(canvas, AnchoredRect::Fixed({0.5f, 0.5f}, {176.f, 96.f}));
+        object->SetActive(true);
+        return sound;
+    }
+
     QWidget canvas;
 };
 
@@ -51,12 +63,7 @@ float KnobX(const BaseToggleButton& b) {
 
 TEST_F(WidgetsTest, SoundSettingShowsTheSwitchAtOnceAndSlidesWhenClicked) {
     ctx->Prefs().SetInt(GameManager::SoundKey, 0);
-    GameObject::Create("GameManager")->AddComponent<GameManager>();
-    auto object = GameObject::Create("Sound");
-    object->SetActive(false);
-    auto sound = object->AddComponent<ButtonSoundSetting>();
-    sound->BuildSoundSwitch(canvas, AnchoredRect::Fixed({0.5f, 0.5f}, {176.f, 96.f}));
-    object->SetActive(true);
+    auto sound = SoundSwitch();
     const float x = sound->defaultAnchorX;
     ASSERT_GT(x, 0.f);
     EXPECT_FLOAT_EQ(KnobX(*sound), -x) << "off at once, without movement";
@@ -229,12 +236,7 @@ double Contrast(const QColor& a, const QColor& b) {
 } // namespace
 
 TEST_F(WidgetsTest, TheSoundSwitchsKnobStandsOutFromItsTrackOnAndOff) {
-    GameObject::Create("GameManager")->AddComponent<GameManager>();
-    auto object = GameObject::Create("Sound");
-    object->SetActive(false);
-    auto sound = object->AddComponent<ButtonSoundSetting>();
-    sound->BuildSoundSwitch(canvas, AnchoredRect::Fixed({0.5f, 0.5f}, {176.f, 96.f}));
-    object->SetActive(true);
+    auto sound = SoundSwitch();
     Frames(1);
     for (const bool on : {false, true}) {
         sound->SetStatus(on, false);
