@@ -1,7 +1,7 @@
 // The ad system's own screens (the test ad, the countdown badge and its popup, the test
 // banner and medium rectangle, the loading overlay) on a small phone (450 x 800 pixels) in
-// every offered language: no text is cut or runs out of its tag, and the badge follows a
-// language switch while it is shown. Pictures are kept under <temp>/tintora-ad-shots.
+// every offered language: no text is cut or runs out of its tag, and the badge and the
+// loading overlay follow a language switch. Pictures are kept under <temp>/tintora-ad-shots.
 
 #include "services/AdsRig.h"
 #include "support/ClippedTexts.h"
@@ -90,7 +90,7 @@ TEST(AdScreensLayout, EveryAdScreenInEveryLanguageShowsItsTextsWhole) {
     }
 }
 
-TEST(AdScreensLayout, TheCountdownBadgeFollowsALanguageSwitchWhileShown) {
+TEST(AdScreensLayout, TheBadgeAndTheLoadingOverlayFollowALanguageSwitch) {
     AdsRig rig;
     auto localization = TermLocalization::LoadFromResources(QLocale::c());
     Localization::Install(localization);
@@ -112,4 +112,14 @@ TEST(AdScreensLayout, TheCountdownBadgeFollowsALanguageSwitchWhileShown) {
     EXPECT_TRUE(has(Localization::Translate("Ads_Badge"))) << Localization::Translate("Ads_Badge");
     localization->SetCurrentLanguage("fr");
     EXPECT_TRUE(has("PUB"));
+
+    // The loading overlay is made once, at start-up, in the language of that moment.
+    SplashAds::ins()->ShowAds(nullptr);
+    rig.Frames(1);
+    QWidget& overlay = SplashAds::ins()->objLoading->GetComponent<BaseUI>()->Widget();
+    localization->SetCurrentLanguage("de");
+    std::vector<std::string> texts;
+    for (auto* label : overlay.findChildren<TextLabel*>())
+        texts.push_back(label->Text().toStdString());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Werbung wird geladen…"), texts.end());
 }
