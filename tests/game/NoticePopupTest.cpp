@@ -7,7 +7,7 @@
 #include "screens/saving/SaveFailureNotice.h"
 #include "screens/startup/GameManager.h"
 #include "screens/startup/TermLocalization.h"
-#include "support/OverflowingLabels.h"
+#include "support/ClippedTexts.h"
 #include "support/UnreachableButtons.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ using namespace tintora::test;
 
 TEST_F(GameTest, EveryNoticeIsTranslatedAndFitsItsPopupInEveryLanguage) {
     Session s(data.Path());
-    auto localization = TermLocalization::LoadFromResources();
+    auto localization = TermLocalization::LoadFromResources(QLocale::c());
     Localization::Install(localization);
     std::vector<std::vector<std::string>> notices;
     for (const PaintingSaveError reason :
@@ -44,7 +44,7 @@ TEST_F(GameTest, EveryNoticeIsTranslatedAndFitsItsPopupInEveryLanguage) {
             ASSERT_TRUE(notice);
             EXPECT_EQ(notice->body->Text().contains(QStringLiteral("\n\n")), terms.size() == 3)
                 << "the hint follows the message";
-            for (const auto& text : Overflowing(notice->Widget()))
+            for (const auto& text : ClippedTexts(notice->Widget()))
                 ADD_FAILURE() << text;
             for (const auto& button : UnreachableButtons(notice->Widget()))
                 ADD_FAILURE() << "a click does not reach " << button;

@@ -8,10 +8,13 @@
 #include "framework/SwitchMenu.h"
 #include "framework/UITemplates.h"
 #include "screens/onboarding/ChooseLanguagePopup.h"
+#include "engine/ui/IconView.h"
 #include "screens/onboarding/SettingPopup.h"
 #include "screens/onboarding/TutorialPopup.h"
 #include "screens/startup/GameManager.h"
+#include "screens/widgets/ButtonAnalyticsSetting.h"
 #include "screens/widgets/ButtonSoundSetting.h"
+#include "services/analytics/AnalyticsServices.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +114,18 @@ TEST(SettingPopup, OpensTheLanguageListAndTheTutorialSwitchesSoundAndShowsTheLan
     ASSERT_TRUE(OnboardingRig::Tap(popup->soundSwitch->button));
     EXPECT_EQ(GameManager::IsSoundOn(), !before);
     EXPECT_EQ(rig.ctx.Prefs().GetInt(GameManager::SoundKey, -1), before ? 0 : 1);
+    auto speaker = [&] { return popup->soundIcon->IconName(); };
+    EXPECT_EQ(speaker(), before ? "sound_off" : "sound_on") << "the row's icon shows the switch";
+    ASSERT_TRUE(OnboardingRig::Tap(popup->soundSwitch->button));
+    EXPECT_EQ(speaker(), before ? "sound_on" : "sound_off");
+    // Switched elsewhere while the popup was closed: the next showing tells.
+    UIManager::Hide(SettingPopup::Identifier);
+    GameManager::SetIsSoundOn(false);
+    rig.Show<SettingPopup>(SettingPopup::Identifier);
+    EXPECT_EQ(speaker(), "sound_off");
+    GameManager::SetIsSoundOn(true);
+    ASSERT_TRUE(OnboardingRig::Tap(popup->soundSwitch->button));
+    EXPECT_EQ(speaker(), "sound_off");
 
     ASSERT_TRUE(OnboardingRig::Tap(popup->buttonLanguage));
     auto languages =
@@ -133,4 +148,21 @@ TEST(SettingPopup, OpensTheLanguageListAndTheTutorialSwitchesSoundAndShowsTheLan
     EXPECT_TRUE(UIManager::IsSpecificUIShown(SettingPopup::Identifier));
     ASSERT_TRUE(OnboardingRig::Tap(popup->buttonClose));
     EXPECT_FALSE(UIManager::IsSpecificUIShown(SettingPopup::Identifier));
+}
+
+TEST(SettingPopup, TheUsageStatisticsSwitchStopsAnalyticsAndIsKept) {
+    OnboardingRig rig;
+    auto popup = rig.Show<SettingPopup>(SettingPopup::Identifier);
+    ASSERT_TRUE(popup && popup->analyticsSwitch);
+    EXPECT_EQ(popup->analyticsSwitch->bg->GetSprite(), popup->analyticsSwitch->spriteBgOn) << "on by default";
+    rig.analytics->Clear();
+    ASSERT_TRUE(OnboardingRig::Tap(popup->analyticsSwitch->button));
+    EXPECT_EQ(rig.ctx.Prefs().GetInt(AnalyticsServices::EnabledKey, -1), 0);
+    EXPECT_EQ(popup->analyticsSwitch->bg->GetSprite(), popup->analyticsSwitch->spriteOff);
+    AnalyticsServices::Current().Analytics().LogEvent("category_selected", {});
+    EXPECT_TRUE(rig.analytics->EventNames().empty());
+    ASSERT_TRUE(OnboardingRig::Tap(popup->analyticsSwitch->button));
+    EXPECT_EQ(rig.ctx.Prefs().GetInt(AnalyticsServices::EnabledKey, -1), 1);
+    AnalyticsServices::Current().Analytics().LogEvent("category_selected", {});
+    EXPECT_EQ(rig.analytics->EventNames(), std::vector<std::string>{"category_selected"});
 }

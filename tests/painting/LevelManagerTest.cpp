@@ -11,11 +11,9 @@
 #include "painting/PaintingScene.h"
 #include "save/GameData.h"
 #include "save/SaveManager.h"
+#include "support/SmallTmpfs.h"
 
-#include <cerrno>
-#include <cstring>
 #include <functional>
-#include <sys/mount.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -217,48 +215,6 @@ TEST(LevelManager, ASavedPaintingIsInTheRecordOnDiskAtOnce) {
 }
 
 namespace {
-// The paintings' folder as a small storage of its own (a tmpfs mounted on it), so that it can
-// be filled or made read-only while the record and the log stay writable. Mounting needs root,
-// as on the project's machines; Why() says what failed.
-class DrawingStorage {
-public:
-    explicit DrawingStorage(std::string folder) : path(std::move(folder)) {
-        QDir().mkpath(QString::fromStdString(path));
-        mounted = ::mount("tintora-test", path.c_str(), "tmpfs", 0, "size=1m") == 0;
-        if (!mounted)
-            why = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
-    }
-    ~DrawingStorage() {
-        if (mounted)
-            ::umount2(path.c_str(), MNT_DETACH);
-    }
-    DrawingStorage(const DrawingStorage&) = delete;
-    DrawingStorage& operator=(const DrawingStorage&) = delete;
-
-    bool Mounted() const { return mounted; }
-    const std::string& Why() const { return why; }
-    bool MakeReadOnly() {
-        if (::mount("tintora-test", path.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0)
-            return true;
-        why = std::string("cannot remount read-only: ") + std::strerror(errno);
-        return false;
-    }
-    // Takes every free block, so that the next write fails for want of room.
-    void Fill() const {
-        QFile filler(QString::fromStdString(path + "/filler"));
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return;
-        const QByteArray block(4096, 'f');
-        while (filler.write(block) == block.size()) {
-        }
-    }
-
-private:
-    std::string path;
-    bool mounted = false;
-    std::string why;
-};
-
 QByteArray Bytes(const std::string& path) {
     QFile f(QString::fromStdString(path));
     f.open(QIODevice::ReadOnly);
@@ -322,14 +278,16 @@ TEST(LevelManager, AFailedSaveOnAFullOrReadOnlyStorageSaysWhich) {
     for (const bool full : {true, false}) {
         SCOPED_TRACE(full ? "full" : "read-only");
         Session s;
-        DrawingStorage storage(s.data + "/Drawing");
+        // The paintings' folder is its own small storage; the record stays writable.
+        test::SmallTmpfs storage(s.data + "/Drawing", "1m");
         if (!storage.Mounted())
             GTEST_SKIP() << storage.Why();
         auto breakIt = [&] {
-            if (full)
-                storage.Fill();
-            else
+            if (!full) {
                 ASSERT_TRUE(storage.MakeReadOnly()) << storage.Why();
+                return;
+            }
+            ASSERT_TRUE(storage.Fill());
         };
         ExpectFailedSave(s, RingPicture("ring"), breakIt,
                          full ? PaintingSaveError::StorageFull : PaintingSaveError::FolderReadOnly);

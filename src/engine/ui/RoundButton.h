@@ -5,7 +5,9 @@
 // it shrinks a little and darkens while held, easing in and out over a few hundredths of a
 // second on the engine's tweens; only its drawing scales, so a release where the press
 // began still counts as a click. The caption is either set directly or bound to a
-// localisation term (SetCaptionTerm), then follows the language. Use clicked() to react.
+// localisation term (SetCaptionTerm), then follows the language; it always fits the button
+// (TextFit: smaller, then on two lines). An icon and a caption sit together as one group,
+// centred in the button. Use clicked() to react.
 // Main thread only.
 
 #include "engine/core/Object.h"
@@ -13,6 +15,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/SpritePainter.h"
 #include "engine/ui/TermBinding.h"
+#include "engine/ui/TextFit.h"
 
 #include <QAbstractButton>
 #include <QString>
@@ -44,6 +47,14 @@ public:
     // 0 at rest, 1 fully pressed.
     float PressAmount() const { return pressAmount; }
 
+    const QString& Caption() const { return caption; }
+    // Where the caption and the icon are drawn at rest, and how the caption fits.
+    QRectF CaptionRect() const;
+    QRectF IconRect() const;
+    const TextFit::Result& FittedCaption() const;
+    QFont CaptionFont() const;
+    Qt::Alignment CaptionAlignment() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -54,6 +65,12 @@ private:
     void AnimatePress(bool down);
     void ApplyStyle();
     void ShowCaption(const QString& value, float fontSize);
+    QRectF Body() const;
+    qreal IconPixels() const;
+    // The room the caption may take beside the icon, before the group is centred.
+    QRectF CaptionArea() const;
+    // How far the icon and caption move right to sit centred.
+    qreal GroupShift() const;
 
     Style style;
     Color background;
@@ -64,6 +81,8 @@ private:
     float captionSize = 0.f;
     TermBinding captionBinding;
     float pressAmount = 0.f;
+    mutable TextFit::Request fittedFor;
+    mutable TextFit::Result fitted;
 };
 
 } // namespace tintora
