@@ -84,7 +84,8 @@ echo "writer: $writer_kills kills, record whole each time"
 
 # 2. The headless tour. Whole runs, as many at once as the kills will run, give the moment the
 # painting reaches the disk and the tour's length under that load (the slowest of them); the
-# kills then fall from a second before that moment to the end.
+# kills then fall from a second before that moment to half a second after the end (the
+# kill runs, with the restarts and checks between them, go slower than the timed ones).
 began=$(date +%s%N)
 pids=()
 for w in $(seq 1 $parallel); do
@@ -131,7 +132,7 @@ kill_tour() {
 running=0
 saved=0
 for i in $(seq 1 $tour_kills); do
-  between "$from" "$length"
+  between "$from" $((length + 500))
   kill_tour "$i" "$delay" &
   running=$((running + 1))
   if [ "$running" -ge "$parallel" ]; then
