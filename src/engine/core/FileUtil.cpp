@@ -108,8 +108,9 @@ long TemporaryOwner(const std::string& name) {
 bool FileUtil::WriteFileAtomically(const std::string& path, const QByteArray& content, std::string* error) {
     const QFileInfo info(QString::fromStdString(path));
     const std::string folder = info.absolutePath().toStdString();
+    errno = 0;
     if (!QDir().mkpath(QString::fromStdString(folder)))
-        return Fail(error, "cannot create the folder " + folder);
+        return Fail(error, "cannot create the folder " + folder + (errno ? ": " + SystemError(errno) : ""));
     if (info.isDir())
         return Fail(error, "a folder has that name");
 
@@ -117,19 +118,22 @@ bool FileUtil::WriteFileAtomically(const std::string& path, const QByteArray& co
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return Fail(error, SystemError(errno));
+    // The first failing call's errno is the reason given; later steps are skipped.
+    int failure = 0;
+    auto check = [&failure](bool done) {
+        if (!done && failure == 0)
+            failure = errno;
+        return done && failure == 0;
+    };
     // mkostemp makes the file private; keep the old file's mode, or a new file's usual one.
     struct stat old {};
     const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
-    int failure = 0;
-    bool ok = ::fchmod(fd, mode) == 0 || ((failure = errno), false);
+    bool ok = check(::fchmod(fd, mode) == 0);
     ok = ok && WriteAll(fd, content.constData(), static_cast<std::size_t>(content.size()), failure);
     // A full disk may only show at the sync (delayed allocation), so its answer counts.
-    ok = ok && (::fsync(fd) == 0 || ((failure = errno), false));
-    if (::close(fd) != 0 && ok) {
-        failure = errno;
-        ok = false;
-    }
-    ok = ok && (::rename(temporary.c_str(), path.c_str()) == 0 || ((failure = errno), false));
+    ok = ok && check(::fsync(fd) == 0);
+    ok = check(::close(fd) == 0) && ok;
+    ok = ok && check(::rename(temporary.c_str(), path.c_str()) == 0);
     if (!ok) {
         ::unlink(temporary.c_str());
         return Fail(error, SystemError(failure));
