@@ -109,7 +109,7 @@ AppSceneOptions AppRunner::SceneOptions(bool window) const {
             .noAds = options.noAds,
             .loadingSeconds = options.loadingSeconds ? options.loadingSeconds
                                                      : (window ? std::nullopt : std::optional(tourLoading)),
-            .openSharedFiles = window};
+            .shareChoices = window};
 }
 
 void AppRunner::PrepareRun() const {

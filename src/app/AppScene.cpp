@@ -14,6 +14,7 @@
 #include "save/GameData.h"
 #include "screens/game/GameScreens.h"
 #include "screens/onboarding/OnboardingScreens.h"
+#include "screens/saving/PopupShareChooser.h"
 #include "screens/saving/SavingServices.h"
 #include "screens/startup/GameManager.h"
 #include "screens/startup/ScreenServices.h"
@@ -51,10 +52,14 @@ void InstallServices(MainWindow& window, const AppSceneOptions& options) {
     AdsServices::InstallDesktop(options.noAds);
     AnalyticsServices::InstallDesktop();
     auto& screens = ScreenServices::Current();
-    screens.shareSheet = std::make_shared<DesktopShareSheet>(options.openSharedFiles);
+    // The tour keeps to the clipboard; a window asks where the picture should go.
+    DesktopShareSheet::Options share;
+    if (options.shareChoices)
+        share.chooser = std::make_shared<PopupShareChooser>();
+    screens.shareSheet = std::make_shared<DesktopShareSheet>(std::move(share));
     screens.sendToBack = std::make_shared<DesktopSendToBack>(window.windowHandle());
     SavingServices::InstallDesktop();
-    Localization::Install(TermLocalization::LoadFromResources());
+    Localization::Install(TermLocalization::LoadFromResources(QLocale::system()));
 }
 } // namespace
 

@@ -39,7 +39,7 @@ class FullDisk : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!disk.Mounted())
-            GTEST_SKIP() << disk.Reason();
+            GTEST_SKIP() << disk.Why();
         context = std::make_unique<AppContext>(AppContextOptions{.dataFolder = disk.Path(), .logToStderr = false});
         context->Log().OnMessage.Subscribe([this](LogLevel, const std::string& text) { said.push_back(text); });
     }
@@ -159,7 +159,9 @@ TEST_F(FullDisk, APaintingAndTheCapture) {
     };
     ExpectRefusedAndWhole(Data("Drawing/ring.png"), [&](int generation) {
         paint(generation);
-        scene.levelManager->SaveTexture();
+        // The first save must work and the second is refused: both are judged by the file.
+        const bool saved = scene.levelManager->SaveTexture() == PaintingSaveError::None;
+        EXPECT_EQ(saved, generation == 1);
     });
     // The capture shows the painting as last saved, and the second save cannot happen on
     // the full disk: what is checked is that the capture is not emptied or cut.

@@ -1,8 +1,12 @@
 #pragma once
-// A small tmpfs of our own, to see what a writer does when the disk is full. Mounting needs
-// root: anywhere else Mounted() is false and Reason() says why, for a GTEST_SKIP (CI runs as
-// root). Fill() takes every free byte with a filler file, so the next write that needs a
-// new block fails with "No space left on device"; Unfill() gives the room back.
+// SmallTmpfs: a tiny tmpfs of our own, for tests of what the app does when a storage is full
+// or read-only. Mounted on a fresh temporary folder, or on a folder the code under test
+// writes into (made when missing); not on a folder where files stay open for writing (a
+// log), since such a mount cannot become read-only. Mounting needs root (as on the project's
+// machines and CI): anywhere else Mounted() is false and Why() says why, for a GTEST_SKIP.
+// Fill() takes every free byte with a filler file, so the next write that needs a new block
+// fails with "No space left on device"; Unfill() gives the room back. Unmounted when
+// destroyed.
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -10,42 +14,43 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <string>
 #include <sys/mount.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace tintora::test {
 
 class SmallTmpfs {
 public:
-    explicit SmallTmpfs(long bytes = 2 * 1024 * 1024) : dir(QDir::tempPath() + "/tintora-tmpfs-XXXXXX") {
-        if (::geteuid() != 0) {
-            reason = "mounting a small tmpfs needs root (this test runs as root in CI)";
+    // On a fresh temporary folder.
+    explicit SmallTmpfs(long bytes = 2 * 1024 * 1024)
+        : temporary(std::make_unique<QTemporaryDir>(QDir::tempPath() + "/tintora-tmpfs-XXXXXX")) {
+        if (!temporary->isValid()) {
+            why = "no temporary folder for the mount point";
             return;
         }
-        if (!dir.isValid()) {
-            reason = "no temporary folder for the mount point";
-            return;
-        }
-        const std::string options = "size=" + std::to_string(bytes);
-        if (::mount("tintora-test", Path().c_str(), "tmpfs", 0, options.c_str()) != 0) {
-            reason = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
-            return;
-        }
-        mounted = true;
+        path = temporary->path().toStdString();
+        Mount(std::to_string(bytes));
+    }
+    // On `mountPoint`, `size` as tmpfs takes it ("1m").
+    SmallTmpfs(std::string mountPoint, const std::string& size) : path(std::move(mountPoint)) {
+        QDir().mkpath(QString::fromStdString(path));
+        Mount(size);
     }
     ~SmallTmpfs() {
         if (mounted)
-            ::umount2(Path().c_str(), MNT_DETACH);
+            ::umount2(path.c_str(), MNT_DETACH);
     }
     SmallTmpfs(const SmallTmpfs&) = delete;
     SmallTmpfs& operator=(const SmallTmpfs&) = delete;
 
     bool Mounted() const { return mounted; }
-    const std::string& Reason() const { return reason; }
-    std::string Path() const { return dir.path().toStdString(); }
-    std::string File(const std::string& name) const { return Path() + "/" + name; }
+    const std::string& Why() const { return why; }
+    const std::string& Path() const { return path; }
+    std::string File(const std::string& name) const { return path + "/" + name; }
 
     // True when the disk is full afterwards.
     bool Fill() {
@@ -66,6 +71,14 @@ public:
     }
     void Unfill() { ::unlink(File(kFiller).c_str()); }
 
+    // Makes the mount read-only; false (with Why) when that failed.
+    bool MakeReadOnly() {
+        if (::mount("tmpfs", path.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0)
+            return true;
+        why = std::string("cannot remount read-only: ") + std::strerror(errno);
+        return false;
+    }
+
     // The files in `folder` (below the mount) other than the filler.
     static std::vector<std::string> Entries(const std::string& folder) {
         std::vector<std::string> names;
@@ -76,10 +89,24 @@ public:
     }
 
 private:
+    void Mount(const std::string& size) {
+        if (::geteuid() != 0) {
+            why = "mounting a small tmpfs needs root (this test runs as root in CI)";
+            return;
+        }
+        const std::string options = "size=" + size;
+        if (::mount("tintora-test", path.c_str(), "tmpfs", 0, options.c_str()) != 0) {
+            why = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
+            return;
+        }
+        mounted = true;
+    }
+
     static constexpr const char* kFiller = "filler.bin";
-    QTemporaryDir dir;
+    std::unique_ptr<QTemporaryDir> temporary;
+    std::string path;
     bool mounted = false;
-    std::string reason;
+    std::string why;
 };
 
 } // namespace tintora::test

@@ -75,10 +75,23 @@ void SyncFolder(const std::string& folder) {
         ::close(fd);
 }
 
+// Thread ids share the numbers of process ids, and kill() accepts them, so a thread of any
+// busy program could pass for the writer: where /proc tells, only a process counts.
+bool IsThreadOfAnotherProcess(long pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith("Tgid:"))
+            return line.mid(5).trimmed().toLong() != pid;
+    return false;
+}
+
 bool IsProcessRunning(long pid) {
     if (pid <= 0 || pid == static_cast<long>(::getpid()))
         return false;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+    const bool exists = ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+    return exists && !IsThreadOfAnotherProcess(pid);
 }
 
 // The writer's process id inside a temporary name, or -1 when the name is not one.

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+#include <unistd.h>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,7 +39,7 @@ long DeadProcessId() {
 TEST(FileUtil, AWriteOnAFullDiskFailsAndKeepsTheOldFileWhole) {
     test::SmallTmpfs disk;
     if (!disk.Mounted())
-        GTEST_SKIP() << disk.Reason();
+        GTEST_SKIP() << disk.Why();
     AppContext ctx({.logToStderr = false});
     for (const int size : {10, 4096, 6696, 16 * 1024 - 1, 40 * 1024}) {
         SCOPED_TRACE(size);
@@ -91,6 +95,24 @@ TEST(FileUtil, RecognisesOnlyItsOwnTemporaryNames) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(FileUtil::IsTemporaryName(c.name), c.temporary) << c.name;
+}
+
+TEST(FileUtil, AThreadWhoseIdMatchesAWritersIsNoLiveWriter) {
+    // A killed writer's number may come back as a thread of another program; that thread
+    // must not keep the leftover for ever. A thread of this test stands in for it.
+    test::TempDir dir;
+    AppContext ctx({.logToStderr = false});
+    std::promise<long> tid;
+    std::promise<void> done;
+    std::thread thread([&] {
+        tid.set_value(static_cast<long>(::gettid()));
+        done.get_future().wait();
+    });
+    const std::string name = "GameData.tintora-tmp-" + std::to_string(tid.get_future().get()) + "-aB3xYz";
+    ASSERT_TRUE(FileUtil::WriteFileAtomically(dir.File(name), "x"));
+    EXPECT_EQ(FileUtil::RemoveLeftoverTemporaries(dir.Path()), std::vector<std::string>{dir.File(name)});
+    done.set_value();
+    thread.join();
 }
 
 TEST(FileUtil, LeftoversOfEndedWritersAreRemovedAndNothingElse) {
