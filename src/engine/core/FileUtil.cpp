@@ -76,22 +76,30 @@ void SyncFolder(const std::string& folder) {
 }
 
 // Thread ids share the numbers of process ids, and kill() accepts them, so a thread of any
-// busy program could pass for the writer: where /proc tells, only a process counts.
-bool IsThreadOfAnotherProcess(long pid) {
+// busy program could pass for the writer: where /proc tells, only a process counts. A
+// killed writer also stays visible to kill() as a zombie until its parent (or init, which
+// may be slow to) reaps it; a zombie writes nothing.
+bool IsLiveProcessOrUnknown(long pid) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-        if (line.startsWith("Tgid:"))
-            return line.mid(5).trimmed().toLong() != pid;
-    return false;
+        return true;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("State:")) {
+            const QByteArray state = line.mid(6).trimmed();
+            if (state.startsWith('Z') || state.startsWith('X'))
+                return false;
+        } else if (line.startsWith("Tgid:") && line.mid(5).trimmed().toLong() != pid) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool IsProcessRunning(long pid) {
     if (pid <= 0 || pid == static_cast<long>(::getpid()))
         return false;
     const bool exists = ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-    return exists && !IsThreadOfAnotherProcess(pid);
+    return exists && IsLiveProcessOrUnknown(pid);
 }
 
 // The writer's process id inside a temporary name, or -1 when the name is not one.

@@ -115,6 +115,23 @@ TEST(FileUtil, AThreadWhoseIdMatchesAWritersIsNoLiveWriter) {
     thread.join();
 }
 
+TEST(FileUtil, AKilledWriterNotYetReapedIsNoLiveWriter) {
+    // A writer killed just before the app starts may still be a zombie then (its reaper is
+    // slow); its leftover must go at that start.
+    test::TempDir dir;
+    AppContext ctx({.logToStderr = false});
+    const pid_t zombie = ::fork();
+    if (zombie == 0)
+        ::_exit(0);
+    // Until it is reaped below, the child stays a zombie; wait until it has become one.
+    siginfo_t info {};
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(zombie), &info, WEXITED | WNOWAIT), 0);
+    const std::string name = "GameData.tintora-tmp-" + std::to_string(zombie) + "-aB3xYz";
+    ASSERT_TRUE(FileUtil::WriteFileAtomically(dir.File(name), "x"));
+    EXPECT_EQ(FileUtil::RemoveLeftoverTemporaries(dir.Path()), std::vector<std::string>{dir.File(name)});
+    ::waitpid(zombie, nullptr, 0);
+}
+
 TEST(FileUtil, LeftoversOfEndedWritersAreRemovedAndNothingElse) {
     test::TempDir dir;
     AppContext ctx({.logToStderr = false});
