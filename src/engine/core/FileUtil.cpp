@@ -17,7 +17,7 @@
 namespace tintora {
 
 namespace {
-constexpr const char* kTemporaryMark = ".tintora-tmp-";
+constexpr const char* kTemporaryMark = ".atomic-write-";
 
 std::string SystemError(int code) { return std::strerror(code); }
 
