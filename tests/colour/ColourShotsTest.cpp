@@ -1,4 +1,5 @@
 #include "ColourRig.h"
+#include "support/ClippedTexts.h"
 
 #include "colour/ColorPageItem.h"
 #include "colour/ColorSubPage.h"
@@ -15,14 +16,24 @@ using namespace tintora::test;
 
 namespace {
 
-// Pictures of the colour page's tabs and of the editor at phone sizes, kept under the temp
-// folder for a person to look at; each also checks that a swatch is drawn in its colour.
-class ColourShotsTest : public ColourTest, public ::testing::WithParamInterface<QSize> {
-protected:
-    ColourShotsTest() : ColourTest(GetParam()) {}
+struct ShotSetting {
+    QSize size;
+    std::string language;
+};
 
-    // The test's name already holds the size.
-    static QString Name(const QString& what) { return what; }
+// Pictures of the colour page's tabs and of the editor at phone sizes and on a small phone
+// in every language, kept under the temp folder for a person to look at; each also checks
+// that a swatch is drawn in its colour and that no text on it is cut.
+class ColourShotsTest : public ColourTest, public ::testing::WithParamInterface<ShotSetting> {
+protected:
+    ColourShotsTest() : ColourTest(GetParam().size) {}
+
+    // The test's name already holds the size and the language; checks the texts on the way.
+    QString Name(const QString& what) {
+        for (const auto& text : ClippedTexts(canvas))
+            ADD_FAILURE() << GetParam().language << " " << what.toStdString() << ": " << text;
+        return what;
+    }
 
     // The colour drawn at the centre of `w`, read from a grab of the whole canvas.
     QColor DrawnAt(const QImage& shot, QWidget& w) {
@@ -42,6 +53,7 @@ protected:
 TEST_P(ColourShotsTest, ColourPageTabsAndTheEditor) {
     // The app's own texts, so the pictures show what a user reads.
     Localization::Install(TermLocalization::LoadFromResources(QLocale::c()));
+    Localization::Current().SetCurrentLanguage(GetParam().language);
     auto mine = std::make_shared<ColorPack>();
     mine->packId = "1";
     mine->name = "Sunday garden";
@@ -91,8 +103,17 @@ TEST_P(ColourShotsTest, ColourPageTabsAndTheEditor) {
     ExpectNear(DrawnAt(shot, *editor->items[3]->img), editor->ComposedColor());
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, ColourShotsTest, ::testing::Values(QSize(540, 960), QSize(1080, 1920)),
-                         [](const ::testing::TestParamInfo<QSize>& info) {
-                             return std::to_string(info.param.width()) + "x" +
-                                    std::to_string(info.param.height());
-                         });
+std::string ShotName(const ::testing::TestParamInfo<ShotSetting>& info) {
+    return std::to_string(info.param.size.width()) + "x" + std::to_string(info.param.size.height()) + "_" +
+           info.param.language;
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, ColourShotsTest,
+                         ::testing::Values(ShotSetting{{540, 960}, "en"}, ShotSetting{{1080, 1920}, "en"}),
+                         ShotName);
+
+INSTANTIATE_TEST_SUITE_P(SmallPhoneEveryLanguage, ColourShotsTest,
+                         ::testing::Values(ShotSetting{{450, 800}, "en"}, ShotSetting{{450, 800}, "vi"},
+                                           ShotSetting{{450, 800}, "es"}, ShotSetting{{450, 800}, "fr"},
+                                           ShotSetting{{450, 800}, "de"}, ShotSetting{{450, 800}, "pt"}),
+                         ShotName);
