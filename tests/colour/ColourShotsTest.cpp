@@ -1,5 +1,6 @@
 #include "ColourRig.h"
 #include "support/ClippedTexts.h"
+#include "support/ShotSettings.h"
 
 #include "colour/ColorPageItem.h"
 #include "colour/ColorSubPage.h"
@@ -15,11 +16,6 @@ using namespace tintora;
 using namespace tintora::test;
 
 namespace {
-
-struct ShotSetting {
-    QSize size;
-    std::string language;
-};
 
 // Pictures of the colour page's tabs and of the editor at phone sizes and on a small phone
 // in every language, kept under the temp folder for a person to look at; each also checks
@@ -103,17 +99,6 @@ TEST_P(ColourShotsTest, ColourPageTabsAndTheEditor) {
     ExpectNear(DrawnAt(shot, *editor->items[3]->img), editor->ComposedColor());
 }
 
-std::string ShotName(const ::testing::TestParamInfo<ShotSetting>& info) {
-    return std::to_string(info.param.size.width()) + "x" + std::to_string(info.param.size.height()) + "_" +
-           info.param.language;
-}
-
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, ColourShotsTest,
-                         ::testing::Values(ShotSetting{{540, 960}, "en"}, ShotSetting{{1080, 1920}, "en"}),
-                         ShotName);
-
-INSTANTIATE_TEST_SUITE_P(SmallPhoneEveryLanguage, ColourShotsTest,
-                         ::testing::Values(ShotSetting{{450, 800}, "en"}, ShotSetting{{450, 800}, "vi"},
-                                           ShotSetting{{450, 800}, "es"}, ShotSetting{{450, 800}, "fr"},
-                                           ShotSetting{{450, 800}, "de"}, ShotSetting{{450, 800}, "pt"}),
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, ColourShotsTest, ::testing::ValuesIn(PhoneSizesInEnglish()), ShotName);
+INSTANTIATE_TEST_SUITE_P(SmallPhoneEveryLanguage, ColourShotsTest, ::testing::ValuesIn(SmallPhoneInEveryLanguage()),
                          ShotName);

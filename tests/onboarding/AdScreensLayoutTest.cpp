@@ -5,6 +5,7 @@
 
 #include "services/AdsRig.h"
 #include "support/ClippedTexts.h"
+#include "support/ShotSettings.h"
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
@@ -47,8 +48,8 @@ Ref<BaseUI> HostScreen() {
 } // namespace
 
 TEST(AdScreensLayout, EveryAdScreenInEveryLanguageShowsItsTextsWhole) {
-    // The offered languages (the translation coverage test holds them to these six).
-    for (const std::string language : {"en", "vi", "es", "fr", "de", "pt"}) {
+    for (const ShotSetting& setting : SmallPhoneInEveryLanguage()) {
+        const std::string& language = setting.language;
         SCOPED_TRACE(language);
         AdsRig rig;
         auto presenter = std::make_shared<TestAdPresenter>();
@@ -57,7 +58,7 @@ TEST(AdScreensLayout, EveryAdScreenInEveryLanguageShowsItsTextsWhole) {
         Localization::Install(localization);
         localization->SetCurrentLanguage(language);
         rig.Build();
-        UIManager::UICanvas().resize(450, 800);
+        UIManager::UICanvas().resize(setting.size);
         auto host = HostScreen();
 
         ASSERT_TRUE(rig.Admob().ShowInterstitial("", nullptr));
