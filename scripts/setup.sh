@@ -21,6 +21,10 @@ packages=(
   fonts-noto-core fonts-dejavu-core
   # real-window tests and the headless tour
   xvfb xauth xdotool imagemagick
+  # a private session bus for the desktop-service tests (notifications, screen saver)
+  dbus-daemon
+  # closing the window as a window manager would, in the teardown test
+  libxcb1-dev
   # the catalogue contact sheet (scripts/contact-sheet.sh)
   librsvg2-bin jq
 )

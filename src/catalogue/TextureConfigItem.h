@@ -43,6 +43,9 @@ public:
 
     // Vector pictures only: a rasterised preview shown in lists (authored or built once).
     Ref<Sprite> previewSprite;
+    // The outline could not be read or holds no line art (OutlineCheck): the picture shows as
+    // unavailable and is never opened. Set by the cell loader for the run.
+    bool outlineUnavailable = false;
 
     // Installs a new painted texture: drawedTexture = texture, drawedSprite = a new sprite over
     // (0, 0, width, height) with its pivot at the centre at 100 pixels per unit (the capture

@@ -1,13 +1,16 @@
 #include "catalogue/TextureManager.h"
 
+#include "catalogue/ArtworkBudget.h"
 #include "catalogue/DrawingFolder.h"
 #include "catalogue/TextureConfigList.h"
 #include "engine/core/AppContext.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/ImageCodec.h"
 #include "save/GameData.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -28,6 +31,12 @@ struct TextureManagerState {
     Event<TextureManager::Picture> onAddProfileTexture;
     Event<TextureManager::Picture> onRemoveProfileTexture;
     Event<TextureManager::Picture> onPaintStatusChanged;
+    Event<const SetAsidePainting&> onPaintingSetAside;
+    // Painting files this run read back whole or wrote itself (a save may replace them), each
+    // with the texture it holds: only a painting its file holds may leave memory.
+    std::map<std::string, std::weak_ptr<Texture2D>> filePaintings;
+    ArtworkBudget budget{TextureManager::DefaultArtworkBytes};
+    std::function<bool(const std::string&)> artworkInUse;
     int textureSize = 450;
     bool keepTextureAspectRatio = true;
 };
@@ -56,6 +65,78 @@ private:
     std::weak_ptr<int> counter;
     bool released = false;
 };
+
+// Moves an unreadable painting out of the way of the next save. False when it stays where
+// it is (the rename failed): then it must not be written over either.
+bool SetAsideUnreadable(const std::string& textureName, const std::string& file, const std::string& reason) {
+    const std::string aside = FileUtil::SetAside(file);
+    if (aside.empty()) {
+        Log::Error("Cannot set the unreadable painting " + file + " aside (" + reason + ")");
+        return false;
+    }
+    Log::Warning("Unreadable painting " + file + " (" + reason + ") set aside as " + aside);
+    State().filePaintings.erase(file);
+    State().onPaintingSetAside.Raise({textureName, aside, reason});
+    return true;
+}
+
+// Only a file can be a damaged painting: a folder standing where the painting goes is left
+// where it is, and the save reports it.
+bool IsFolder(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isDir(); }
+
+// True when `file` may be replaced: it is missing, known to hold a readable painting, or
+// decodes now; an unreadable one is set aside first.
+bool MayReplace(const std::string& textureName, const std::string& file) {
+    auto& known = State().filePaintings;
+    if (known.count(file) || !FileUtil::Exists(file) || IsFolder(file))
+        return true;
+    QByteArray bytes;
+    std::string error;
+    DecodedImage image;
+    if (FileUtil::ReadFile(file, bytes, &error) && ImageCodec::Decode(bytes, image, &error)) {
+        known[file]; // readable; no texture of this run holds it
+        return true;
+    }
+    return SetAsideUnreadable(textureName, file, error);
+}
+
+} // namespace
+
+std::vector<TextureManager::Picture> TextureManager::RecordsOf(const std::string& textureName) {
+    std::vector<TextureManager::Picture> records;
+    auto add = [&](const TextureManager::Picture& p) {
+        if (p && p->textureName == textureName)
+            records.push_back(p);
+    };
+    for (const auto& p : TextureManager::profileTextures())
+        add(p);
+    if (const Ref<TextureConfigList> catalogue = TextureConfigList::I())
+        for (const auto& p : catalogue->textures)
+            add(p);
+    return records;
+}
+
+namespace {
+// The full-size textures a picture's records and the painting cache hold, each once: the
+// painting, a raster outline, a vector picture's raster. Previews and cells' display copies
+// are small and stay.
+std::vector<Ref<Texture2D>> ArtworkTextures(const std::string& textureName) {
+    std::vector<Ref<Texture2D>> textures;
+    auto add = [&](const Ref<Texture2D>& t) {
+        if (t && std::max(t->Width(), t->Height()) > TextureManager::SmallArtworkSide &&
+            std::find(textures.begin(), textures.end(), t) == textures.end())
+            textures.push_back(t);
+    };
+    if (auto it = TextureManager::paintedTextures().find(textureName); it != TextureManager::paintedTextures().end())
+        add(it->second);
+    for (const auto& record : TextureManager::RecordsOf(textureName)) {
+        add(record->drawedTexture);
+        if (record->outlineSprite && !record->outlineSprite->IsVector())
+            add(record->outlineSprite->texture);
+        add(record->outlineTexture);
+    }
+    return textures;
+}
 
 int RoundHalfToEven(float value) {
     return static_cast<int>(std::nearbyint(static_cast<double>(value)));
@@ -86,6 +167,69 @@ Event<TextureManager::Picture>& TextureManager::OnRemoveProfileTexture() {
 Event<TextureManager::Picture>& TextureManager::OnPaintStatusChanged() {
     return State().onPaintStatusChanged;
 }
+Event<const SetAsidePainting&>& TextureManager::OnPaintingSetAside() {
+    return State().onPaintingSetAside;
+}
+ArtworkBudget& TextureManager::Budget() {
+    return State().budget;
+}
+void TextureManager::SetArtworkInUse(std::function<bool(const std::string&)> inUse) {
+    State().artworkInUse = std::move(inUse);
+}
+
+std::size_t TextureManager::ArtworkBytes(const std::string& textureName) {
+    std::size_t bytes = 0;
+    for (const auto& texture : ArtworkTextures(textureName))
+        bytes += texture->HeldBytes();
+    return bytes;
+}
+
+void TextureManager::UseArtwork(const std::string& textureName) {
+    auto& state = State();
+    state.budget.Use(textureName);
+    if (!state.artworkInUse) // nobody says what is shown yet: nothing may go
+        return;
+    const auto inUse = state.artworkInUse;
+    state.budget.Trim(ArtworkBytes, [&](const std::string& name) { return !inUse(name); }, ReleaseArtwork);
+}
+
+void TextureManager::ReleaseArtwork(const std::string& textureName) {
+    auto& state = State();
+    const std::string file = DrawingFolder::FileFor(textureName);
+    const auto known = file.empty() ? state.filePaintings.end() : state.filePaintings.find(file);
+    const Ref<Texture2D> onDisk = known == state.filePaintings.end() ? nullptr : Ref<Texture2D>(known->second.lock());
+    const auto artwork = ArtworkTextures(textureName);
+    const auto counted = [&](const Ref<Texture2D>& t) {
+        return t && std::find(artwork.begin(), artwork.end(), t) != artwork.end();
+    };
+    // Destroyed rather than dropped: cells and popups may still refer to them, and only a
+    // destroyed texture gives its pixels back at once. Cells keep their small copies.
+    for (const auto& record : TextureManager::RecordsOf(textureName)) {
+        if (counted(record->drawedTexture) && record->drawedTexture == onDisk)
+            record->drawedTexture->Destroy(); // its file holds it: read again when needed
+        if (!record->drawedTexture) {
+            record->drawedTexture = nullptr;
+            record->drawedSprite = nullptr;
+        }
+        if (record->outlineSprite && !record->outlineSprite->IsVector() && counted(record->outlineSprite->texture)) {
+            record->outlineSprite->texture->Destroy();
+            record->outlineSprite->Destroy(); // the resource cache then reads the file again
+            record->outlineSprite = nullptr;
+        }
+        if (counted(record->outlineTexture)) {
+            record->outlineTexture->Destroy();
+            record->outlineTexture = nullptr;
+        }
+    }
+    auto& cache = paintedTextures();
+    if (auto it = cache.find(textureName); it != cache.end()) {
+        if (counted(it->second) && it->second == onDisk)
+            it->second->Destroy();
+        if (!it->second)
+            cache.erase(it);
+    }
+}
+
 int& TextureManager::TextureSize() {
     return State().textureSize;
 }
@@ -127,14 +271,11 @@ void TextureManager::AddMorePaintTextures(const Picture& config) {
     if (!painting)
         return;
     paintedTextures()[config->textureName] = painting;
-    std::vector<Picture> records = profile;
-    if (const Ref<TextureConfigList> catalogue = TextureConfigList::I())
-        records.insert(records.end(), catalogue->textures.begin(), catalogue->textures.end());
-    for (const Picture& record : records) {
-        if (record && record != config && record->textureName == config->textureName &&
-            record->drawedTexture != painting)
+    for (const Picture& record : RecordsOf(config->textureName)) {
+        if (record != config && record->drawedTexture != painting)
             record->UpdateDrawTexture(painting);
     }
+    UseArtwork(config->textureName);
 }
 
 bool TextureManager::SaveTexture(const Ref<Texture2D>& texture, const std::string& textureName) {
@@ -145,11 +286,16 @@ bool TextureManager::SaveTexture(const Ref<Texture2D>& texture, const std::strin
     const std::string file = DrawingFolder::FileFor(textureName, true);
     if (file.empty())
         return false;
+    if (!MayReplace(textureName, file)) {
+        Log::Error("Cannot save painting " + file + ": the unreadable painting there is kept");
+        return false;
+    }
     std::string error;
     if (!FileUtil::WriteFileAtomically(file, texture->EncodeToPNG(), &error)) {
         Log::Error("Cannot save painting " + file + ": " + error);
         return false;
     }
+    State().filePaintings[file] = texture.Shared();
     return true;
 }
 
@@ -165,7 +311,7 @@ Routine TextureManager::LoadPaintedTexture(std::string textureName,
         co_return;
     }
     const std::string file = DrawingFolder::FileFor(textureName);
-    if (file.empty() || !FileUtil::Exists(file)) {
+    if (file.empty() || !FileUtil::Exists(file) || IsFolder(file)) {
         finish({});
         co_return;
     }
@@ -179,13 +325,25 @@ Routine TextureManager::LoadPaintedTexture(std::string textureName,
     }
     if (texture) {
         texture->SetName(textureName);
+        State().filePaintings[file] = texture.Shared();
         finish(texture);
         paintedTextures()[textureName] = texture;
+        UseArtwork(textureName);
     } else {
         Log::Error("Error loading texture: " + error);
+        SetAsideUnreadable(textureName, file, error);
         finish({});
     }
     co_await Wait::NextFrame();
+}
+
+void TextureManager::CacheReadPainting(const std::string& textureName, const Ref<Texture2D>& texture) {
+    if (!texture)
+        return;
+    if (const std::string file = DrawingFolder::FileFor(textureName); !file.empty())
+        State().filePaintings[file] = texture.Shared();
+    paintedTextures()[textureName] = texture;
+    UseArtwork(textureName);
 }
 
 void TextureManager::RemoveTexture(const std::string& textureName) {
@@ -204,6 +362,8 @@ void TextureManager::RemoveTexture(const std::string& textureName) {
         cache.erase(cached);
     }
     const std::string file = DrawingFolder::FileFor(textureName);
+    State().filePaintings.erase(file);
+    State().budget.Forget(textureName);
     if (!file.empty() && FileUtil::Exists(file) && !QFile::remove(QString::fromStdString(file)))
         Log::Error("Cannot delete painting " + file);
 }

@@ -3,7 +3,9 @@
 // its picture in the "Drawing" folder, reads a painting back when a picture cell needs it
 // (keeping what it read for the rest of the run), keeps the library of painted pictures
 // (the profile textures), paces the loading of picture cells (one start a frame, at most
-// MaxLoadingCount at once) and renders vector pictures into ordinary textures for previews.
+// MaxLoadingCount at once), keeps the full-size artwork in memory within a budget (the least
+// recently used pictures not in use let theirs go and read it again when needed) and renders
+// vector pictures into ordinary textures for previews.
 //
 // A scene singleton. Nearly all of its state is shared by the whole run and lives in the app
 // context: the library, the painting cache, the queue and its counters, the three class-wide
@@ -11,7 +13,9 @@
 // settings (FilterMode, SampleCount). Main thread only; file reads and writes are synchronous.
 
 #include "base/SceneSingleton.h"
+#include "catalogue/ArtworkBudget.h"
 #include "catalogue/QueuedCell.h"
+#include "catalogue/SetAsidePainting.h"
 #include "catalogue/TextureConfigItem.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
@@ -33,8 +37,11 @@ public:
     // --- Shared by the whole run ---
     // The painted pictures shown in the library, oldest first.
     static std::vector<Picture>& profileTextures();
-    // Paintings already read from disk in this run, by picture name.
+    // Paintings in memory (read from disk or saved in this run), by picture name; those of
+    // pictures let go by the budget leave it.
     static std::map<std::string, Ref<Texture2D>>& paintedTextures();
+    // Every record of a picture: its library entries, then its catalogue items.
+    static std::vector<Picture> RecordsOf(const std::string& textureName);
     // Cells waiting to load their images, oldest first.
     static std::vector<Ref<QueuedCell>>& LevelItemQueue();
     // Cell loads running now.
@@ -45,6 +52,33 @@ public:
     static Event<Picture>& OnRemoveProfileTexture();
     // Raised by the library when a painting is deleted; picture cells listen.
     static Event<Picture>& OnPaintStatusChanged();
+    // Raised when a painting file that cannot be read was renamed aside (the screens tell the
+    // user); the picture then reads as having no painting.
+    static Event<const SetAsidePainting&>& OnPaintingSetAside();
+    // --- Memory of full-size artwork ---
+    // Full-size artwork (paintings, raster outlines, vector rasters, with their display
+    // copies) that pictures hold together, beyond which the least recently used pictures not
+    // in use let theirs go: three pictures' worth.
+    static constexpr std::size_t DefaultArtworkBytes = std::size_t(192) << 20;
+    // Artwork no longer than this a side is drawn by cells as it is and costs at most 1 MiB:
+    // it is not counted and never let go.
+    static constexpr int SmallArtworkSide = 512;
+    static ArtworkBudget& Budget();
+    // Tells whether a picture must keep its artwork now (the painting session has it open, a
+    // shown cell draws it); the screens set it. Until it is set nothing is let go.
+    static void SetArtworkInUse(std::function<bool(const std::string&)> inUse);
+    // `textureName`'s artwork was used now (opened, read for a cell, saved); then the budget
+    // is trimmed. The store calls it for its own reads and saves.
+    static void UseArtwork(const std::string& textureName);
+    // What a picture's records and the painting cache hold in full-size textures, in bytes.
+    static std::size_t ArtworkBytes(const std::string& textureName);
+    // Lets a picture's full-size artwork go: the painting when its file holds it (an unsaved
+    // one stays), the raster outline (read again from the resources) and a vector picture's
+    // raster (rendered again on opening). The textures are destroyed, so every reference reads
+    // them as absent and their memory is given back at once; the records' fields are cleared
+    // without raising OnDrawTextureChanged, so cells go on drawing their small copies.
+    static void ReleaseArtwork(const std::string& textureName);
+
     // Longer side, in pixels, of a rendered vector picture (450).
     static int& TextureSize();
     // Size rendered vector pictures by their aspect ratio (true); false renders them square.
@@ -72,15 +106,25 @@ public:
     // Writes the texture as PNG to the picture's file (a name ending in ".png" gets no second
     // suffix), creating the folder when missing. The write is crash-safe: a temporary file is
     // renamed over the old one, so a crash leaves the old or the new painting, never a torn
-    // one. The painting cache is not touched. False, logged, when nothing was written.
+    // one. An old file this run has not read back or written is decoded first: one that
+    // cannot be read is set aside (OnPaintingSetAside) instead of written over, and when it
+    // cannot be moved nothing is written. The painting cache is not touched. False, logged,
+    // when nothing was written.
     bool SaveTexture(const Ref<Texture2D>& texture, const std::string& textureName);
 
     // A routine that calls onComplete once, with the painting or with none: from the cache at
     // once; none at once when there is no file; else the file is read and decoded, passed on
     // and cached (a failure logs "Error loading texture: " and the reason and passes none),
-    // then the routine waits one frame. Await it from a component's routine.
+    // then the routine waits one frame. A file that exists but cannot be read or decoded
+    // (damaged, or over ImageCodec::MaxDimension a side) is renamed "<file>.broken-<time>" and
+    // OnPaintingSetAside raised, so that the next save cannot write over the user's work.
+    // Await it from a component's routine.
     static Routine LoadPaintedTexture(std::string textureName,
                                       std::function<void(Ref<Texture2D>)> onComplete);
+
+    // Caches a painting read whole from the picture's file by someone else (a cell's read off
+    // the main thread), as LoadPaintedTexture caches its own reads.
+    static void CacheReadPainting(const std::string& textureName, const Ref<Texture2D>& texture);
 
     // Deletes a painting: drops the picture's first library entry (raising
     // OnRemoveProfileTexture with it), destroys and forgets its cached texture and deletes its

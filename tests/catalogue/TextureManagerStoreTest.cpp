@@ -10,15 +10,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "save/GameData.h"
+#include "support/BrokenImages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <map>
 #include <gtest/gtest.h>
 
 using namespace tintora;
 using tintora::test::LogCapture;
 using tintora::test::MakePicture;
+using tintora::test::BrokenPngs;
 
 namespace {
 // A component to run the store's routine on, recording what it was given.
@@ -44,11 +47,25 @@ Ref<Texture2D> Painting(int w, int h, Color32 c) {
 class ArtworkStore : public ::testing::Test {
 protected:
     QTemporaryDir data;
+    QTemporaryDir resources;
     AppContext ctx{{.dataFolder = data.path().toStdString()}};
     Ref<Loader> loader = GameObject::Create("loader")->AddComponent<Loader>();
 
     std::string DrawingFile(const std::string& file) const {
         return data.path().toStdString() + "/Drawing/" + file;
+    }
+
+    // The catalogue asset with one category of `textures` (a JSON list), loaded and listed.
+    Ref<TextureConfigList> InstallCatalogue(const std::string& textures) {
+        ctx.GetResources().AddRoot(resources.path().toStdString());
+        const std::string json = R"({"categories":[{"name":"a","textures":)" + textures + "}]}";
+        if (!FileUtil::WriteFileAtomically(resources.path().toStdString() + "/Configs/TextureConfigList.json",
+                                           QByteArray::fromStdString(json)))
+            return {};
+        auto catalogue = TextureConfigList::I();
+        if (catalogue)
+            catalogue->InitTextureList();
+        return catalogue;
     }
 
     Ref<Texture2D> LoadNow(const std::string& name) {
@@ -138,6 +155,67 @@ TEST_F(ArtworkStore, MissingOrUnreadablePaintingsGiveNone) {
     EXPECT_FALSE(TextureManager::paintedTextures().contains("broken"));
 }
 
+// What is left in the Drawing folder: file name -> content.
+std::map<std::string, QByteArray> DrawingFiles(const std::string& folder) {
+    std::map<std::string, QByteArray> files;
+    const QDir dir(QString::fromStdString(folder));
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        QByteArray bytes;
+        FileUtil::ReadFile((folder + "/" + name.toStdString()), bytes);
+        files[name.toStdString()] = bytes;
+    }
+    return files;
+}
+
+// A damaged painting is renamed aside before anything can be written over it, the store says
+// so once, and the next save writes a fresh file beside the kept one.
+TEST_F(ArtworkStore, AnUnreadablePaintingIsSetAsideAndNeverWrittenOver) {
+    std::vector<SetAsidePainting> told;
+    TextureManager::OnPaintingSetAside().Subscribe([&](const SetAsidePainting& s) { told.push_back(s); });
+    for (const auto& [label, bytes] : BrokenPngs()) {
+        SCOPED_TRACE(label);
+        told.clear();
+        QDir(QString::fromStdString(DrawingFile(""))).removeRecursively();
+        ASSERT_TRUE(FileUtil::WriteFileAtomically(DrawingFile("cat.png"), bytes));
+
+        EXPECT_EQ(LoadNow("cat"), nullptr);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].textureName, "cat");
+        EXPECT_FALSE(told[0].reason.empty());
+        auto files = DrawingFiles(DrawingFile(""));
+        ASSERT_EQ(files.size(), 1u) << "renamed, not copied";
+        const auto [aside, kept] = *files.begin();
+        EXPECT_EQ(aside.rfind("cat.png.broken-", 0), 0u) << aside;
+        EXPECT_EQ(told[0].asideFile, DrawingFile(aside));
+        EXPECT_EQ(kept, bytes) << "kept whole";
+
+        EXPECT_EQ(LoadNow("cat"), nullptr) << "no file now: none, silently";
+        ASSERT_TRUE(TextureManager::I().SaveTexture(Painting(2, 2, {9, 9, 9, 255}), "cat"));
+        files = DrawingFiles(DrawingFile(""));
+        EXPECT_EQ(files.size(), 2u);
+        EXPECT_EQ(files[aside], bytes);
+        EXPECT_EQ(told.size(), 1u);
+    }
+}
+
+// A save over a damaged file nobody read in this run (a picture opened before its cell read
+// the painting) sets the file aside first; a readable one is simply replaced.
+TEST_F(ArtworkStore, SavingOverAnUnreadFileChecksItFirst) {
+    int told = 0;
+    TextureManager::OnPaintingSetAside().Subscribe([&](const SetAsidePainting&) { ++told; });
+    ASSERT_TRUE(FileUtil::WriteFileAtomically(DrawingFile("cat.png"), "garbage"));
+    ASSERT_TRUE(TextureManager::I().SaveTexture(Painting(2, 2, {9, 9, 9, 255}), "cat"));
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(DrawingFiles(DrawingFile("")).size(), 2u);
+
+    ASSERT_TRUE(FileUtil::WriteFileAtomically(DrawingFile("dog.png"), Painting(3, 3, {1, 1, 1, 255})->EncodeToPNG()));
+    ASSERT_TRUE(TextureManager::I().SaveTexture(Painting(2, 2, {9, 9, 9, 255}), "dog"));
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(DrawingFiles(DrawingFile("")).size(), 3u);
+    ASSERT_TRUE(LoadNow("dog"));
+    EXPECT_EQ(loader->result->Width(), 2);
+}
+
 TEST_F(ArtworkStore, RoutineWaitsOneFrameAfterReadingAFile) {
     TextureManager::I().SaveTexture(Painting(2, 2, {1, 1, 1, 255}), "cat");
     auto run = [&](const std::string& name) {
@@ -182,16 +260,11 @@ TEST_F(ArtworkStore, UnsafePictureNamesNeverReachTheFileSystem) {
 }
 
 TEST_F(ArtworkStore, LibraryIsBuiltFromPaintedFlagsInStoredOrder) {
-    QTemporaryDir root;
-    ctx.GetResources().AddRoot(root.path().toStdString());
-    ASSERT_TRUE(FileUtil::WriteFileAtomically(root.path().toStdString() + "/Configs/TextureConfigList.json",
-                                              R"({"categories":[{"name":"a","textures":[
+    auto catalogue = InstallCatalogue(R"([
         {"isSVG":true,"textureName":"cat","texturePath":"P/cat"},
         {"isSVG":false,"textureName":"dog","texturePath":"P/dog"},
-        {"isSVG":false,"textureName":"owl","texturePath":"P/owl"}]}]})"));
-    auto catalogue = TextureConfigList::I();
+        {"isSVG":false,"textureName":"owl","texturePath":"P/owl"}])");
     ASSERT_TRUE(catalogue);
-    catalogue->InitTextureList();
     auto dog = catalogue->FindTexture("dog");
     dog->UpdateDrawTexture(Texture2D::Create(3, 3));
     int events = 0;
@@ -218,14 +291,9 @@ TEST_F(ArtworkStore, LibraryIsBuiltFromPaintedFlagsInStoredOrder) {
 }
 
 TEST_F(ArtworkStore, SavingFromOneRecordOfAPictureUpdatesItsOtherRecords) {
-    QTemporaryDir root;
-    ctx.GetResources().AddRoot(root.path().toStdString());
-    ASSERT_TRUE(FileUtil::WriteFileAtomically(root.path().toStdString() + "/Configs/TextureConfigList.json",
-                                              R"({"categories":[{"name":"a","textures":[
-        {"isSVG":false,"textureName":"cat","texturePath":"P/cat"}]}]})"));
-    auto catalogue = TextureConfigList::I();
+    auto catalogue = InstallCatalogue(R"([
+        {"isSVG":false,"textureName":"cat","texturePath":"P/cat"}])");
     ASSERT_TRUE(catalogue);
-    catalogue->InitTextureList();
     auto item = catalogue->FindTexture("cat");
     GameData::I().SetTextureIsPainted("cat", true); // painted in an earlier run
     auto& store = TextureManager::I();
@@ -261,4 +329,58 @@ TEST_F(ArtworkStore, SavingFromOneRecordOfAPictureUpdatesItsOtherRecords) {
     store.RemoveTexture("cat"); // deleting it clears every record
     EXPECT_FALSE(item->drawedTexture);
     EXPECT_FALSE(copy->drawedTexture);
+}
+
+// The budget lets the least recently used picture's painting go only when its file holds it:
+// the texture is destroyed for every record at once, no cell is told (they keep their small
+// copies), and the next read brings the same pixels back from disk. An unsaved painting and a
+// picture in use stay, whatever they cost.
+TEST_F(ArtworkStore, APaintingLetGoByTheBudgetIsReadBackAndAnUnsavedOneStays) {
+    auto catalogue = InstallCatalogue(R"([
+        {"isSVG":false,"textureName":"saved","texturePath":"P/saved"},
+        {"isSVG":false,"textureName":"unsaved","texturePath":"P/unsaved"},
+        {"isSVG":false,"textureName":"open","texturePath":"P/open"}])");
+    ASSERT_TRUE(catalogue);
+    auto& store = TextureManager::I();
+    constexpr int side = 600; // 1.44 MB: counted
+    TextureManager::Budget().SetMaxBytes(3'000'000); // two, not three
+    TextureManager::SetArtworkInUse([](const std::string& name) { return name == "open"; });
+
+    auto saved = catalogue->FindTexture("saved");
+    auto painting = Painting(side, side, {10, 200, 30, 255});
+    saved->UpdateDrawTexture(painting);
+    ASSERT_TRUE(store.SaveTexture(painting, "saved"));
+    store.AddMorePaintTextures(saved);
+    int told = 0;
+    saved->OnDrawTextureChanged.Subscribe([&] { ++told; });
+    const auto pixels = painting->GetPixels32();
+
+    auto unsaved = catalogue->FindTexture("unsaved"); // its save failed: only memory has it
+    unsaved->UpdateDrawTexture(Painting(side, side, {1, 1, 1, 255}));
+    TextureManager::UseArtwork("unsaved");
+    EXPECT_TRUE(saved->drawedTexture) << "two paintings fit";
+
+    auto open = catalogue->FindTexture("open");
+    auto openPainting = Painting(side, side, {2, 2, 2, 255});
+    open->UpdateDrawTexture(openPainting);
+    ASSERT_TRUE(store.SaveTexture(openPainting, "open"));
+    store.AddMorePaintTextures(open);
+
+    EXPECT_FALSE(painting) << "destroyed: its memory is back";
+    EXPECT_FALSE(saved->drawedTexture);
+    EXPECT_FALSE(saved->drawedSprite);
+    EXPECT_FALSE(TextureManager::paintedTextures().contains("saved"));
+    EXPECT_EQ(told, 0) << "cells are not told: they keep drawing their copies";
+    EXPECT_TRUE(unsaved->drawedTexture) << "an unsaved painting never goes";
+    EXPECT_TRUE(open->drawedTexture);
+    EXPECT_EQ(TextureManager::ArtworkBytes("saved"), 0u);
+
+    auto back = LoadNow("saved");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->GetPixels32(), pixels);
+
+    // Now over again with the open picture the most recent: the unsaved one still stays.
+    TextureManager::UseArtwork("open");
+    EXPECT_TRUE(unsaved->drawedTexture);
+    EXPECT_TRUE(open->drawedTexture);
 }

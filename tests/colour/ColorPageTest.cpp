@@ -13,6 +13,8 @@
 #include "engine/ui/PageView.h"
 #include "engine/ui/RoundButton.h"
 #include "engine/ui/TextLabel.h"
+#include "screens/widgets/BannerSpace.h"
+#include "services/ads/AdsSDK.h"
 #include "services/ads/AdsTimeManager.h"
 
 using namespace tintora;
@@ -164,6 +166,29 @@ TEST_F(ColorPageTest, TappingARowShowsItsPaletteAndClosingLeavesTheAdTimersIgnor
     EXPECT_TRUE(timer->ignoreMenuList.empty());
 }
 
+TEST_F(ColorPageTest, TheBottomBarStaysAboveTheBannerOnEveryOpening) {
+    OpenHost();
+    auto sdk = GameObject::Create("AdsSDK")->AddComponent<AdsSDK>();
+    sdk->objBannerLayout->SetActive(true);
+    Frames(1);
+    const float banner = BannerSpace::Height();
+    ASSERT_GT(banner, 0.f);
+    QWidget& canvas = UIManager::UICanvas();
+    const QWidget& bannerWidget = sdk->objBannerLayout->GetComponent<BaseUI>()->Widget();
+    const QRect bannerRect(bannerWidget.mapTo(&canvas, QPoint(0, 0)), bannerWidget.size());
+    for (int opening = 1; opening <= 3; ++opening) {
+        SCOPED_TRACE(opening);
+        OpenPage();
+        Frames(1);
+        EXPECT_FLOAT_EQ(RectTransform::Of(*Page().transBottom).anchoredPosition().y, banner);
+        const QRect bar(Page().transBottom->mapTo(&canvas, QPoint(0, 0)), Page().transBottom->size());
+        EXPECT_FALSE(bar.intersects(bannerRect)) << "bar " << bar.y() << "+" << bar.height() << ", banner at "
+                                                 << bannerRect.y();
+        Page().Close();
+        Frames(1);
+    }
+}
+
 TEST_F(ColorPageTest, DeletingACustomPaletteRemovesItsRowAndTheSavedPalette) {
     StoreCustom("1");
     auto doomed = StoreCustom("2");
@@ -251,6 +276,38 @@ TEST_F(ColorPageTest, PointerDragsOnARowScrollTheListOrChangeTheTab) {
     EXPECT_EQ(Page().tabScroller->CurrentIndex(), ColorPage::GradientTab);
     EXPECT_EQ(Page()._selectedTab, Page().tabs[ColorPage::GradientTab]);
     EXPECT_TRUE(host->calls.empty()); // neither drag chose the swatch
+}
+
+TEST_F(ColorPageTest, EmptySlotsOfACustomPaletteCannotBeChosenOnThePageOrInTheStrip) {
+    auto mine = StoreCustom("1");
+    for (auto& swatch : mine->colors)
+        swatch->color = Color::Clear(); // as the editor saves slots never filled
+    mine->colors[0]->color = Color::Red();
+    OpenHost();
+    OpenPage();
+    ColorPageItem& row = *Tab(ColorPage::CustomTab).items[1];
+    ASSERT_EQ(row.GetColorPack(), mine);
+    GameData& data = GameData::I();
+    const std::string packBefore = data.CurrentColorPackId();
+    const int slotBefore = data.IndexOnColorPack();
+    const Color colourBefore = data.CurrentColor();
+
+    row.items[3]->click();
+    EXPECT_TRUE(host->calls.empty()) << "an empty slot on the page is no colour";
+    EXPECT_EQ(data.CurrentColorPackId(), packBefore);
+    EXPECT_EQ(data.IndexOnColorPack(), slotBefore);
+    EXPECT_EQ(data.CurrentColor(), colourBefore);
+    EXPECT_TRUE(Page().IsOpen());
+    row.items[0]->click();
+    EXPECT_EQ(host->lastSelected, mine->colors[0]) << "its filled slot is";
+
+    host->calls.clear();
+    ColorItem& empty = *host->strip->pages.at(static_cast<size_t>(host->strip->currentIndex))->colorItems[3];
+    ASSERT_EQ(empty.Config(), mine->colors[3]);
+    empty.click();
+    EXPECT_TRUE(host->calls.empty()) << "nor in the strip";
+    EXPECT_EQ(data.IndexOnColorPack(), 0);
+    EXPECT_FALSE(empty.IsSelected());
 }
 
 TEST_F(ColorPageTest, TheAppsPalettesShowTheirNamesInTheLanguageAndTheUsersKeepTheirs) {

@@ -16,7 +16,10 @@
 #include "screens/brushes/BrushPage.h"
 #include "screens/saving/RatePopup.h"
 #include "screens/saving/SavedPopup.h"
+#include "screens/saving/ShareChoicePopup.h"
 #include "screens/startup/TermLocalization.h"
+#include "screens/widgets/Toast.h"
+#include "screens/works/DeletePaintingPopup.h"
 
 #include <QDir>
 #include <QImage>
@@ -134,6 +137,25 @@ TEST_P(Shots, PaintingScreenAndPopups) {
     rate->Hide();
     s.ctx.Loop().StepSeconds(0.3);
     Shot(s, "9-saved-to-gallery", &saved->Widget());
+
+    // The desktop's share sheet, then the toast its answer brings.
+    ShareChoicePopup::RegisterTemplate();
+    std::function<void(ShareTarget)> chosen = [](ShareTarget) {};
+    auto choices = UIManager::Show(ShareChoicePopup::Identifier, {chosen});
+    ASSERT_TRUE(choices);
+    s.Frames(1);
+    Shot(s, "10-share-choices", &choices->Widget());
+    UIManager::Hide(ShareChoicePopup::Identifier);
+    Toast::ShowTerm("Share_Copied");
+    Shot(s, "11-toast", &saved->Widget());
+
+    // The question before a painting is deleted.
+    DeletePaintingPopup::RegisterTemplate();
+    std::function<void()> remove = [] {};
+    auto confirm = UIManager::Show(DeletePaintingPopup::Identifier, {picture, remove});
+    ASSERT_TRUE(confirm);
+    s.ctx.Loop().StepSeconds(0.3);
+    Shot(s, "12-delete-prompt", &confirm->Widget());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSizes, Shots, ::testing::ValuesIn(PhoneSizesInEnglish()), ShotName);

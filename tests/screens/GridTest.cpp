@@ -3,16 +3,23 @@
 
 #include "ScreensFixture.h"
 
+#include "engine/core/FileUtil.h"
 #include "engine/ui/FillImage.h"
 #include "engine/ui/ListScroller.h"
 #include "engine/ui/MemoryLocalization.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/SwitchMenu.h"
+#include "painting/LevelManager.h"
+#include "painting/PaintingScene.h"
 #include "screens/detail/CellThumbnails.h"
 #include "screens/detail/DetailMenu.h"
 #include "screens/detail/LevelItem.h"
-#include "screens/detail/OutlineBudget.h"
+#include "screens/works/DamagedPaintingPopup.h"
+#include "support/BrokenImages.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QPainter>
 #include <QWidget>
 
 using namespace tintora;
@@ -154,23 +161,31 @@ TEST_F(GridTest, ACellDisabledMidLoadGivesItsSlotBackAndStaysQueued) {
     EXPECT_EQ(TextureManager::LoadingCount(), 0);
 }
 
-TEST_F(GridTest, ARecycledCellKeepsItsEarlierSubscriptionAndRefreshesFromItsPicture) {
+// Every cell follows the picture it shows now: a second cell of a picture redraws on its
+// saves as the first does, and a recycled cell stops following the picture it showed before.
+TEST_F(GridTest, EveryCellFollowsTheSavesOfThePictureItShowsNow) {
     auto a = Picture("many_0");
     auto b = Picture("many_1");
-    auto other = LooseCell();
-    other->Init(b); // b already has a listener
+    auto first = LooseCell();
+    first->Init(b);
     auto cell = LooseCell();
     cell->Init(a);
-    cell->Init(b);
-    EXPECT_EQ(a->OnDrawTextureChanged.SubscriberCount(), 1u);
-    EXPECT_EQ(b->OnDrawTextureChanged.SubscriberCount(), 1u) << "a picture with a listener gets no second";
+    cell->Init(b); // recycled onto b
+    cell->Init(b); // bound again: still one subscription
+    EXPECT_EQ(a->OnDrawTextureChanged.SubscriberCount(), 0u) << "the earlier picture is let go";
+    EXPECT_EQ(b->OnDrawTextureChanged.SubscriberCount(), 2u);
 
-    auto paint = Texture2D::Create(6, 6);
-    b->drawedTexture = paint;
-    b->drawedSprite = Sprite::Create(paint, {0, 0, 6, 6}, {0.5f, 0.5f});
+    b->UpdateDrawTexture(Texture2D::Create(6, 6));
+    for (const auto& c : {first, cell}) {
+        EXPECT_EQ(c->DrawTextureSprite(), b->drawedSprite);
+        EXPECT_TRUE(c->IsDrawTextureEnabled());
+    }
     a->UpdateDrawTexture(Texture2D::Create(6, 6));
-    EXPECT_EQ(cell->DrawTextureSprite(), b->drawedSprite) << "refreshed from the picture it shows now";
-    EXPECT_TRUE(cell->IsDrawTextureEnabled());
+    EXPECT_EQ(cell->DrawTextureSprite(), b->drawedSprite) << "a's saves do not reach b's cell";
+
+    cell->gameObject().Destroy();
+    Frames(1);
+    EXPECT_EQ(b->OnDrawTextureChanged.SubscriberCount(), 1u) << "a destroyed cell unsubscribes";
 }
 
 TEST_F(GridTest, APaintingOnDiskIsShownOverTheOutline) {
@@ -191,6 +206,121 @@ TEST_F(GridTest, APaintingOnDiskIsShownOverTheOutline) {
             EXPECT_FALSE(cell->IsDrawTextureEnabled());
         }
     }
+}
+
+// A damaged saved painting met by a cell: the user is told, the file is kept as it was under
+// another name, and continuing the picture and saving writes a new painting beside it.
+TEST_F(GridTest, ADamagedPaintingIsKeptAsideTheUserIsToldAndSavingWritesBesideIt) {
+    PaintingScene::Build();
+    auto texts = std::make_shared<MemoryLocalization>();
+    texts->SetTerm("English", "Damaged_Body", "Kept as %1.");
+    Localization::Install(texts);
+    LevelManager& session = LevelManager::I();
+    const QDir drawing(QString::fromStdString(data.Path() + "/Drawing"));
+    const auto corpus = BrokenPngs();
+    for (std::size_t i = 0; i < corpus.size(); ++i) {
+        const auto& [label, bytes] = corpus[i];
+        SCOPED_TRACE(label);
+        const std::string name = "many_" + std::to_string(i);
+        WritePainting(name);
+        ASSERT_TRUE(FileUtil::WriteFileAtomically(data.Path() + "/Drawing/" + name + ".png", bytes));
+        auto cell = LooseCell();
+        cell->Init(Picture(name));
+        ASSERT_TRUE(CellsSettle());
+        EXPECT_FALSE(cell->IsDrawTextureEnabled());
+
+        auto popup = RefCast<DamagedPaintingPopup>(UIManager::IsSpecificUIShown(DamagedPaintingPopup::Identifier));
+        ASSERT_TRUE(popup) << "the user is told";
+        const QStringList aside = drawing.entryList({QString::fromStdString(name) + ".png.broken-*"});
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_TRUE(popup->textBody->Text().contains(aside[0])) << popup->textBody->Text().toStdString();
+        popup->buttonOk->click();
+        Seconds(0.5);
+        EXPECT_FALSE(UIManager::IsSpecificUIShown(DamagedPaintingPopup::Identifier));
+
+        session.textureConfigItem = Picture(name); // Continue, then Done
+        LevelItem::EnsureLoaded(session.textureConfigItem);
+        session.LoadLevel();
+        ASSERT_EQ(session.SaveTexture(), PaintingSaveError::None);
+        QByteArray kept, saved;
+        ASSERT_TRUE(FileUtil::ReadFile(drawing.filePath(aside[0]).toStdString(), kept));
+        EXPECT_EQ(kept, bytes) << "never written over";
+        ASSERT_TRUE(FileUtil::ReadFile(data.Path() + "/Drawing/" + name + ".png", saved));
+        EXPECT_TRUE(Texture2D::Create(1, 1)->LoadImage(saved)) << "the new painting is whole";
+    }
+    EXPECT_EQ(drawing.entryList(QDir::Files).size(), 2 * static_cast<int>(corpus.size()));
+}
+
+// Catalogue pictures whose outline cannot be painted on: damaged, empty, too large, not SVG,
+// or holding no line art at all. Each cell shows the picture as unavailable, a tap opens
+// nothing, and neither way into the painting session opens it.
+TEST_F(GridTest, APictureWhoseOutlineCannotBeReadIsShownUnavailableAndNeverOpens) {
+    PaintingScene::Build();
+    QImage blank(6, 6, QImage::Format_RGBA8888);
+    blank.fill(Qt::transparent);
+    QByteArray blankPng;
+    {
+        QBuffer out(&blankPng);
+        out.open(QIODevice::WriteOnly);
+        blank.save(&out, "PNG");
+    }
+    struct Case {
+        std::string label;
+        QByteArray bytes;
+        bool vector;
+    };
+    std::vector<Case> cases;
+    for (const auto& [label, bytes] : BrokenPngs())
+        cases.push_back({label, bytes, false});
+    for (const auto& [label, bytes] : BrokenSvgs())
+        cases.push_back({label, bytes, true});
+    cases.push_back({"a PNG with no line art", blankPng, false});
+    cases.push_back({"an SVG that draws nothing",
+                     R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="6" viewBox="0 0 6 6"></svg>)", true});
+    QDir().mkpath(QString::fromStdString(assets.Path() + "/Pictures/broken"));
+    LevelManager& session = LevelManager::I();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.label);
+        auto picture = Picture("many_" + std::to_string(i));
+        picture->isSVG = c.vector;
+        picture->texturePath = "Pictures/broken/" + std::to_string(i);
+        ASSERT_TRUE(FileUtil::WriteFileAtomically(assets.Path() + "/" + picture->texturePath +
+                                                      (c.vector ? ".svg" : ".png"),
+                                                  c.bytes));
+        auto cell = LooseCell();
+        cell->Init(picture);
+        ASSERT_TRUE(CellsSettle());
+        EXPECT_TRUE(picture->outlineUnavailable);
+        EXPECT_TRUE(cell->unavailableMark->isVisibleTo(cell->container)) << "the cell says so";
+        EXPECT_FALSE(cell->button->isEnabled());
+        cell->OnClick();
+        EXPECT_FALSE(UIManager::IsSpecificUIShown("LoadingNewPaintPopup"));
+        EXPECT_FALSE(UIManager::IsSpecificUIShown("LoadingOldPaintPopup"));
+        LevelItem::StartNew(picture);
+        LevelItem::OpenPainted(picture);
+        EXPECT_NE(session.textureConfigItem, picture) << "never opened";
+
+        auto again = LooseCell(); // another cell of it: unavailable at once, nothing read again
+        again->Init(picture);
+        EXPECT_TRUE(again->unavailableMark->isVisibleTo(again->container));
+    }
+    auto fine = LooseCell();
+    fine->Init(Picture("many_29"));
+    ASSERT_TRUE(CellsSettle());
+    EXPECT_FALSE(fine->unavailableMark->isVisibleTo(fine->container));
+    EXPECT_TRUE(fine->button->isEnabled());
+}
+
+// A picture tapped before its cell read the outline is checked when it opens.
+TEST_F(GridTest, AnUnreadOutlineIsCheckedWhenThePictureOpens) {
+    PaintingScene::Build();
+    auto picture = Picture("many_3");
+    ASSERT_TRUE(FileUtil::WriteFileAtomically(assets.Path() + "/Pictures/many/3.png", "garbage"));
+    LevelItem::StartNew(picture);
+    EXPECT_TRUE(picture->outlineUnavailable);
+    EXPECT_NE(LevelManager::I().textureConfigItem, picture);
+    EXPECT_TRUE(LevelItem::EnsureLoaded(Picture("many_4")));
 }
 
 TEST_F(GridTest, BackKeyIsIgnoredDuringTheSlideAndClosesTheGridAfterIt) {
@@ -222,30 +352,43 @@ TEST_F(GridTest, BigPicturesAreDrawnFromASmallCopyThatFollowsRepainting) {
     EXPECT_EQ(CellThumbnails::DisplaySprite(small), small);
 }
 
-TEST_F(GridTest, OutlinesBeyondTheBudgetLeaveTheRecordsOfPicturesNoCellShows) {
+// Outlines big enough to count (600 x 600, 1.44 MB each) with room for two in the budget: the
+// oldest ones no cell shows go, cells go on drawing their small copies, and a cell shown again
+// reads its outline again.
+TEST_F(GridTest, ArtworkBeyondTheBudgetLeavesPicturesNoCellShows) {
+    QImage big(600, 600, QImage::Format_RGBA8888);
+    big.fill(Qt::transparent);
+    QPainter(&big).fillRect(0, 290, 600, 20, Qt::black);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(big.save(QString::fromStdString(assets.Path() + "/Pictures/many/" + std::to_string(i) + ".png")));
+    TextureManager::Budget().SetMaxBytes(3'000'000);
     std::vector<Ref<LevelItem>> cells;
     // One at a time: loads run on a thread pool, and "oldest" must mean many_0.
-    for (std::size_t i = 0; i < OutlineBudget::MaxOutlines; ++i) {
+    for (int i = 0; i < 4; ++i) {
         cells.push_back(LooseCell());
         cells.back()->Init(Picture("many_" + std::to_string(i)));
         ASSERT_TRUE(CellsSettle());
     }
-    EXPECT_EQ(OutlineBudget::Count(), OutlineBudget::MaxOutlines);
-    cells[0]->gameObject().SetActive(false); // many_0 and many_2 scrolled away, many_1 still shown
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(Picture("many_" + std::to_string(i))->outlineSprite) << "shown pictures keep theirs";
+
+    cells[0]->gameObject().SetActive(false); // many_0 and many_2 scrolled away
     cells[2]->gameObject().SetActive(false);
     auto extra = LooseCell();
-    extra->Init(Picture("many_29"));
+    extra->Init(Picture("many_4")); // a small outline: it counts for nothing
     ASSERT_TRUE(CellsSettle());
-    EXPECT_EQ(OutlineBudget::Count(), OutlineBudget::MaxOutlines);
-    EXPECT_FALSE(Picture("many_0")->outlineSprite) << "the oldest outline no cell shows is dropped";
+    EXPECT_FALSE(Picture("many_0")->outlineSprite) << "the oldest outline no cell shows goes";
     EXPECT_TRUE(Picture("many_1")->outlineSprite) << "a shown picture keeps its outline";
-    EXPECT_TRUE(Picture("many_2")->outlineSprite);
-    EXPECT_TRUE(cells[0]->PreviewSprite()) << "the cell keeps drawing its small copy";
+    EXPECT_FALSE(Picture("many_2")->outlineSprite);
+    EXPECT_TRUE(Picture("many_3")->outlineSprite);
+    EXPECT_TRUE(Picture("many_4")->outlineSprite);
+    ASSERT_TRUE(cells[0]->imgPreview->GetSprite()) << "the cell keeps drawing its small copy";
+    EXPECT_EQ(cells[0]->imgPreview->GetSprite()->texture->Width(), CellImageJob::ThumbnailSide);
 
     cells[0]->gameObject().SetActive(true); // back in view: read again
     ASSERT_TRUE(CellsSettle());
     EXPECT_TRUE(Picture("many_0")->outlineSprite);
-    EXPECT_FALSE(Picture("many_2")->outlineSprite);
+    EXPECT_TRUE(cells[0]->PreviewSprite());
 
     // Its painting in memory does not spare a new cell of a released outline the read.
     Picture("many_2")->UpdateDrawTexture(Texture2D::Create(6, 6));

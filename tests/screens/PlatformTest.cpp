@@ -117,7 +117,7 @@ TEST_F(PlatformTest, DesktopShareCopiesTheImageToTheClipboardAndReportsLater) {
     image.fill(Qt::red);
     const std::string file = data.File("Image.png");
     ASSERT_TRUE(image.save(QString::fromStdString(file)));
-    DesktopShareSheet sheet(false);
+    DesktopShareSheet sheet; // no chooser: the clipboard
     std::optional<ShareResult> answer;
     sheet.Share({file, "Subject", "Text"}, [&answer](const ShareResult& r) { answer = r; });
     EXPECT_FALSE(answer) << "answered in a later frame";
@@ -125,6 +125,7 @@ TEST_F(PlatformTest, DesktopShareCopiesTheImageToTheClipboardAndReportsLater) {
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->kind, ShareResultKind::Shared);
     EXPECT_EQ(answer->selectedApp, "Clipboard");
+    EXPECT_EQ(answer->target, ShareTarget::Clipboard);
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(mime, nullptr);
     EXPECT_TRUE(mime->hasImage());
@@ -135,4 +136,5 @@ TEST_F(PlatformTest, DesktopShareCopiesTheImageToTheClipboardAndReportsLater) {
     Frames(2);
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->kind, ShareResultKind::NotShared);
+    EXPECT_NE(answer->error.find("missing.png"), std::string::npos) << "says why";
 }

@@ -5,10 +5,15 @@
 
 #include "engine/platform/InMemoryShareSheet.h"
 #include "engine/ui/FillImage.h"
+#include "engine/ui/UICanvas.h"
 #include "painting/LevelManager.h"
 #include "painting/PaintingScene.h"
 #include "screens/detail/LevelItem.h"
+#include "screens/game/GameMenu.h"
+#include "screens/game/GameScreens.h"
 #include "screens/home/HomeMenu.h"
+#include "screens/onboarding/OnboardingScreens.h"
+#include "screens/works/DeletePaintingPopup.h"
 #include "screens/works/LoadingNewPaintPopup.h"
 #include "screens/works/LoadingOldPaintPopup.h"
 #include "screens/works/ProfilePanel.h"
@@ -99,7 +104,7 @@ TEST_F(WorksTest, WorksContinuedAfterARestartShowTheirOutlineUnderThePainting) {
         session.textureConfigItem = Picture(name);
         LevelItem::EnsureLoaded(session.textureConfigItem); // opened from the grid
         session.LoadLevel();
-        session.SaveTexture(); // done
+        EXPECT_EQ(session.SaveTexture(), PaintingSaveError::None); // done
     }
     auto panel = WorksPanel();
     ASSERT_TRUE(CellsSettle());
@@ -113,14 +118,74 @@ TEST_F(WorksTest, WorksContinuedAfterARestartShowTheirOutlineUnderThePainting) {
     }
 }
 
+// The works cell of a picture painted in this run binds the catalogue's own record, which its
+// grid cell already follows: each later save must still reach the works cell.
+TEST_F(WorksTest, AWorksCellShowsEverySaveOfItsPicture) {
+    auto picture = Picture("animals_2");
+    auto gridCell = LevelItem::Create({}, holder);
+    gridCell->Init(picture);
+    auto panel = WorksPanel();
+    Save("animals_2"); // first Done: the works cell is made
+    ASSERT_EQ(panel->levelItems.size(), 1u);
+    const auto& worksCell = panel->levelItems.front();
+    for (int save = 0; save < 2; ++save) { // painted more, Done again
+        auto later = Texture2D::Create(6, 6);
+        later->Fill({0, 255, 0, 255});
+        picture->UpdateDrawTexture(later);
+        TextureManager::I().AddMorePaintTextures(picture);
+        for (const auto& cell : {gridCell, worksCell}) {
+            ASSERT_TRUE(cell->DrawTextureSprite());
+            EXPECT_EQ(cell->DrawTextureSprite()->texture, later) << "save " << save;
+        }
+    }
+}
+
+// Paintings of pictures left long ago are let go to save memory; tapping such a work shows
+// its painting again and continuing it paints on the saved painting, not on a blank layer.
+TEST_F(WorksTest, APaintingLetGoToSaveMemoryIsBackWhenItsWorkIsTappedAndContinued) {
+    PaintingScene::Build();
+    TextureManager::Budget().SetMaxBytes(3'000'000); // two 600 x 600 paintings
+    LevelManager& session = LevelManager::I();
+    auto panel = WorksPanel();
+    auto home = RefCast<HomeMenu>(UIManager::IsSpecificUIShown("HomeMenu"));
+    home->gameObject().SetActive(false); // painting: the home screen and its cells are hidden
+    const std::vector<std::string> names = {"animals_0", "animals_1", "animals_2"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        session.textureConfigItem = Picture(names[i]);
+        LevelItem::EnsureLoaded(session.textureConfigItem);
+        session.LoadLevel();
+        auto painting = Texture2D::Create(600, 600);
+        painting->Fill({static_cast<std::uint8_t>(50 * (i + 1)), 0, 0, 255});
+        session.paintableTexture->LoadFromData(painting->EncodeToPNG(), true);
+        session.SaveTexture(); // Done
+        ASSERT_TRUE(CellsSettle());
+    }
+    auto first = Picture("animals_0");
+    ASSERT_FALSE(first->drawedTexture) << "the oldest painting was let go";
+    const auto& cell = panel->levelItems.front();
+    ASSERT_EQ(cell->textureConfigItem, first);
+    EXPECT_TRUE(cell->IsDrawTextureEnabled()) << "its cell still draws its small copy";
+
+    cell->OnClick(); // the moment the user taps it, before the cell is shown again
+    auto popup = RefCast<LoadingOldPaintPopup>(UIManager::IsSpecificUIShown("LoadingOldPaintPopup"));
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->imgPainted->GetSprite()) << "the popup shows the painting";
+    ASSERT_TRUE(popup->imgPainted->GetSprite()->texture);
+    EXPECT_EQ(popup->imgPainted->GetSprite()->texture->GetPixel32(300, 300).r, 50);
+
+    popup->callback(); // Continue
+    ASSERT_EQ(session.textureConfigItem, first);
+    EXPECT_EQ(session.paintableTexture->GetPixel32(300, 300).r, 50) << "painted on the saved painting";
+}
+
 TEST_F(WorksTest, TappingACellOpensThePopupForItsState) {
     auto cell = LevelItem::Create({}, holder);
     cell->Init(Picture("animals_2"));
     cell->button->click();
     EXPECT_TRUE(UIManager::IsSpecificUIShown("LoadingNewPaintPopup"));
-    UIManager::HideAllLayer(eUILayer::Popup);
+    UIManager::Hide("LoadingNewPaintPopup");
     Save("animals_2");
-    cell->button->click();
+    cell->OnClick(); // the moment the user taps it, before the cell is shown again
     auto popup = RefCast<LoadingOldPaintPopup>(UIManager::IsSpecificUIShown("LoadingOldPaintPopup"));
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->textureConfigItem, Picture("animals_2"));
@@ -140,7 +205,7 @@ TEST_F(WorksTest, PlayAndReplayBothRunTheOpenActionAndClose) {
     }
 }
 
-TEST_F(WorksTest, DeleteClearsEveryCellOfThePictureAndMakesItNewAgain) {
+TEST_F(WorksTest, DeleteAsksFirstThenClearsEveryCellOfThePictureAndMakesItNewAgain) {
     Save("animals_0");
     auto picture = Picture("animals_0");
     auto first = LevelItem::Create({}, holder);
@@ -151,15 +216,45 @@ TEST_F(WorksTest, DeleteClearsEveryCellOfThePictureAndMakesItNewAgain) {
     ASSERT_TRUE(second->IsDrawTextureEnabled());
     const auto texture = picture->drawedTexture;
 
+    const QString file = QString::fromStdString(data.Path() + "/Drawing/animals_0.png");
     std::function<void()> open = [] {};
     auto popup = RefCast<LoadingOldPaintPopup>(UIManager::Show("LoadingOldPaintPopup", {picture, open}));
+    auto confirm = [] {
+        return RefCast<DeletePaintingPopup>(UIManager::IsSpecificUIShown(DeletePaintingPopup::Identifier));
+    };
+    // Nothing goes until the prompt is answered with Delete: Keep, close and the back key keep it.
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        popup->buttonDelete->click();
+        ASSERT_TRUE(confirm()) << "the prompt asks first";
+        EXPECT_TRUE(QFile::exists(file));
+        EXPECT_TRUE(GameData::I().IsTexturePainted("animals_0"));
+        if (way == 0)
+            confirm()->buttonKeep->click();
+        else if (way == 1)
+            confirm()->buttonClose->click();
+        else
+            confirm()->HandleAndroidBack();
+        Seconds(0.3); // the fade-out
+        EXPECT_FALSE(confirm());
+        EXPECT_TRUE(UIManager::IsSpecificUIShown("LoadingOldPaintPopup")) << "back to the picture";
+        EXPECT_TRUE(QFile::exists(file));
+        EXPECT_TRUE(picture->drawedSprite);
+    }
+    ASSERT_TRUE(CellsSettle());
+    ASSERT_TRUE(first->IsDrawTextureEnabled());
     popup->buttonDelete->click();
+    ASSERT_TRUE(confirm());
+    EXPECT_EQ(confirm()->imgPainted->GetSprite(), picture->drawedSprite) << "the prompt shows what would go";
+    confirm()->buttonDelete->click();
+    confirm() ? confirm()->buttonDelete->click() : void(); // a second tap deletes nothing more
+    EXPECT_FALSE(confirm());
     EXPECT_FALSE(UIManager::IsSpecificUIShown("LoadingOldPaintPopup"));
     EXPECT_FALSE(first->IsDrawTextureEnabled());
     EXPECT_FALSE(second->IsDrawTextureEnabled());
     EXPECT_FALSE(texture) << "the painted texture reads as absent everywhere";
     EXPECT_FALSE(GameData::I().IsTexturePainted("animals_0"));
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(data.Path() + "/Drawing/animals_0.png")));
+    EXPECT_FALSE(QFile::exists(file));
     first->button->click();
     EXPECT_TRUE(UIManager::IsSpecificUIShown("LoadingNewPaintPopup"));
 }
@@ -186,19 +281,43 @@ TEST_F(WorksTest, ShareHandsTheCapturedPictureToTheSheetLeavesThePopupOpenAndLog
     EXPECT_TRUE(Logged("Share result: Shared, selected app: Test app"));
 }
 
-TEST_F(WorksTest, OpeningAnimationRunsTheLoadActionAtItsLoadPointThenHidesAndEnds) {
-    std::vector<std::string> order;
-    std::function<void()> load = [&order] { order.push_back("load"); };
-    std::function<void()> end = [&order] {
-        order.push_back(UIManager::IsSpecificUIShown("LoadingNewPaintPopup") ? "end while open" : "end");
+TEST_F(WorksTest, OpeningAnimationPlaysToItsEndOverThePaintingScreenItOpened) {
+    // The real flow: a tap on a new picture's cell, the cell's own load action, and the real
+    // painting screen, which opens at the load point.
+    PaintingScene::Build();
+    GameScreens::Register();
+    OnboardingScreens::RegisterTemplates(); // the first painting session opens the tutorial
+    UIManager::Show("HomeMenu");
+    Frames(1);
+    auto cell = LevelItem::Create({}, holder);
+    cell->Init(Picture("animals_1"));
+    cell->button->click();
+    auto popup = RefCast<LoadingNewPaintPopup>(UIManager::IsSpecificUIShown("LoadingNewPaintPopup"));
+    ASSERT_TRUE(popup);
+    std::vector<std::string> ends;
+    popup->onEndAnim = [&ends] {
+        ends.push_back(UIManager::IsSpecificUIShown("LoadingNewPaintPopup") ? "end while open" : "end");
     };
-    UIManager::Show("LoadingNewPaintPopup", {Picture("animals_0"), load, end});
+
     Seconds(LoadingNewPaintPopup::LoadPointSeconds - 0.05);
-    EXPECT_TRUE(order.empty());
+    EXPECT_FALSE(UIManager::IsSpecificUIShown(GameMenu::Name));
     Seconds(0.1);
-    EXPECT_EQ(order, std::vector<std::string>{"load"});
+    ASSERT_TRUE(UIManager::IsSpecificUIShown(GameMenu::Name)) << "the load point opened the painting screen";
+    EXPECT_EQ(LevelManager::I().textureConfigItem, Picture("animals_1"));
+    EXPECT_TRUE(UIManager::IsSpecificUIShown("LoadingNewPaintPopup")) << "and the animation goes on";
+    EXPECT_TRUE(popup->Widget().isVisibleTo(&UIManager::UICanvas()));
+    // Drawn over the painting screen: its layer lies above the screen's.
+    const QWidget* screenLayer = GameMenu::I()->Widget().parentWidget();
+    const QWidget* popupLayer = popup->Widget().parentWidget();
+    ASSERT_EQ(screenLayer->parentWidget(), popupLayer->parentWidget());
+    const auto layers = screenLayer->parentWidget()->children();
+    EXPECT_GT(layers.indexOf(const_cast<QWidget*>(popupLayer)), layers.indexOf(const_cast<QWidget*>(screenLayer)));
+    EXPECT_TRUE(ends.empty());
+
     Seconds(LoadingNewPaintPopup::EndSeconds - LoadingNewPaintPopup::LoadPointSeconds);
-    EXPECT_EQ(order, (std::vector<std::string>{"load", "end"}));
+    EXPECT_EQ(ends, std::vector<std::string>{"end"}) << "the end action runs once, after the popup hid";
+    EXPECT_FALSE(UIManager::IsSpecificUIShown("LoadingNewPaintPopup"));
+    EXPECT_TRUE(UIManager::IsSpecificUIShown(GameMenu::Name));
 }
 
 TEST_F(WorksTest, TheLoadActionOpensThePictureEvenBeforeItsCellHasReadIt) {

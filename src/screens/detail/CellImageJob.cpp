@@ -1,5 +1,6 @@
 #include "screens/detail/CellImageJob.h"
 
+#include "catalogue/OutlineCheck.h"
 #include "engine/core/AppContext.h"
 #include "engine/gfx/ImageCodec.h"
 
@@ -34,9 +35,16 @@ std::shared_ptr<CellImageJob> CellImageJob::Start(std::string file) {
     return Launch(std::shared_ptr<CellImageJob>(new CellImageJob(std::move(file))));
 }
 
+std::shared_ptr<CellImageJob> CellImageJob::StartOutline(std::string file) {
+    std::shared_ptr<CellImageJob> job(new CellImageJob(std::move(file)));
+    job->lineArt = true;
+    return Launch(std::move(job));
+}
+
 std::shared_ptr<CellImageJob> CellImageJob::StartVectorPreview(std::string file, QSize size, bool antialias) {
     std::shared_ptr<CellImageJob> job(new CellImageJob(std::move(file)));
     job->vector = true;
+    job->lineArt = true;
     job->vectorSize = size;
     job->vectorAntialias = antialias;
     return Launch(std::move(job));
@@ -55,6 +63,9 @@ void CellImageJob::Run() {
         error = "cannot open " + file;
     } else if (std::string why; !ImageCodec::Decode(in.readAll(), image, &why)) {
         error = why.empty() ? "cannot decode " + file : why;
+    } else if (lineArt && !OutlineCheck::HasLineArt(image.rgba.data(), image.width, image.height,
+                                                     static_cast<std::size_t>(image.width) * 4)) {
+        error = "no line art in " + file;
     } else {
         const QImage view(image.rgba.data(), image.width, image.height,
                           static_cast<qsizetype>(image.width) * 4, QImage::Format_RGBA8888);
@@ -65,7 +76,7 @@ void CellImageJob::Run() {
 
 void CellImageJob::RunVector() {
     QSvgRenderer renderer(QString::fromStdString(file));
-    if (!renderer.isValid() || vectorSize.isEmpty()) {
+    if (!renderer.isValid() || vectorSize.isEmpty() || renderer.viewBoxF().isEmpty()) {
         error = "cannot render " + file;
     } else {
         QImage image(vectorSize, QImage::Format_ARGB32_Premultiplied);
@@ -75,7 +86,12 @@ void CellImageJob::RunVector() {
             painter.setRenderHint(QPainter::Antialiasing, vectorAntialias);
             renderer.render(&painter, QRectF(0, 0, image.width(), image.height()));
         }
-        Keep(image.convertToFormat(QImage::Format_RGBA8888));
+        const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+        if (lineArt && !OutlineCheck::HasLineArt(rgba.constBits(), rgba.width(), rgba.height(),
+                                                 static_cast<std::size_t>(rgba.bytesPerLine())))
+            error = "no line art in " + file;
+        else
+            Keep(rgba);
     }
     done.store(true, std::memory_order_release);
 }

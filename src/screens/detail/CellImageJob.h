@@ -31,8 +31,12 @@ public:
 
     // Reads and decodes an image file.
     static std::shared_ptr<CellImageJob> Start(std::string file);
+    // The same for a picture's outline, which also fails when it holds no line art
+    // (OutlineCheck).
+    static std::shared_ptr<CellImageJob> StartOutline(std::string file);
     // Renders a vector picture (an SVG file) into a `size` image, anti-aliased when asked:
-    // the preview a cell shows, made the way TextureManager::BuildTexture makes it.
+    // the preview a cell shows, made the way TextureManager::BuildTexture makes it. Fails
+    // when the file is no SVG, has no size or draws no line art.
     static std::shared_ptr<CellImageJob> StartVectorPreview(std::string file, QSize size, bool antialias);
     // Runs the whole job on the calling thread (tests and benchmarks of the plain path).
     static std::shared_ptr<CellImageJob> RunNow(std::string file);
@@ -57,6 +61,7 @@ private:
     QSize vectorSize;
     bool vectorAntialias = false;
     bool vector = false;
+    bool lineArt = false; // fails without line art
 
     std::string file;
     int width = 0;

@@ -28,6 +28,20 @@ void CellThumbnails::Register(const Ref<Texture2D>& texture, const QImage& thumb
                                                     {0.5f, 0.5f}, 100.f)};
 }
 
+QImage CellThumbnails::SmallCopy(const Texture2D& texture) {
+    const auto scale = [](const QImage& image) {
+        return image.scaled(CellImageJob::ThumbnailSide, CellImageJob::ThumbnailSide, Qt::KeepAspectRatio,
+                            Qt::SmoothTransformation);
+    };
+    if (texture.Format() != TextureFormat::RGBA32) // rare: through the display image
+        return scale(texture.DisplayImage()).convertToFormat(QImage::Format_RGBA8888);
+    // Scaled from the pixels themselves: the texture's own display image would stay with it,
+    // a second full-size copy of every painting and outline a cell ever showed.
+    const QImage bottomUp(texture.Data(), texture.Width(), texture.Height(), texture.Stride(),
+                          QImage::Format_RGBA8888);
+    return scale(bottomUp).mirrored(false, true).convertToFormat(QImage::Format_RGBA8888);
+}
+
 Ref<Sprite> CellThumbnails::DisplaySprite(const Ref<Sprite>& sprite) {
     if (!sprite || sprite->IsVector() || !sprite->texture)
         return sprite;
@@ -41,12 +55,7 @@ Ref<Sprite> CellThumbnails::DisplaySprite(const Ref<Sprite>& sprite) {
     auto& map = Instance().entries;
     auto it = map.find(texture->GetInstanceID());
     if (it == map.end() || it->second.version != texture->Version() || !it->second.sprite) {
-        const QImage& display = texture->DisplayImage();
-        const QImage small = display
-                                 .scaled(CellImageJob::ThumbnailSide, CellImageJob::ThumbnailSide,
-                                         Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                                 .convertToFormat(QImage::Format_RGBA8888);
-        Register(texture, small);
+        Register(texture, SmallCopy(*texture));
         it = map.find(texture->GetInstanceID());
     }
     return it->second.sprite;

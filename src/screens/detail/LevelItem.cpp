@@ -1,6 +1,7 @@
 #include "screens/detail/LevelItem.h"
 
 #include "catalogue/DrawingFolder.h"
+#include "catalogue/OutlineCheck.h"
 #include "catalogue/TextureManager.h"
 #include "engine/core/AppContext.h"
 #include "engine/core/FileUtil.h"
@@ -18,7 +19,7 @@
 #include "save/GameData.h"
 #include "screens/detail/CellImageJob.h"
 #include "screens/detail/CellThumbnails.h"
-#include "screens/detail/OutlineBudget.h"
+#include "screens/detail/UnavailableMark.h"
 #include "screens/startup/GameManager.h"
 #include "screens/widgets/CardButton.h"
 #include "screens/widgets/UiFactory.h"
@@ -60,11 +61,13 @@ Ref<LevelItem> LevelItem::Create(const Ref<GameObject>& parent, QWidget& parentW
     for (FillImage* image : {item->imgPreview.data(), item->svgPreview.data(), item->imgDrawTexture.data()})
         image->SetPreserveAspect(true);
     item->imgDrawTexture->hide();
+    item->unavailableMark = UiFactory::Add<UnavailableMark>(card->Face(), picture);
     object->SetActive(true);
     return item;
 }
 
 void LevelItem::Awake() {
+    TextureManager::SetArtworkInUse(&LevelItem::IsInUse);
     auto& live = Cells().live;
     std::erase_if(live, [](const std::weak_ptr<LevelItem>& c) { return c.expired(); });
     live.push_back(std::static_pointer_cast<LevelItem>(shared_from_this()));
@@ -93,11 +96,7 @@ void LevelItem::OnDisable() {
 
 void LevelItem::OnDestroy() {
     TextureManager::OnPaintStatusChanged().Unsubscribe(paintStatusToken);
-    for (const auto& s : pictureSubscriptions) {
-        if (auto picture = s.picture.lock())
-            picture->OnDrawTextureChanged.Unsubscribe(s.token);
-    }
-    pictureSubscriptions.clear();
+    UnfollowPicture();
 }
 
 LevelItem::Picture LevelItem::QueuedPicture() const {
@@ -118,15 +117,26 @@ void LevelItem::Init(const Picture& picture) {
         container->show();
     ShowPreview(picture->isSVG ? picture->previewSprite : picture->outlineSprite);
     textureConfigItem = picture;
+    ShowUnavailable(picture->outlineUnavailable);
     UpdateDrawTexture();
-    if (!picture->OnDrawTextureChanged.HasSubscribers()) {
-        const auto self = SelfRef<LevelItem>();
-        const auto token = picture->OnDrawTextureChanged.Subscribe([self] {
-            if (self)
-                self->UpdateDrawTexture();
-        });
-        pictureSubscriptions.push_back({picture, token});
-    }
+    FollowPicture(picture);
+}
+
+void LevelItem::FollowPicture(const Picture& picture) {
+    if (pictureSubscription.picture.lock() == picture)
+        return;
+    UnfollowPicture();
+    const auto self = SelfRef<LevelItem>();
+    pictureSubscription = {picture, picture->OnDrawTextureChanged.Subscribe([self] {
+                               if (self)
+                                   self->UpdateDrawTexture();
+                           })};
+}
+
+void LevelItem::UnfollowPicture() {
+    if (auto old = pictureSubscription.picture.lock())
+        old->OnDrawTextureChanged.Unsubscribe(pictureSubscription.token);
+    pictureSubscription = {};
 }
 
 void LevelItem::ShowPreview(const Ref<Sprite>& sprite) {
@@ -162,27 +172,32 @@ std::shared_ptr<CellImageJob> LevelItem::StartOutlineRead(const Picture& picture
         return {}; // already read in this run: the shared record keeps it
     const std::string file =
         AppContext::Current().GetResources().Find(picture->texturePath, {".png", ".jpg", ".jpeg"});
-    return file.empty() ? nullptr : CellImageJob::Start(file);
+    if (const std::string why = OutlineCheck::FileProblem(file); !why.empty()) {
+        MarkUnavailable(picture, why);
+        return {};
+    }
+    return CellImageJob::StartOutline(file);
 }
 
 void LevelItem::FinishOutlineRead(const Picture& picture, CellImageJob& job) {
     if (!job.Succeeded()) {
-        Log::Error("Cannot read picture " + job.File() + ": " + job.Error());
+        MarkUnavailable(picture, job.Error());
         return;
     }
     Ref<Texture2D> texture = job.TakeTexture();
     texture->SetName(picture->texturePath);
     CellThumbnails::Register(texture, job.Thumbnail());
     picture->outlineSprite = WholeSprite(texture);
-    OutlineBudget::Loaded(picture, [](const TextureConfigItem& p) { return IsInUse(p); });
+    TextureManager::UseArtwork(picture->textureName);
 }
 
-bool LevelItem::IsInUse(const TextureConfigItem& picture) {
-    if (LevelManager::I().textureConfigItem.get() == &picture)
+bool LevelItem::IsInUse(const std::string& textureName) {
+    const auto& open = LevelManager::I().textureConfigItem;
+    if (open && open->textureName == textureName)
         return true;
     for (const auto& cell : Cells().live) {
         const auto item = cell.lock();
-        if (item && item->IsAlive() && item->textureConfigItem.get() == &picture &&
+        if (item && item->IsAlive() && item->textureConfigItem && item->textureConfigItem->textureName == textureName &&
             item->IsActiveAndEnabled())
             return true;
     }
@@ -206,12 +221,11 @@ std::shared_ptr<CellImageJob> LevelItem::StartPreviewBuild(const Picture& pictur
 
 void LevelItem::FinishPreviewBuild(const Picture& picture, CellImageJob& job) {
     Ref<Texture2D> texture = job.TakeTexture();
-    if (!texture) // rendered off the main thread failed: the store renders it here
-        texture = TextureManager::I().BuildTexture(picture->outlineSprite, picture->textureName);
-    else
-        CellThumbnails::Register(texture, job.Thumbnail());
-    if (!texture)
+    if (!texture) { // no SVG after all, no size, or nothing drawn
+        MarkUnavailable(picture, job.Error());
         return;
+    }
+    CellThumbnails::Register(texture, job.Thumbnail());
     texture->SetName(picture->textureName);
     texture->wrapMode = WrapMode::Clamp;
     texture->filterMode = TextureManager::I().FilterMode;
@@ -233,7 +247,7 @@ void LevelItem::FinishPaintingRead(const Picture& picture, CellImageJob& job) {
     if (Ref<Texture2D> texture = job.TakeTexture()) {
         texture->SetName(picture->textureName);
         CellThumbnails::Register(texture, job.Thumbnail());
-        TextureManager::paintedTextures()[picture->textureName] = texture;
+        TextureManager::CacheReadPainting(picture->textureName, texture);
     }
 }
 
@@ -248,16 +262,19 @@ Routine LevelItem::CRLoadTexture(std::function<void()> onComplete) {
         imgPreview->show();
     const bool raster = picture && !picture->isSVG;
     const bool buildsPreview = picture && picture->isSVG && !picture->previewSprite;
-    if (raster) {
+    const bool unavailable = picture && picture->outlineUnavailable; // found before: not read again
+    if (unavailable) {
+    } else if (raster) {
         job = StartOutlineRead(picture);
     } else if (buildsPreview) {
-        picture->outlineSprite = ResourceLoader::LoadSprite(picture->texturePath);
+        std::string why;
+        picture->outlineSprite = LoadOutline(picture, why);
         if (!picture->outlineSprite)
-            Log::Error("Sprite is null " + picture->texturePath);
+            MarkUnavailable(picture, why);
         else
             job = StartPreviewBuild(picture);
     }
-    const bool needsPainting = picture && !picture->drawedSprite;
+    const bool needsPainting = picture && !picture->drawedSprite && !picture->outlineUnavailable;
     if (needsPainting)
         painting = StartPaintingRead(picture);
     while (job && !job->IsDone())
@@ -271,6 +288,7 @@ Routine LevelItem::CRLoadTexture(std::function<void()> onComplete) {
         ShowPreview(raster ? picture->outlineSprite : picture->previewSprite);
         if (raster && imgDrawTexture)
             imgDrawTexture->SetSprite(CellThumbnails::DisplaySprite(picture->outlineSprite));
+        ShowUnavailable(picture->outlineUnavailable);
     }
     isLoaded = true;
     while (painting && !painting->IsDone())
@@ -303,9 +321,10 @@ void LevelItem::SavePreviewTexture() {
 
 void LevelItem::OnClick() {
     const Picture picture = textureConfigItem;
-    if (!picture)
+    if (!picture || picture->outlineUnavailable)
         return;
     if (GameData::I().IsTexturePainted(picture->textureName)) {
+        EnsureLoaded(picture); // the popup shows the painting, which the budget may have let go
         std::function<void()> open = [picture] { OpenPainted(picture); };
         UIManager::Show("LoadingOldPaintPopup", {picture, open});
     } else {
@@ -316,11 +335,57 @@ void LevelItem::OnClick() {
     FirebaseManager::event_level(picture->textureName);
 }
 
-void LevelItem::EnsureLoaded(const Picture& picture) {
-    if (!picture)
-        return;
-    if (!picture->outlineSprite)
-        picture->outlineSprite = ResourceLoader::LoadSprite(picture->texturePath);
+Ref<Sprite> LevelItem::LoadOutline(const Picture& picture, std::string& why) {
+    const std::string file =
+        AppContext::Current().GetResources().Find(picture->texturePath, {".svg", ".png", ".jpg", ".jpeg"});
+    if (why = OutlineCheck::FileProblem(file); !why.empty())
+        return {};
+    Ref<Sprite> sprite = ResourceLoader::LoadSprite(picture->texturePath);
+    if (!sprite)
+        why = "Sprite is null " + picture->texturePath;
+    else if (sprite->IsVector() && (sprite->rect.width <= 0.f || sprite->rect.height <= 0.f))
+        why = "a vector picture of no size";
+    else if (const Ref<Texture2D>& t = sprite->texture;
+             !sprite->IsVector() && (!t || t->Format() != TextureFormat::RGBA32 ||
+                                     !OutlineCheck::HasLineArt(t->Data(), t->Width(), t->Height(),
+                                                               static_cast<std::size_t>(t->Stride()))))
+        why = "no line art";
+    return why.empty() ? sprite : Ref<Sprite>();
+}
+
+void LevelItem::MarkUnavailable(const Picture& picture, const std::string& why) {
+    Log::Error("Picture \"" + picture->textureName + "\" cannot be opened: " + why);
+    for (const auto& record : TextureManager::RecordsOf(picture->textureName))
+        record->outlineUnavailable = true;
+    picture->outlineUnavailable = true; // a record outside the lists (a test's, a tool's)
+}
+
+void LevelItem::ShowUnavailable(bool on) {
+    if (unavailableMark)
+        unavailableMark->setVisible(on);
+    if (button)
+        button->setEnabled(!on);
+    if (on) {
+        for (FillImage* image : {imgPreview.data(), imgDrawTexture.data()})
+            if (image)
+                image->hide();
+    } else if (imgPreview) {
+        imgPreview->show();
+    }
+}
+
+bool LevelItem::EnsureLoaded(const Picture& picture) {
+    if (!picture || picture->outlineUnavailable)
+        return false;
+    TextureManager::SetArtworkInUse(&LevelItem::IsInUse);
+    if (!picture->outlineSprite) {
+        std::string why;
+        picture->outlineSprite = LoadOutline(picture, why);
+        if (!picture->outlineSprite) {
+            MarkUnavailable(picture, why);
+            return false;
+        }
+    }
     if (!picture->drawedTexture) {
         // The store's read runs at once up to its one-frame wait, so the painting is in place
         // before the session opens: painting on a blank layer would lose the saved one.
@@ -330,22 +395,26 @@ void LevelItem::EnsureLoaded(const Picture& picture) {
                     picture->UpdateDrawTexture(texture);
             }));
     }
+    TextureManager::UseArtwork(picture->textureName);
+    return true;
 }
 
 void LevelItem::OpenPainted(const Picture& picture) {
     UIManager::Hide("LoadingOldPaintPopup");
+    if (!EnsureLoaded(picture))
+        return;
     const auto home = UIManager::GetMenu("HomeMenu", false);
     const std::string source = home && home->gameObject().ActiveSelf() ? "HomeMenu" : "DetailMenu";
     SwitchMenu::Switch(source, "GameMenu", false, {picture});
-    EnsureLoaded(picture);
     GameManager::I().StartLevel(picture);
 }
 
 void LevelItem::StartNew(const Picture& picture) {
+    if (!EnsureLoaded(picture))
+        return;
     LevelManager& level = LevelManager::I();
     if (level.container)
         level.container->transform().localPosition = {0.f, 0.f, 0.f};
-    EnsureLoaded(picture);
     GameManager::I().StartLevel(picture);
     const auto home = UIManager::GetMenu("HomeMenu", false);
     if (home && home->gameObject().ActiveSelf())

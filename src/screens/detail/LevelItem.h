@@ -13,12 +13,19 @@
 // slot travels in the routine's callback: a routine cut short (cell recycled or destroyed) gives it back.
 // The store skips a cell whose picture's painting is already in memory only once the cell
 // shows an outline: a painted record can lack one (a works-list copy made at start-up, an
-// outline the budget released), and the routine then reads just the outline.
+// outline the store's budget let go), and the routine then reads just the outline. Opening a
+// picture, or tapping a painted one (its popup shows the painting), reads back what the
+// budget let go (EnsureLoaded).
+//
+// A picture whose outline cannot be read (damaged, empty, too large, no line art) is shown as
+// unavailable (UnavailableMark) and its tap does nothing: it would open as one region that a
+// single bucket tap fills.
 //
 // A tap opens "LoadingOldPaintPopup" for a painted picture (with the open action) or
 // "LoadingNewPaintPopup" for a new one (with the load action), then reports "level_selected".
-// The cell follows the artwork store's OnPaintStatusChanged and, for the first cell that
-// binds a picture nobody listens to, the picture's OnDrawTextureChanged. Main thread only.
+// The cell follows the artwork store's OnPaintStatusChanged and the OnDrawTextureChanged of
+// the picture it shows: every cell of a picture (its grid cell and its works cell, which may
+// bind the same record) redraws on each save. Main thread only.
 
 #include "catalogue/QueuedCell.h"
 #include "engine/core/Event.h"
@@ -46,6 +53,8 @@ public:
     QPointer<FillImage> svgPreview;
     QPointer<FillImage> imgDrawTexture;
     QPointer<QAbstractButton> button;
+    // Shown instead of the picture when its outline cannot be read; the button is then off.
+    QPointer<QWidget> unavailableMark;
     Picture textureConfigItem;
     bool isLoaded = false;
 
@@ -72,9 +81,12 @@ public:
     static void OpenPainted(const Picture& picture);
     static void StartNew(const Picture& picture);
     // Makes sure the picture's outline and saved painting are in memory (read now if not).
-    static void EnsureLoaded(const Picture& picture);
-    // An active cell shows the picture, or the painting session has it open.
-    static bool IsInUse(const TextureConfigItem& picture);
+    // False, and the picture marked unavailable, when its outline cannot be read or holds no
+    // line art: it must not be opened.
+    static bool EnsureLoaded(const Picture& picture);
+    // An active cell shows the picture, or the painting session has it open: the picture
+    // keeps its full-size artwork (the artwork store asks).
+    static bool IsInUse(const std::string& textureName);
 
     // QueuedCell
     Picture QueuedPicture() const override;
@@ -89,6 +101,11 @@ public:
 private:
     void ShowPreview(const Ref<Sprite>& sprite);
     void ShowDrawTexture(const Ref<Sprite>& sprite);
+    void ShowUnavailable(bool on);
+    // The outline read on the main thread, checked (OutlineCheck); empty with `why` set.
+    static Ref<Sprite> LoadOutline(const Picture& picture, std::string& why);
+    // Logs why and marks every record of the picture: shown unavailable, never opened.
+    static void MarkUnavailable(const Picture& picture, const std::string& why);
     // The reads off the main thread; none when there is nothing to read.
     static std::shared_ptr<CellImageJob> StartOutlineRead(const Picture& picture);
     static void FinishOutlineRead(const Picture& picture, CellImageJob& job);
@@ -97,6 +114,8 @@ private:
     static void FinishPreviewBuild(const Picture& picture, CellImageJob& job);
     static std::shared_ptr<CellImageJob> StartPaintingRead(const Picture& picture);
     static void FinishPaintingRead(const Picture& picture, CellImageJob& job);
+    void FollowPicture(const Picture& picture);
+    void UnfollowPicture();
 
     // Every cell of the run, for IsInUse.
     struct Registry {
@@ -108,7 +127,8 @@ private:
         std::weak_ptr<TextureConfigItem> picture;
         Event<>::Token token = 0;
     };
-    std::vector<PictureSubscription> pictureSubscriptions;
+    // The picture whose saves this cell follows: the one it shows now.
+    PictureSubscription pictureSubscription;
     Event<Picture>::Token paintStatusToken = 0;
     Ref<Sprite> previewShown;
     Ref<Sprite> drawShown;

@@ -1,6 +1,7 @@
 #pragma once
-// SettingPopup ("SettingPopup"): the small settings sheet — the sound switch, the language
-// (opens the language list; the row shows the current language) and the drawing tutorial.
+// SettingPopup ("SettingPopup"): the small settings sheet — the sound switch, the usage
+// statistics (analytics) switch, the language (opens the language list; the row shows the
+// current language) and the drawing tutorial.
 // Closing hides it, hides the medium rectangle ad with the banner back and offers an
 // interstitial behind the loading overlay; opening the tutorial also hides the medium
 // rectangle. The back key does nothing here. Main thread only.
@@ -13,7 +14,9 @@
 
 namespace tintora {
 
+class ButtonAnalyticsSetting;
 class ButtonSoundSetting;
+class Card;
 class IconView;
 class TextLabel;
 
@@ -25,6 +28,7 @@ public:
     QPointer<QAbstractButton> buttonLanguage;
     QPointer<QAbstractButton> buttonGuide;
     Ref<ButtonSoundSetting> soundSwitch;
+    Ref<ButtonAnalyticsSetting> analyticsSwitch;
     // The current language's name on the language row.
     QPointer<TextLabel> textLanguage;
     // The sound row's icon: a speaker with waves while sound is on, crossed out while off.
@@ -42,6 +46,9 @@ public:
 
 private:
     void Build();
+    template <class Switch>
+    Ref<Switch> SwitchRow(Card& sheet, int row, const char* icon, const char* term, const char* name,
+                          IconView** iconOut = nullptr);
     void ShowLanguageName();
     void ShowSoundIcon();
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Card.h"
 #include "engine/ui/FillImage.h"
+#include "engine/ui/IconView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundButton.h"
 #include "engine/ui/TextLabel.h"
@@ -21,6 +22,18 @@ Card& PopupFrame::Build(QWidget& root, Vec2 cardSize, Vec2 cardOffset) {
     card->SetRadius(t.popupRadius);
     RectTransform::Place(*card, AnchoredRect::Fixed({0.5f, 0.5f}, cardSize, cardOffset));
     return *card;
+}
+
+void PopupFrame::Badge(QWidget& card, const char* icon) {
+    const Theme& t = Theme::Default();
+    auto* badge = new FillImage(&card);
+    badge->SetColor(t.accentSoft);
+    badge->SetCornerRadius(80.f);
+    RectTransform::Place(*badge, AnchoredRect::Fixed({0.5f, 1.f}, {160.f, 160.f}, {0.f, -72.f}));
+    auto* view = new IconView(badge);
+    view->SetIcon(icon);
+    view->SetColor(t.accent);
+    RectTransform::Place(*view, AnchoredRect::Fixed({0.5f, 0.5f}, {76.f, 76.f}));
 }
 
 TextLabel& PopupFrame::Title(QWidget& card, const QString& text, float top) {

@@ -30,6 +30,8 @@ struct PopupFrame {
     }
     // The scrim and the card, as children of `root`; the card is returned.
     static Card& Build(QWidget& root, Vec2 cardSize, Vec2 cardOffset = {});
+    // The round badge with an icon at the top of the card.
+    static void Badge(QWidget& card, const char* icon);
     // A centred heading `top` units below the card's top edge.
     static TextLabel& Title(QWidget& card, const QString& text, float top);
     // Wrapped secondary text under a heading.

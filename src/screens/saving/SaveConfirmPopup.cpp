@@ -1,16 +1,14 @@
 #include "screens/saving/SaveConfirmPopup.h"
 
 #include "engine/ui/Card.h"
-#include "engine/ui/FillImage.h"
-#include "engine/ui/IconView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundButton.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/ui/Theme.h"
 #include "framework/SwitchMenu.h"
 #include "framework/UIManager.h"
 #include "painting/LevelManager.h"
 #include "screens/saving/PopupFrame.h"
+#include "screens/saving/SaveFailureNotice.h"
 #include "services/ads/AdsManager.h"
 
 namespace tintora {
@@ -20,19 +18,10 @@ void SaveConfirmPopup::RegisterTemplate() {
 }
 
 void SaveConfirmPopup::Awake() {
-    const Theme& t = Theme::Default();
     QWidget& root = Widget();
     root.setObjectName(QStringLiteral("SaveConfirmPopup"));
     Card& card = PopupFrame::Build(root, {900.f, 880.f});
-    // Owned by the card.
-    auto* badge = new FillImage(&card);
-    badge->SetColor(t.accentSoft);
-    badge->SetCornerRadius(80.f);
-    RectTransform::Place(*badge, AnchoredRect::Fixed({0.5f, 1.f}, {160.f, 160.f}, {0.f, -72.f}));
-    auto* icon = new IconView(badge);
-    icon->SetIcon("save");
-    icon->SetColor(t.accent);
-    RectTransform::Place(*icon, AnchoredRect::Fixed({0.5f, 0.5f}, {76.f, 76.f}));
+    PopupFrame::Badge(card, "save");
     PopupFrame::Title(card, QString(), 264.f).SetTerm("SaveConfirm_Title");
     PopupFrame::Body(card, QString(), 356.f, 120.f).SetTerm("SaveConfirm_Body");
 
@@ -54,8 +43,14 @@ void SaveConfirmPopup::Awake() {
 
 void SaveConfirmPopup::OnButtonSaveClick() {
     LevelManager& level = LevelManager::I();
-    if (level.textureConfigItem)
-        level.SaveTexture();
+    if (level.textureConfigItem) {
+        // A painting that was not saved stays open, so the user can free space and try again.
+        if (const PaintingSaveError failure = level.SaveTexture(); failure != PaintingSaveError::None) {
+            UIManager::Hide(Identifier);
+            SaveFailureNotice::Show(failure);
+            return;
+        }
+    }
     Back();
 }
 

@@ -4,6 +4,8 @@
 #include "engine/core/TimeState.h"
 #include "engine/ui/FillImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UICanvas.h"
+#include "framework/UIManager.h"
 #include "services/ads/TestAdStyle.h"
 
 #include "engine/ui/TextLabel.h"
@@ -19,7 +21,12 @@ Ref<GameObject> LoadingOverlay::Create(const Ref<GameObject>& parent) {
     return go;
 }
 
+QWidget& LoadingOverlay::Host() const {
+    return UIManager::UICanvas();
+}
+
 void LoadingOverlay::Build(QWidget& root) {
+    root.setAttribute(Qt::WA_TransparentForMouseEvents);
     FillImage* card = TestAdStyle::AddDimmedCard(root, {640.f, 420.f}, 48.f);
 
     ring = new FillImage(card);

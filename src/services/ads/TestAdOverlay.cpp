@@ -5,6 +5,7 @@
 #include "engine/ui/FillImage.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/UIManager.h"
 #include "services/ads/TestAdStyle.h"
 #include "services/ads/UnitFont.h"
 
@@ -95,6 +96,17 @@ void TestAdOverlay::Build(QWidget& root) {
     RectTransform::Place(*closeButton, AnchoredRect::Fixed({1.f, 1.f}, {140.f, 140.f}, {-40.f, -40.f}));
     QObject::connect(closeButton, &QPushButton::clicked, [this] { Close(); });
     RefreshCountdown();
+}
+
+void TestAdOverlay::OnEnable() {
+    TopLayerPanel::OnEnable();
+    if (HasWidget())
+        UIManager::TakeInput(*this, [this] { Close(); });
+}
+
+void TestAdOverlay::OnDisable() {
+    UIManager::ReleaseInput(*this);
+    TopLayerPanel::OnDisable();
 }
 
 void TestAdOverlay::Update() {

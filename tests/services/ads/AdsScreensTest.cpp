@@ -1,5 +1,8 @@
 #include "services/AdsRig.h"
 
+#include "engine/core/Input.h"
+#include "framework/TestMenus.h"
+
 #include "engine/ui/FillImage.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QPushButton>
 
 using namespace tintora;
 using namespace tintora::test;
@@ -131,4 +136,54 @@ TEST(AdsScreens, LoadingOverlayCoversTheScreen) {
     EXPECT_TRUE(VisibleOnScreen(&overlay));
     EXPECT_EQ(overlay.size(), UIManager::UICanvas().size());
     EXPECT_TRUE(WidgetScreenshot::Save(UIManager::UICanvas(), Shot("loading-overlay")));
+}
+
+TEST(AdsScreens, LoadingOverlayLetsTapsThroughToTheScreenBelow) {
+    AdsRig rig;
+    rig.Build();
+    auto host = HostScreen();
+    auto* tab = new QPushButton(&host->Widget()); // owned by the host's widget
+    RectTransform::Place(*tab, AnchoredRect::Fixed({0.5f, 0.f}, {300.f, 200.f}, {0.f, 100.f}));
+    SplashAds::ins()->ShowAds(nullptr);
+    rig.Frames(1);
+    QWidget& canvas = UIManager::UICanvas();
+    ASSERT_TRUE(VisibleOnScreen(&SplashAds::ins()->objLoading->GetComponent<BaseUI>()->Widget()));
+    EXPECT_EQ(canvas.childAt(tab->mapTo(&canvas, tab->rect().center())), tab)
+        << "a tap on the tab while the overlay is up reaches the tab";
+}
+
+TEST(AdsScreens, AFullScreenAdOwnsTheBackKey) {
+    AdsRig rig;
+    auto presenter = std::make_shared<TestAdPresenter>();
+    rig.admob->SetPresenter(presenter);
+    RegisterTestMenus();
+    rig.Build();
+    auto grid = UIManager::Show("A");
+    ASSERT_TRUE(rig.Admob().ShowInterstitial("", nullptr));
+    auto overlay = presenter->Overlay();
+    ASSERT_TRUE(overlay);
+    auto back = [&](bool down) { rig.ctx.GetInput().QueueKey(Qt::Key_Escape, down); };
+
+    back(true);
+    rig.Seconds(1.0);
+    back(false);
+    rig.Frames(1);
+    EXPECT_TRUE(overlay) << "before its close button the back key does nothing";
+    EXPECT_EQ(As<RecordingMenu>(grid).backCount, 0) << "and does not reach the screen below";
+
+    rig.Seconds(2.5);
+    ASSERT_TRUE(overlay->CanClose());
+    back(true);
+    rig.Frames(1);
+    EXPECT_FALSE(overlay) << "after it, the back key closes the ad";
+    rig.Seconds(1.0); // held on: the press that closed the ad goes no further
+    back(false);
+    rig.Frames(2);
+    EXPECT_EQ(As<RecordingMenu>(grid).backCount, 0);
+    EXPECT_EQ(UIManager::GetCurrentMenu(), grid) << "still where the user was";
+
+    back(true);
+    rig.Frames(1);
+    back(false);
+    EXPECT_EQ(As<RecordingMenu>(grid).backCount, 1) << "with the ad gone the screen has its back key again";
 }
