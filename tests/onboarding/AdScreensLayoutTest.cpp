@@ -1,7 +1,7 @@
 // The ad system's own screens (the test ad, the countdown badge and its popup, the test
 // banner and medium rectangle, the loading overlay) on a small phone (450 x 800 pixels) in
 // every offered language: no text is cut or runs out of its tag, and the badge and the
-// loading overlay follow a language switch. Pictures are kept under <temp>/tintora-ad-shots.
+// loading overlay and the test banner follow a language switch. Pictures are kept under <temp>/tintora-ad-shots.
 
 #include "services/AdsRig.h"
 #include "support/ClippedTexts.h"
@@ -12,6 +12,7 @@
 #include "engine/ui/WidgetScreenshot.h"
 #include "framework/BaseUI.h"
 #include "framework/UIManager.h"
+#include "services/ads/AdPlaceholder.h"
 #include "services/ads/AdsCountdown.h"
 #include "services/ads/AdsPopup.h"
 #include "services/ads/TestAdPresenter.h"
@@ -123,4 +124,23 @@ TEST(AdScreensLayout, TheBadgeAndTheLoadingOverlayFollowALanguageSwitch) {
     for (auto* label : overlay.findChildren<TextLabel*>())
         texts.push_back(label->Text().toStdString());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Werbung wird geladen…"), texts.end());
+
+    // The test banner names its network in the language shown.
+    auto presenter = std::make_shared<TestAdPresenter>();
+    rig.admob->SetPresenter(presenter);
+    rig.Ads().ShowBanner();
+    rig.Frames(2);
+    auto space = rig.Sdk().objBannerLayout->GetComponent<AdPlaceholder>();
+    ASSERT_TRUE(space);
+    ASSERT_FALSE(space->FilledBy().empty());
+    auto bannerTexts = [&] {
+        std::string all;
+        for (auto* label : space->Widget().findChildren<TextLabel*>())
+            all += label->Text().toStdString() + "|";
+        return all;
+    };
+    localization->SetCurrentLanguage("fr");
+    EXPECT_NE(bannerTexts().find("Bannière de"), std::string::npos) << bannerTexts();
+    localization->SetCurrentLanguage("de");
+    EXPECT_NE(bannerTexts().find("Banner von"), std::string::npos) << bannerTexts();
 }
