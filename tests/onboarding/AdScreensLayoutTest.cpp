@@ -81,7 +81,12 @@ TEST(AdScreensLayout, EveryAdScreenInEveryLanguageShowsItsTextsWhole) {
         rig.Ads().ShowBanner();
         rig.Frames(2);
         Check(language, "4-test-banner");
-        rig.Ads().ShowMrec(true);
+        // The medium rectangle as a network fills it (the app's own calls only ever show the banner).
+        auto mrec = rig.Sdk().objMrecLayout;
+        ASSERT_TRUE(mrec);
+        rig.Sdk().objBannerLayout->SetActive(false);
+        mrec->SetActive(true);
+        mrec->GetComponent<AdPlaceholder>()->SetFilledBy("MAX test");
         rig.Frames(2);
         Check(language, "5-medium-rectangle");
         rig.Ads().HideMrec(true);
