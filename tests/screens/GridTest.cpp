@@ -6,7 +6,6 @@
 #include "engine/core/FileUtil.h"
 #include "engine/ui/FillImage.h"
 #include "engine/ui/ListScroller.h"
-#include "engine/ui/MemoryLocalization.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/SwitchMenu.h"
@@ -202,9 +201,6 @@ TEST_F(GridTest, APaintingOnDiskIsShownOverTheOutline) {
 // another name, and continuing the picture and saving writes a new painting beside it.
 TEST_F(GridTest, ADamagedPaintingIsKeptAsideTheUserIsToldAndSavingWritesBesideIt) {
     PaintingScene::Build();
-    auto texts = std::make_shared<MemoryLocalization>();
-    texts->SetTerm("English", "Damaged_Body", "Kept as %1.");
-    Localization::Install(texts);
     LevelManager& session = LevelManager::I();
     const QDir drawing(QString::fromStdString(data.Path() + "/Drawing"));
     const auto corpus = BrokenPngs();
@@ -223,7 +219,7 @@ TEST_F(GridTest, ADamagedPaintingIsKeptAsideTheUserIsToldAndSavingWritesBesideIt
         ASSERT_TRUE(popup) << "the user is told";
         const QStringList aside = drawing.entryList({QString::fromStdString(name) + ".png.broken-*"});
         ASSERT_EQ(aside.size(), 1);
-        EXPECT_TRUE(popup->textBody->Text().contains(aside[0])) << popup->textBody->Text().toStdString();
+        EXPECT_EQ(popup->textFile->Text(), aside[0]) << "the name it was kept under";
         popup->buttonOk->click();
         Seconds(0.5);
         EXPECT_FALSE(UIManager::IsSpecificUIShown(DamagedPaintingPopup::Identifier));

@@ -3,7 +3,7 @@
 #include "catalogue/TextureManager.h"
 #include "engine/core/AppContext.h"
 #include "engine/ui/Card.h"
-#include "engine/ui/Localization.h"
+#include "engine/ui/Theme.h"
 #include "engine/ui/RoundButton.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/SwitchMenu.h"
@@ -32,9 +32,8 @@ void DamagedPaintingPopup::RegisterTemplate() {
         [](const SetAsidePainting& painting) { UIManager::Show(Identifier, {painting}); });
 }
 
-QString DamagedPaintingPopup::BodyText(const std::string& asideFile) {
-    return QString::fromStdString(Localization::Translate("Damaged_Body"))
-        .arg(QFileInfo(QString::fromStdString(asideFile)).fileName());
+QString DamagedPaintingPopup::FileName(const std::string& asideFile) {
+    return QFileInfo(QString::fromStdString(asideFile)).fileName();
 }
 
 void DamagedPaintingPopup::Awake() {
@@ -43,7 +42,12 @@ void DamagedPaintingPopup::Awake() {
     Card& card = PopupFrame::Build(root, {900.f, 900.f});
     PopupFrame::IconBadge(card, "warning");
     PopupFrame::Title(card, QString(), 264.f).SetTerm("Damaged_Title");
-    textBody = &PopupFrame::Body(card, QString(), 356.f, 300.f);
+    textBody = &PopupFrame::Body(card, QString(), 356.f, 220.f);
+    textBody->SetTerm("Damaged_Body");
+    // The file name on a line of its own, shrunk to fit: it is one long word.
+    textFile = &PopupFrame::Body(card, QString(), 600.f, 60.f);
+    textFile->SetWordWrap(false);
+    textFile->SetMinFontSize(Theme::Default().captionSize * 0.6f);
     RoundButton& ok = PopupFrame::WideButton(card, QString(), 56.f, 720.f, true);
     ok.SetCaptionTerm("Damaged_OK");
     ok.setObjectName(QStringLiteral("Ok"));
@@ -55,8 +59,8 @@ void DamagedPaintingPopup::Awake() {
 void DamagedPaintingPopup::Init(const UIParams& initParams) {
     BaseFadeMenu::Init(initParams);
     const auto* painting = ParamAt<SetAsidePainting>(initParams, 0);
-    if (textBody)
-        textBody->SetText(BodyText(painting ? painting->asideFile : std::string()));
+    if (textFile)
+        textFile->SetText(FileName(painting ? painting->asideFile : std::string()));
 }
 
 void DamagedPaintingPopup::HandleAndroidBack() {

@@ -25,14 +25,16 @@ public:
 
     QPointer<QAbstractButton> buttonOk;
     QPointer<TextLabel> textBody;
+    // The name the damaged file was kept under.
+    QPointer<TextLabel> textFile;
 
     // The first parameter is the SetAsidePainting to tell about.
     void Init(const UIParams& initParams) override;
     void Awake() override;
     void HandleAndroidBack() override;
 
-    // The body text for a painting kept as `asideFile` (its file name only), translated.
-    static QString BodyText(const std::string& asideFile);
+    // What the popup shows of `asideFile`: its name without the folder.
+    static QString FileName(const std::string& asideFile);
 };
 
 } // namespace tintora
