@@ -11,13 +11,15 @@ function(tintora_add_subdirs)
 endfunction()
 
 # tintora_add_test(NAME name SOURCES ... LIBS ...): one GoogleTest executable per module,
-# run headless (offscreen Qt platform). Tests find their fixtures from their own source
-# paths or compile definitions, not from the environment.
+# run headless (offscreen Qt platform). Tests find their fixtures through the
+# TINTORA_SOURCE_DIR definition, not from the environment nor __FILE__ (which the compiler
+# cache turns into a relative path).
 function(tintora_add_test)
   cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main tintora_warnings)
   target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${T_NAME} PRIVATE TINTORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()

@@ -9,7 +9,7 @@ preset="${1:-release}"
 
 packages=(
   # toolchain
-  g++ cmake ninja-build make pkg-config ccache
+  g++ cmake ninja-build make pkg-config ccache python3
   # Qt 6 (Widgets, Svg, Multimedia, DBus come with these)
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev
   # libraries
@@ -21,6 +21,10 @@ packages=(
   fonts-noto-core fonts-dejavu-core
   # real-window tests and the headless tour
   xvfb xauth xdotool imagemagick
+  # a private session bus for the desktop-service tests (notifications, screen saver)
+  dbus-daemon
+  # closing the window as a window manager would, in the teardown test
+  libxcb1-dev
   # the catalogue contact sheet (scripts/contact-sheet.sh)
   librsvg2-bin jq
 )

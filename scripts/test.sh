@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh release
+scripts/check-layers.py build/release
+scripts/context-map.py build/release --check
 jobs="$(nproc)"
 ctest --preset release -j "$jobs"
 if [ "${TINTORA_SKIP_ASAN:-0}" != 1 ]; then

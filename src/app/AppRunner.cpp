@@ -1,9 +1,11 @@
 #include "app/AppRunner.h"
 
+#include "app/AppIdentity.h"
 #include "app/AppScene.h"
 #include "app/AppTour.h"
 #include "app/DataFolders.h"
 #include "app/DemoTour.h"
+#include "app/LeftoverCleanup.h"
 #include "app/MainWindow.h"
 #include "app/PaintingDebugView.h"
 #include "app/paintdebug/PaintDebug.h"
@@ -15,6 +17,7 @@
 #include "engine/platform/LifecycleBridge.h"
 #include "engine/ui/SceneView.h"
 #include "painting/RegionCheck.h"
+#include "services/analytics/AnalyticsServices.h"
 #include "services/notifications/ReminderDelivery.h"
 
 #include <QApplication>
@@ -70,7 +73,8 @@ int AppRunner::Run(int argc, char** argv) {
         QCoreApplication core(argc, argv); // the session bus needs an application object
         QCoreApplication::setOrganizationName("Tintora");
         QCoreApplication::setApplicationName("Tintora");
-        return RunDeliverReminders(DataFolders::ResolveDataFolder(options.dataDir));
+        return RunDeliverReminders(DataFolders::ResolveDataFolder(options.dataDir),
+                                   std::make_shared<DesktopNotifier>(AppIdentity::Notifier()));
     }
 
     QApplication app(argc, argv);
@@ -105,12 +109,19 @@ AppSceneOptions AppRunner::SceneOptions(bool window) const {
             .noAds = options.noAds,
             .loadingSeconds = options.loadingSeconds ? options.loadingSeconds
                                                      : (window ? std::nullopt : std::optional(tourLoading)),
-            .openSharedFiles = window};
+            .shareChoices = window};
+}
+
+void AppRunner::PrepareRun() const {
+    LeftoverCleanup::Run(dataFolder, galleryFolder);
+    if (options.analytics)
+        AnalyticsServices::SetEnabled(*options.analytics);
 }
 
 int AppRunner::RunWindow() {
     AppContext context({.dataFolder = dataFolder, .galleryFolder = galleryFolder});
     Log::Info("Tintora " + Version() + ", data folder " + dataFolder);
+    PrepareRun();
     MainWindow window(context);
     AppScene::Build(window, SceneOptions(true));
     LifecycleBridge lifecycle(context);
@@ -127,6 +138,7 @@ int AppRunner::RunWindow() {
 
 int AppRunner::RunDemo() {
     AppContext context({.dataFolder = dataFolder, .galleryFolder = galleryFolder});
+    PrepareRun();
     MainWindow window(context);
     window.resize(MainWindow::DefaultWidth, MainWindow::DefaultHeight);
     const AppSceneOptions sceneOptions = SceneOptions(false);

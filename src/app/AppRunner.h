@@ -20,6 +20,9 @@ public:
 private:
     int RunWindow();
     int RunDemo();
+    // What every run with a scene does first: leftovers of interrupted writes go, and a
+    // command-line analytics setting is stored before the services read it.
+    void PrepareRun() const;
     bool HasDisplay() const;
     AppSceneOptions SceneOptions(bool window) const;
 

@@ -1,8 +1,11 @@
 #include "app/AppScene.h"
 
+#include "app/AppIdentity.h"
 #include "app/MainWindow.h"
+#include "app/WindowToFront.h"
 #include "catalogue/TextureManager.h"
 #include "engine/platform/DesktopSendToBack.h"
+#include "engine/platform/DesktopNotifier.h"
 #include "engine/platform/DesktopShareSheet.h"
 #include "engine/platform/PersistentNotificationService.h"
 #include "engine/ui/Localization.h"
@@ -11,6 +14,7 @@
 #include "save/GameData.h"
 #include "screens/game/GameScreens.h"
 #include "screens/onboarding/OnboardingScreens.h"
+#include "screens/saving/PopupShareChooser.h"
 #include "screens/saving/SavingServices.h"
 #include "screens/startup/GameManager.h"
 #include "screens/startup/ScreenServices.h"
@@ -30,9 +34,13 @@ namespace tintora {
 namespace {
 // Reminders: the persistent schedule under the data folder, the manager that fills it, and
 // delivery of due ones while the app runs.
-void StartReminders(const std::string& dataFolder) {
+void StartReminders(MainWindow& window, const std::string& dataFolder) {
     NotificationServices::Install(
         std::make_shared<PersistentNotificationService>(ReminderSchedulePath(dataFolder)));
+    auto notifier = std::make_shared<DesktopNotifier>(AppIdentity::Notifier());
+    // The notifier and the window both live for the whole run.
+    notifier->OnActivated.Subscribe([&window] { WindowToFront::Bring(window); });
+    NotificationServices::InstallNotifier(notifier);
     auto object = GameObject::Create("Notifications");
     object->AddComponent<NotificationManager>();
     // The reminder texts in the chosen language, set before the manager schedules them.
@@ -44,10 +52,14 @@ void InstallServices(MainWindow& window, const AppSceneOptions& options) {
     AdsServices::InstallDesktop(options.noAds);
     AnalyticsServices::InstallDesktop();
     auto& screens = ScreenServices::Current();
-    screens.shareSheet = std::make_shared<DesktopShareSheet>(options.openSharedFiles);
+    // The tour keeps to the clipboard; a window asks where the picture should go.
+    DesktopShareSheet::Options share;
+    if (options.shareChoices)
+        share.chooser = std::make_shared<PopupShareChooser>();
+    screens.shareSheet = std::make_shared<DesktopShareSheet>(std::move(share));
     screens.sendToBack = std::make_shared<DesktopSendToBack>(window.windowHandle());
     SavingServices::InstallDesktop();
-    Localization::Install(TermLocalization::LoadFromResources());
+    Localization::Install(TermLocalization::LoadFromResources(QLocale::system()));
 }
 } // namespace
 
@@ -67,7 +79,7 @@ AppScene AppScene::Build(MainWindow& window, const AppSceneOptions& options) {
     managers->AddComponent<TextureManager>();
     GameObject::Create("UIManager")->AddComponent<UIManager>();
     AdsSystem::CreateObjects();
-    StartReminders(options.dataFolder);
+    StartReminders(window, options.dataFolder);
 
     ScreenTemplates::RegisterAll();
     OnboardingScreens::RegisterTemplates();

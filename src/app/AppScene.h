@@ -20,8 +20,9 @@ struct AppSceneOptions {
     bool noAds = false;
     // The loading screen's length; 8 seconds when not given.
     std::optional<double> loadingSeconds;
-    // False keeps sharing to the clipboard (the headless tour opens no other program).
-    bool openSharedFiles = true;
+    // True: Share asks where the picture goes (clipboard, folder, e-mail); false keeps it to
+    // the clipboard (the headless tour opens no other program and no question).
+    bool shareChoices = true;
 };
 
 class AppScene {

@@ -23,6 +23,8 @@ std::string CommandLine::Usage() {
            "  --no-ads                 start with ads off\n"
            "  --loading-seconds S      length of the loading screen in seconds (default 8)\n"
            "  --deliver-reminders      show the reminders that are due and exit\n"
+           "  --analytics on|off       record analytics events or not, from this run on (kept, like\n"
+           "                           the switch in Settings)\n"
            "\n"
            "Exit codes: 0 success, 1 failure, 2 bad usage.\n";
 }
@@ -79,6 +81,13 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
             out.loadingSeconds = s;
         } else if (a == "--deliver-reminders") {
             out.deliverReminders = true;
+        } else if (a == "--analytics") {
+            std::string text;
+            if (!value(text))
+                return false;
+            if (text != "on" && text != "off")
+                return fail("--analytics needs on or off");
+            out.analytics = text == "on";
         } else {
             return fail("unknown option: " + a);
         }

@@ -20,6 +20,9 @@ struct CommandLine {
     bool noAds = false;
     std::optional<double> loadingSeconds;
     bool deliverReminders = false;
+    // --analytics on|off: the analytics setting, kept for later runs like the switch in
+    // Settings; unset leaves the setting as it is.
+    std::optional<bool> analytics;
 
     // Parses argv (without the program name). On a usage error returns false and sets *error.
     static bool Parse(const std::vector<std::string>& args, CommandLine& out, std::string* error);

@@ -3,6 +3,7 @@
 #include "engine/core/AppContext.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
+#include "engine/ui/WidgetScreenshot.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,10 +52,11 @@ int DemoTour::Run(const QString& folder) {
         }
         const QString file = QDir(folder).filePath(
             QString("%1-%2.png").arg(index, 2, 10, QChar('0')).arg(QString::fromStdString(step.name)));
-        if (window->grab().save(file, "PNG")) {
+        std::string error;
+        if (WidgetScreenshot::Save(*window, file, &error)) {
             written.push_back(file);
         } else {
-            Log::Error("Demo: cannot write " + file.toStdString());
+            Log::Error("Demo: cannot write " + file.toStdString() + ": " + error);
             ++failures;
         }
         ++index;

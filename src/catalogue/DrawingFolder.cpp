@@ -4,7 +4,11 @@
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
 #include <cstdio>
+#include <unistd.h>
 
 namespace tintora {
 
@@ -27,6 +31,28 @@ std::string Printable(const std::string& name) {
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// The longest file name, in bytes, of the file systems the app runs on.
+constexpr std::size_t kMaxFileNameBytes = 255;
+// Room a write needs beyond the file's own bytes: its temporary twin's metadata and blocks.
+constexpr std::int64_t kWriteSlackBytes = 64 * 1024;
+
+bool IsNonFolder(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+// The folder itself when it exists, else its nearest existing parent: where a write into it
+// would have to create or change something.
+QString NearestExistingFolder(QString path) {
+    while (!QFileInfo(path).isDir()) {
+        const QString parent = QFileInfo(path).absolutePath();
+        if (parent == path)
+            break;
+        path = parent;
+    }
+    return path;
 }
 } // namespace
 
@@ -53,6 +79,29 @@ std::string DrawingFolder::FileFor(const std::string& textureName, bool nameMayH
     }
     const bool hasSuffix = nameMayHaveSuffix && EndsWith(textureName, ".png");
     return FileUtil::Join(folder, hasSuffix ? textureName : textureName + ".png");
+}
+
+PaintingSaveError DrawingFolder::WhyNotSaved(const std::string& textureName, std::int64_t bytes) {
+    if (!IsSafeName(textureName))
+        return PaintingSaveError::UnsafeName;
+    const std::string& data = AppContext::Current().DataFolder();
+    if (data.empty())
+        return PaintingSaveError::NoDataFolder;
+    const std::string fileName = EndsWith(textureName, ".png") ? textureName : textureName + ".png";
+    if (fileName.size() > kMaxFileNameBytes)
+        return PaintingSaveError::NameTooLong;
+    const QString folder = QString::fromStdString(Path());
+    if (IsNonFolder(folder) || IsNonFolder(QString::fromStdString(data)))
+        return PaintingSaveError::FolderIsFile;
+    const QString existing = NearestExistingFolder(folder);
+    const QStorageInfo storage(existing);
+    // access() answers for this process (root writes through permission bits); a read-only
+    // mount stops everyone.
+    if (storage.isReadOnly() || ::access(QFile::encodeName(existing).constData(), W_OK) != 0)
+        return PaintingSaveError::FolderReadOnly;
+    if (storage.isValid() && storage.bytesAvailable() < bytes + kWriteSlackBytes)
+        return PaintingSaveError::StorageFull;
+    return PaintingSaveError::WriteFailed;
 }
 
 } // namespace tintora

@@ -5,6 +5,9 @@
 // name that could leave the folder (a path separator, "." or "..", and so an absolute path,
 // or a NUL) never reaches the file system; it is refused with a logged error. Main thread only.
 
+#include "catalogue/PaintingSaveError.h"
+
+#include <cstdint>
 #include <string>
 
 namespace tintora {
@@ -23,6 +26,13 @@ struct DrawingFolder {
     // and deleting always append). Empty, with the reason logged, when the name is unsafe or
     // there is no data folder.
     static std::string FileFor(const std::string& textureName, bool nameMayHaveSuffix = false);
+
+    // Why a painting of `bytes` bytes for the picture could not be saved (the name it is saved
+    // under, as FileFor with the suffix allowed), found by looking at the name and the folder
+    // as they are now: the first of unsafe name, no data folder, name too long, a file where a
+    // folder must be, a read-only folder, too little free space; WriteFailed when none applies.
+    // Called after a failed write; reads only.
+    static PaintingSaveError WhyNotSaved(const std::string& textureName, std::int64_t bytes);
 };
 
 } // namespace tintora

@@ -10,6 +10,7 @@
 #include "save/GameData.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -79,11 +80,15 @@ bool SetAsideUnreadable(const std::string& textureName, const std::string& file,
     return true;
 }
 
+// Only a file can be a damaged painting: a folder standing where the painting goes is left
+// where it is, and the save reports it.
+bool IsFolder(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isDir(); }
+
 // True when `file` may be replaced: it is missing, known to hold a readable painting, or
 // decodes now; an unreadable one is set aside first.
 bool MayReplace(const std::string& textureName, const std::string& file) {
     auto& known = State().filePaintings;
-    if (known.count(file) || !FileUtil::Exists(file))
+    if (known.count(file) || !FileUtil::Exists(file) || IsFolder(file))
         return true;
     QByteArray bytes;
     std::string error;
@@ -306,7 +311,7 @@ Routine TextureManager::LoadPaintedTexture(std::string textureName,
         co_return;
     }
     const std::string file = DrawingFolder::FileFor(textureName);
-    if (file.empty() || !FileUtil::Exists(file)) {
+    if (file.empty() || !FileUtil::Exists(file) || IsFolder(file)) {
         finish({});
         co_return;
     }

@@ -1,5 +1,6 @@
 #include "colour/ButtonMoreColor.h"
 
+#include "colour/PaletteName.h"
 #include "colour/ColorEvents.h"
 #include "colour/ColorPaletteListView.h"
 #include "colour/SurfaceButton.h"
@@ -70,7 +71,7 @@ void ButtonMoreColor::UpdateUI(int pageIndex) {
     const ColorPack& pack = *packs[static_cast<size_t>(pageIndex)];
     shown = true;
     if (textCurrentPackName)
-        textCurrentPackName->SetText(pack.name);
+        PaletteName::Show(*textCurrentPackName, &pack);
     for (size_t i = 0; i < imgList.size(); ++i) {
         if (!imgList[i])
             continue;

@@ -52,7 +52,8 @@ void ColorItem::RefreshMarker() {
 }
 
 void ColorItem::OnTap() {
-    if (!config || !packConfig)
+    // An empty slot of a custom palette paints nothing: it is no colour to choose.
+    if (!config || !packConfig || GameData::IsSameSwatch(*config, ColorConfig{}))
         return;
     // The host may rebuild the strip; keep this swatch's data for the steps below.
     const auto pack = packConfig;

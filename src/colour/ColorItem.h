@@ -4,7 +4,8 @@
 // exactly when the saved selection (GameData's palette id and slot) names it — re-evaluated
 // on every ColorEvents::OnRefreshColorPack, hidden whenever a new swatch is set. A tap hands
 // the swatch to the painting screen (ColorMenuHost::OnSelectColor), saves the selection and
-// raises OnRefreshColorPack. Main thread only.
+// raises OnRefreshColorPack; a tap on an empty slot (a custom palette's slot never filled)
+// does nothing. Main thread only.
 
 #include "base/ColorConfig.h"
 #include "base/ColorPack.h"

@@ -234,8 +234,10 @@ void ColorPage::ClickTab(int index) {
 
 void ColorPage::OnEnable() {
     BaseUI::OnEnable();
-    if (transBottom)
-        RectTransform::Of(*transBottom).SetAnchoredPosition({0.f, 0.f});
+    // The bar returns to its place, which is above the banner while one shows: the banner
+    // may have stayed the same height since the last opening, so the place is set anew.
+    placedBanner = -1.f;
+    PlaceForBanner(BannerSpace::Height());
     isOpen = true;
     announced = false;
 }

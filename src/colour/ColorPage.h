@@ -8,9 +8,9 @@
 //
 // The page is a BaseUI component made once with the painting screen (Create) and kept; the
 // screen opens it by activating its object. Whenever it is shown the bottom bar returns to
-// its place; whenever it is closed (by any path, once per opening) it leaves the ad timer's
-// ignore list and asks for the splash interstitial. ColorPage::I() is the one page of the
-// context. Main thread only.
+// its place above the banner; whenever it is closed (by any path, once per opening) it
+// leaves the ad timer's ignore list and asks for the splash interstitial. ColorPage::I() is
+// the one page of the context. Main thread only.
 
 #include "base/ColorPack.h"
 #include "framework/BaseUI.h"
@@ -75,7 +75,8 @@ public:
 private:
     // Keeps the bottom bar (and the lists' end) above the banner ad while one shows.
     void PlaceForBanner(float bannerHeight);
-    float placedBanner = 0.f;
+    // The banner height the bar was last placed for; negative: not placed this opening.
+    float placedBanner = -1.f;
     void Build();
     void BuildTabs(QWidget& root);
     void MoveHighlightTo(int index);

@@ -37,7 +37,8 @@ void ColorPageColorItem::RefreshMarker() {
 }
 
 void ColorPageColorItem::OnTap() {
-    if (!config || !row)
+    // An empty slot of a custom palette paints nothing: it is no colour to choose.
+    if (!config || !row || GameData::IsSameSwatch(*config, ColorConfig{}))
         return;
     if (auto host = ColorMenuHost::Current())
         host->UpdateGradientGenerator(config->color);

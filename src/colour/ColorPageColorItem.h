@@ -2,7 +2,8 @@
 // ColorPageColorItem: one swatch slot of a colour-page row. Shows its swatch (the texture
 // tinted white, or the plain colour) and its marker exactly when the saved selection names
 // its row's palette and its slot. A tap re-bases the painting screen's slider on the swatch
-// colour, then lets its row select it. Main thread only.
+// colour, then lets its row select it; a tap on an empty slot (a custom palette's slot never
+// filled: no colour, no texture) does nothing. Main thread only.
 
 #include "base/ColorConfig.h"
 #include "colour/SwatchFace.h"

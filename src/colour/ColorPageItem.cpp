@@ -1,5 +1,6 @@
 #include "colour/ColorPageItem.h"
 
+#include "colour/PaletteName.h"
 #include "colour/ColorEvents.h"
 #include "colour/ColorMenuHost.h"
 #include "colour/ColorPage.h"
@@ -55,7 +56,7 @@ void ColorPageItem::Build() {
     };
     buttonPlus = corner("plus");
     buttonPlus->setObjectName(QStringLiteral("Plus"));
-    buttonPlus->setToolTip(QStringLiteral("Save as a new palette"));
+    plusTip.Bind("Colors_SaveAsNewPalette", [this](const QString& text) { buttonPlus->setToolTip(text); });
     buttonPlus->hide();
     connect(buttonPlus, &QAbstractButton::clicked, this, [this] { OnSaveRecent(); });
     if (HasEditButton()) {
@@ -93,7 +94,7 @@ void ColorPageItem::SetData(const std::shared_ptr<tintora::ColorPack>& colorPack
     }
     pack = colorPack;
     if (textName)
-        textName->SetText(pack ? pack->name : std::string());
+        PaletteName::Show(*textName, pack.get());
     RefreshSwatches();
     if (buttonPlus)
         buttonPlus->setVisible(pack && pack->type == ColorPackType::Recent);
@@ -151,7 +152,7 @@ void ColorPageItem::OnSaveRecent() {
     auto copy = recent->DeepCopy();
     copy->packId = id;
     copy->type = ColorPackType::Custom;
-    copy->name = "New Palette " + id;
+    copy->name = PaletteName::NewPaletteName(id);
     UIManager::Show(NewPalettePopup::Name, {copy});
 }
 

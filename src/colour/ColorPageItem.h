@@ -12,6 +12,7 @@
 #include "colour/EventSubscription.h"
 #include "colour/SurfaceButton.h"
 #include "engine/ui/RoundButton.h"
+#include "engine/ui/TermBinding.h"
 #include "engine/ui/TextLabel.h"
 
 #include <QPointer>
@@ -63,6 +64,7 @@ private:
     std::shared_ptr<tintora::ColorPack> pack;
     EventSubscription<> refreshSubscription;
     EventSubscription<> updateSubscription;
+    TermBinding plusTip;
 };
 
 } // namespace tintora

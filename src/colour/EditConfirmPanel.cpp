@@ -1,5 +1,6 @@
 #include "colour/EditConfirmPanel.h"
 
+#include "colour/PaletteName.h"
 #include "engine/ui/Card.h"
 #include "engine/ui/FillImage.h"
 #include "engine/ui/RectTransform.h"
@@ -33,25 +34,25 @@ EditConfirmPanel::EditConfirmPanel(QWidget* parent) : QWidget(parent) {
     RectTransform::Place(*textName, AnchoredRect::Fixed({0.5f, 1.f}, {880.f, 100.f}, {0.f, -50.f}));
     RectTransform::Of(*textName).SetPivot({0.5f, 1.f});
 
-    auto add = [&](RoundButton::Style style, const char* icon, const QString& caption, float y) {
+    auto add = [&](RoundButton::Style style, const char* icon, const char* captionTerm, float y) {
         auto* b = new RoundButton(card, style);
         b->SetIconName(icon);
-        b->SetCaption(caption, t.bodySize);
+        b->SetCaptionTerm(captionTerm, t.bodySize);
         RectTransform::Place(*b, AnchoredRect::Fixed({0.5f, 1.f}, {860.f, t.buttonSize}, {0.f, y}));
         RectTransform::Of(*b).SetPivot({0.5f, 1.f});
         return b;
     };
-    buttonEdit = add(RoundButton::Style::Filled, "pencil", QStringLiteral("Edit palette"), -170.f);
-    buttonDelete = add(RoundButton::Style::Tonal, "trash", QStringLiteral("Delete"), -330.f);
+    buttonEdit = add(RoundButton::Style::Filled, "pencil", "Palette_Edit", -170.f);
+    buttonDelete = add(RoundButton::Style::Tonal, "trash", "Palette_Delete", -330.f);
     buttonDelete->SetColors({1.f, 0.89f, 0.89f, 1.f}, {0.78f, 0.16f, 0.2f, 1.f});
-    buttonCancel = add(RoundButton::Style::Surface, "close", QStringLiteral("Cancel"), -490.f);
+    buttonCancel = add(RoundButton::Style::Surface, "close", "Palette_Cancel", -490.f);
     buttonCancel->setObjectName(QStringLiteral("Cancel"));
     hide();
 }
 
 void EditConfirmPanel::Show(const std::shared_ptr<ColorPack>& colorPack) {
     if (textName)
-        textName->SetText(colorPack ? colorPack->name : std::string());
+        PaletteName::Show(*textName, colorPack.get());
     show();
     raise();
 }

@@ -1,6 +1,7 @@
 #include "framework/UIManager.h"
 
 #include "engine/core/AppContext.h"
+#include "engine/core/AppLifecycle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -103,6 +104,10 @@ void UIManager::Prune() {
 }
 
 Ref<BaseMenu> UIManager::TryCacheUI(const std::string& identifier) {
+    if (IsShuttingDown()) {
+        Log::Info("UIManager: shutting down, \"" + identifier + "\" not made");
+        return {};
+    }
     EnsureSetup();
     Prune();
     auto& st = State();
@@ -139,6 +144,8 @@ Ref<BaseMenu> UIManager::TryCacheUI(const std::string& identifier) {
 }
 
 Ref<BaseMenu> UIManager::Show(const std::string& identifier, const UIParams& initParams) {
+    if (IsShuttingDown())
+        return {};
     TryCacheUI(identifier);
     auto& st = State();
     auto& stack = st.UICached[identifier];
@@ -369,6 +376,31 @@ bool UIManager::IsAlreadySetup() {
     return State().isAlreadySetup;
 }
 
+bool UIManager::IsShuttingDown() {
+    if (AppContext::Current().Lifecycle().IsShuttingDown())
+        return true;
+    const auto& st = State();
+    return st.isAlreadySetup && !st.root;
+}
+
+void UIManager::TakeInput(const BaseUI& owner, std::function<void()> onBack) {
+    ReleaseInput(owner);
+    State().inputOwners.push_back({&owner, owner.weak_from_this(), std::move(onBack)});
+}
+
+void UIManager::ReleaseInput(const BaseUI& owner) {
+    std::erase_if(State().inputOwners, [&](const UIManagerState::InputOwner& o) { return o.owner == &owner; });
+}
+
+bool UIManager::IsInputTaken() {
+    auto& owners = State().inputOwners;
+    std::erase_if(owners, [](const UIManagerState::InputOwner& o) {
+        auto life = o.life.lock();
+        return !life || !life->IsAlive();
+    });
+    return !owners.empty();
+}
+
 std::vector<Ref<BaseMenu>> UIManager::OpenedUIStack(eUILayer layer) {
     EnsureSetup();
     Prune();
@@ -397,12 +429,25 @@ void UIManager::Update() {
         return;
     if (auto top = GetCurrentMenuByLayer(eUILayer::Menu))
         top->UpdateActiveTime(Time::UnscaledDeltaTime());
+    const bool backHeld = AppContext::Current().GetInput().GetKey(Qt::Key_Escape);
+    if (!backHeld)
+        st.backKeyTaken = false;
     const double now = Time::UnscaledTime();
-    if (st.hasFocus && AppContext::Current().GetInput().GetKey(Qt::Key_Escape) && st.mLastBackeyTime < now) {
-        st.mLastBackeyTime = now + BackKeyRepeat;
-        if (auto menu = GetCurrentMenu(eUILayer::Top))
-            menu->HandleAndroidBack();
+    if (!st.hasFocus || !backHeld || st.mLastBackeyTime >= now)
+        return;
+    st.mLastBackeyTime = now + BackKeyRepeat;
+    if (IsInputTaken()) {
+        st.backKeyTaken = true;
+        // A copy: the owner may release itself while handling the key.
+        const auto onBack = st.inputOwners.back().onBack;
+        if (onBack)
+            onBack();
+        return;
     }
+    if (st.backKeyTaken)
+        return;
+    if (auto menu = GetCurrentMenu(eUILayer::Top))
+        menu->HandleAndroidBack();
 }
 
 void UIManager::OnApplicationFocus(bool focused) {

@@ -11,6 +11,12 @@
 //
 // The canvas: the app hands its window's canvas over with UseCanvas before the first
 // operation; without one the set-up makes its own (540 x 960 pixels), which tests grab.
+// While the app shuts down (IsShuttingDown) nothing opens: Show and TryCacheUI make and open
+// no screen, since the canvas may already be gone with the window.
+//
+// Input ownership: a full-screen layer outside the menu stacks (a full-screen ad) takes the
+// back key with TakeInput for as long as it is up; the screens below get no back key, and
+// a press the owner took is not passed on when the owner goes while the key is still down.
 // Main thread only.
 
 #include "base/SceneSingleton.h"
@@ -22,6 +28,7 @@
 #include "framework/UIParams.h"
 #include "framework/eUILayer.h"
 
+#include <functional>
 #include <string>
 
 namespace tintora {
@@ -80,6 +87,15 @@ public:
     static float ScreenScale();
     static const std::string& DefaultDataPath();
     static bool IsAlreadySetup();
+    // The app is ending, or the UI root is gone: no screen may open.
+    static bool IsShuttingDown();
+
+    // `owner` takes every back-key press (onBack runs instead of the screens' back actions)
+    // until ReleaseInput or until it is destroyed. The latest owner is served first.
+    static void TakeInput(const BaseUI& owner, std::function<void()> onBack);
+    static void ReleaseInput(const BaseUI& owner);
+    // Some full-screen layer owns the input now: screens leave their keys alone.
+    static bool IsInputTaken();
     // Open screens of a layer, oldest first (a copy).
     static std::vector<Ref<BaseMenu>> OpenedUIStack(eUILayer layer);
     // Closed screens cached under an identifier, bottom first (a copy).

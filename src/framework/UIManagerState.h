@@ -11,6 +11,7 @@
 #include "framework/UIRoot.h"
 
 #include <QPointer>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +39,16 @@ struct UIManagerState {
 
     // Unscaled seconds; the back key is accepted again once the clock has passed it.
     double mLastBackeyTime = -1.0;
+
+    struct InputOwner {
+        const BaseUI* owner = nullptr; // identity only; `life` says whether it still exists
+        std::weak_ptr<const Object> life;
+        std::function<void()> onBack;
+    };
+    // Latest last.
+    std::vector<InputOwner> inputOwners;
+    // A press an owner took: ignored until the key is let go.
+    bool backKeyTaken = false;
 
     ~UIManagerState() {
         // Screens' widgets go with their scene objects; the root and the banner strip are

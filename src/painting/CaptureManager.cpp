@@ -5,9 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/gfx/RenderTexture.h"
 #include "painting/LevelManager.h"
-#include "painting/VectorOutlineCapture.h"
+#include "painting/OutlineFit.h"
 
-#include <algorithm>
 
 namespace tintora {
 
@@ -25,18 +24,7 @@ Ref<Texture2D> CaptureManager::Capture() {
         content->SetActive(true);
     painted->sprite = picture->drawedSprite;
     outline->sprite = picture->outlineSprite;
-    // The outline covers the painting: stretched over it for a raster, fitted for a vector.
-    const Rect pb = picture->drawedSprite->LocalBounds();
-    if (outline->sprite) {
-        const Rect ob = outline->sprite->LocalBounds();
-        if (outline->sprite->IsVector()) {
-            const float fit = VectorOutlineCapture::FitScale(outline->sprite->WorldSize(), std::min(pb.width, pb.height));
-            outline->transform().localScale = {fit, fit, 1.f};
-        } else {
-            outline->transform().localScale = {ob.width > 0.f ? pb.width / ob.width : 1.f,
-                                               ob.height > 0.f ? pb.height / ob.height : 1.f, 1.f};
-        }
-    }
+    OutlineFit::Into(*outline, picture->drawedSprite->LocalBounds());
 
     auto target = RenderTexture::Create(w, h);
     captureCamera->targetTexture = target;

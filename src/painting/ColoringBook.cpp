@@ -3,6 +3,7 @@
 #include "engine/core/AppContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/gfx/AlphaChannel.h"
 #include "engine/paint/PaintableTexture.h"
 #include "painting/ColoringBookOutline.h"
 #include "painting/ShapeFit.h"
@@ -112,12 +113,14 @@ Ref<Texture2D> ColoringBook::GetCopyOfCurrentPaintedTextureWithOutline() {
     if (lw <= 0 || lh <= 0)
         return copy;
     const Color line = compositeMaterial.lineColor;
+    // A vector picture's raster is RGBA, a raster picture's alpha only.
+    const AlphaChannel coverage = AlphaChannel::Of(*lines);
     std::uint8_t* px = copy->Data();
     for (int y = 0; y < h; ++y) {
         const int ly = static_cast<int>(static_cast<long long>(y) * lh / h);
-        const std::uint8_t* lineRow = lines->Data() + static_cast<std::size_t>(ly) * lw;
         for (int x = 0; x < w; ++x) {
-            const float la = lineRow[static_cast<long long>(x) * lw / w] / 255.f * line.a;
+            const int lx = static_cast<int>(static_cast<long long>(x) * lw / w);
+            const float la = coverage.At(lx, ly) / 255.f * line.a;
             if (la <= 0.f)
                 continue;
             std::uint8_t* p = px + (static_cast<std::size_t>(y) * w + x) * 4;

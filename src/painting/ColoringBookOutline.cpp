@@ -1,6 +1,7 @@
 #include "painting/ColoringBookOutline.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/gfx/AlphaChannel.h"
 
 #include <QImage>
 #include <QPainter>
@@ -14,8 +15,7 @@ namespace tintora {
 
 namespace {
 
-// Where the alpha of a texture lives: byte offsets of pixel (x, y) = x * pixelStride +
-// y * rowStride from `base`. A texture without alpha reads as opaque through a zero stride.
+// A texture's alpha with the size and wrap its samples need.
 struct AlphaSource {
     const std::uint8_t* base;
     int pixelStride;
@@ -25,16 +25,9 @@ struct AlphaSource {
     bool clamp;
 
     explicit AlphaSource(const Texture2D& t)
-        : base(t.Data()), pixelStride(t.BytesPerPixel()), rowStride(t.Stride()), width(t.Width()),
-          height(t.Height()), clamp(t.wrapMode == WrapMode::Clamp) {
-        static constexpr std::uint8_t opaque = 255;
-        if (t.Format() == TextureFormat::RGBA32) {
-            base += 3;
-        } else if (t.Format() == TextureFormat::RGB24) {
-            base = &opaque;
-            pixelStride = rowStride = 0;
-        }
-    }
+        : AlphaSource(AlphaChannel::Of(t), t.Width(), t.Height(), t.wrapMode == WrapMode::Clamp) {}
+    AlphaSource(const AlphaChannel& a, int w, int h, bool c)
+        : base(a.base), pixelStride(a.pixelStride), rowStride(a.rowStride), width(w), height(h), clamp(c) {}
     int Wrap(int i, int n) const { return clamp ? std::clamp(i, 0, n - 1) : ((i % n) + n) % n; }
 };
 

@@ -1,17 +1,21 @@
 #include "painting/LevelManager.h"
 
+#include "catalogue/DrawingFolder.h"
 #include "catalogue/TextureManager.h"
 #include "engine/core/AppContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/TimeState.h"
 #include "engine/paint/PaintStateManager.h"
 #include "painting/BrushManager.h"
+#include "painting/OutlineFit.h"
 #include "painting/VectorOutlineCapture.h"
 #include "save/GameData.h"
+#include "save/SaveManager.h"
 
 #include <QString>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace tintora {
 
@@ -24,29 +28,6 @@ struct LevelManagerStatics {
 };
 
 LevelManagerStatics& Statics() { return AppContext::Current().Slot<LevelManagerStatics>(); }
-
-// Stretches an outline renderer (a child of the picture object) over the picture
-// renderer's rectangle.
-void StretchOver(SpriteRenderer& outline, const SpriteRenderer& picture) {
-    if (!outline.sprite || !picture.sprite)
-        return;
-    const Rect ob = outline.sprite->LocalBounds();
-    const Rect pb = picture.sprite->LocalBounds();
-    outline.transform().localPosition = {pb.center().x, pb.center().y, outline.transform().localPosition.z};
-    outline.transform().localScale = {ob.width > 0.f ? pb.width / ob.width : 1.f,
-                                      ob.height > 0.f ? pb.height / ob.height : 1.f, 1.f};
-}
-
-// Fits a vector outline into the picture renderer's rectangle keeping its aspect, as the svg
-// camera fits it into the raster.
-void FitInto(SpriteRenderer& outline, const SpriteRenderer& picture) {
-    if (!outline.sprite || !picture.sprite)
-        return;
-    const Rect pb = picture.sprite->LocalBounds();
-    const float fit = VectorOutlineCapture::FitScale(outline.sprite->WorldSize(), std::min(pb.width, pb.height));
-    outline.transform().localPosition = {pb.center().x, pb.center().y, outline.transform().localPosition.z};
-    outline.transform().localScale = {fit, fit, 1.f};
-}
 
 } // namespace
 
@@ -120,8 +101,8 @@ void LevelManager::SetUpVectorOutline(TextureConfigItem& picture) {
     if (coloringBookOutlineRenderer)
         coloringBookOutlineRenderer->SetEnabled(false);
     svgOutline->SetEnabled(true);
-    if (auto pictureRenderer = coloringBook->PaintableRenderer())
-        FitInto(*svgOutline, *pictureRenderer);
+    if (auto pictureRenderer = coloringBook->PaintableRenderer(); pictureRenderer && pictureRenderer->sprite)
+        OutlineFit::Into(*svgOutline, pictureRenderer->sprite->LocalBounds());
     coloringBook->SetOutlineTexture(picture.outlineTexture);
 }
 
@@ -136,8 +117,8 @@ void LevelManager::SetUpRasterOutline(TextureConfigItem& picture) {
     if (svgCamera)
         svgCamera->SetEnabled(false);
     coloringBookOutlineRenderer->sprite = picture.outlineSprite;
-    if (auto pictureRenderer = coloringBook->PaintableRenderer())
-        StretchOver(*coloringBookOutlineRenderer, *pictureRenderer);
+    if (auto pictureRenderer = coloringBook->PaintableRenderer(); pictureRenderer && pictureRenderer->sprite)
+        OutlineFit::Into(*coloringBookOutlineRenderer, pictureRenderer->sprite->LocalBounds());
     coloringBook->BuildOutlineTexture();
 }
 
@@ -152,12 +133,27 @@ void LevelManager::ClearLevel() {
         container->SetActive(false);
 }
 
-void LevelManager::SaveTexture() {
+PaintingSaveError LevelManager::SaveTexture() {
+    if (!paintableTexture || !textureConfigItem)
+        return PaintingSaveError::NoPainting;
+    const std::string& name = textureConfigItem->textureName;
     Ref<Texture2D> copy = paintableTexture->GetReadableCopy();
+    TextureManager& store = TextureManager::I();
+    if (!store.SaveTexture(copy, name)) {
+        // Only the failure path pays for a second encode: its size tells a full disk apart.
+        const auto bytes = copy ? static_cast<std::int64_t>(copy->EncodeToPNG().size()) : 0;
+        const PaintingSaveError reason =
+            copy ? DrawingFolder::WhyNotSaved(name, bytes) : PaintingSaveError::NoPainting;
+        if (copy)
+            copy->Destroy();
+        Log::Error("The painting of \"" + name + "\" was not saved; it stays open");
+        return reason;
+    }
     textureConfigItem->UpdateDrawTexture(copy);
-    TextureManager::I().SaveTexture(copy, textureConfigItem->textureName);
-    TextureManager::I().AddMorePaintTextures(textureConfigItem);
-    GameData::I().SetTextureIsPainted(textureConfigItem->textureName, true);
+    store.AddMorePaintTextures(textureConfigItem);
+    GameData::I().SetTextureIsPainted(name, true);
+    SaveManager::I().Save();
+    return PaintingSaveError::None;
 }
 
 void LevelManager::Undo() { PaintStateManager::Current().UndoAll(); }

@@ -12,6 +12,7 @@
 // class-wide, held by the app context. Main thread only.
 
 #include "base/SceneSingleton.h"
+#include "catalogue/PaintingSaveError.h"
 #include "catalogue/TextureConfigItem.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -60,9 +61,13 @@ public:
     void LoadLevel();
     // Wipes every paint layer and all undo history, stops the brushes, hides the scene.
     void ClearLevel();
-    // Copies the paint layer, installs it on the picture, writes its file, adds the picture
-    // to the library and marks it painted.
-    void SaveTexture();
+    // Copies the paint layer and writes it as the picture's file. Only once the file is
+    // written does the copy become the picture's painting, the picture join the library and
+    // the record mark it painted — and the record is written at once, so that a painting on
+    // disk is never missing from the record for longer than that write. On a failed write
+    // nothing changes (the session stays open with its strokes and undo history) and the
+    // reason is returned; the record is not written either.
+    PaintingSaveError SaveTexture();
     void Undo();
     void Redo();
     void OnReadColor(const Color& color);

@@ -1,6 +1,7 @@
 #include "painting/SegmentBuilder.h"
 
 #include "engine/core/AppContext.h"
+#include "engine/gfx/AlphaChannel.h"
 
 #include <algorithm>
 #include <bit>
@@ -48,22 +49,9 @@ int SegmentBuilder::OpenAlphaCutoff(float threshold) {
 }
 
 void SegmentBuilder::BuildSegments(const Texture2D& texture, float outlineThreshold) {
-    const int w = texture.Width();
-    const int h = texture.Height();
-    switch (texture.Format()) {
-    case TextureFormat::Alpha8:
-        BuildSegments(texture.Data(), w, h, 1, w, outlineThreshold);
-        break;
-    case TextureFormat::RGBA32:
-        BuildSegments(texture.Data() + 3, w, h, 4, 4 * w, outlineThreshold);
-        break;
-    case TextureFormat::RGB24: {
-        // No alpha channel: every pixel reads as fully opaque.
-        static constexpr std::uint8_t opaque = 255;
-        BuildSegments(&opaque, w, h, 0, 0, outlineThreshold);
-        break;
-    }
-    }
+    const AlphaChannel alpha = AlphaChannel::Of(texture);
+    BuildSegments(alpha.base, texture.Width(), texture.Height(), alpha.pixelStride, alpha.rowStride,
+                  outlineThreshold);
 }
 
 void SegmentBuilder::BuildSegments(const std::uint8_t* alpha, int width, int height, int pixelStride,

@@ -56,6 +56,10 @@ void ZoomAndPan2::ResetView() {
     cam.SetWorldPosition({0.f, defaultY});
     const float aspect = mainCamera->Aspect();
     mainCamera->orthographicSize = aspect > PortraitAspect ? ResetSize : NarrowWidth / aspect;
+    // The brushes follow the new view, or strokes keep the width of the last picture's zoom.
+    // A narrow screen's reset view is wider than any zoom; the brushes take the widest zoom's
+    // scale there, the one its next zoom step settles at.
+    BrushManager::I().OnPenScale(std::min(mainCamera->orthographicSize, maxCameraSize) / UnitPenSize);
 }
 
 void ZoomAndPan2::MobileIdle(const Input& input) {

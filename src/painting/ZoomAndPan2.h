@@ -8,8 +8,8 @@
 //
 // Two-finger gestures are always honoured (no stroke locks them out), and painting resumes
 // as soon as every finger is lifted. A picture load puts the camera at (0, defaultY) with a
-// half-height of 10, or 11.24 / aspect on screens narrower than 9:16; the brush scale is
-// left as it is. Main thread only, once per frame.
+// half-height of 10, or 11.24 / aspect on screens narrower than 9:16, and rescales the
+// brushes to that view (at most to maxCameraSize / 10). Main thread only, once per frame.
 
 #include "engine/gfx/Camera.h"
 #include "painting/ViewNavigation.h"

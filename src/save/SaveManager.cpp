@@ -47,25 +47,67 @@ bool SaveManager::CheckSaveFolder() {
     return true;
 }
 
-std::string SaveManager::ReadRecordText(const std::string& path) {
-    if (!FileUtil::Exists(path))
-        return {};
+namespace {
+// Reads a record file and hands it to the object: true when the text is a JSON object that
+// SetData took; else false with the reason.
+bool TakeFile(ISave& save, const std::string& path, std::string& text, std::string& reason) {
     QByteArray bytes;
-    std::string reason;
-    if (FileUtil::ReadFile(path, bytes, &reason)) {
-        std::string text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-        nlohmann::json doc;
-        if (JsonHelper::ParseObject(text, doc, &reason))
-            return text;
-        if (bytes.isEmpty())
-            reason = "empty file";
+    if (!FileUtil::ReadFile(path, bytes, &reason))
+        return false;
+    if (bytes.isEmpty()) {
+        reason = "empty file";
+        return false;
     }
-    // Never let the next save overwrite the only copy of what the user had.
+    text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    nlohmann::json doc;
+    if (!JsonHelper::ParseObject(text, doc, &reason))
+        return false;
+    try {
+        save.SetData(text);
+    } catch (const std::exception& e) {
+        reason = e.what();
+        return false;
+    }
+    return true;
+}
+
+// Moves a damaged file out of the way and says where it went, for the log.
+std::string KeepAside(const std::string& path) {
+    // Never let a later save overwrite the only copy of what the user had.
     const std::string aside = FileUtil::SetAside(path);
-    Log::Error("Save file " + path + " is damaged (" + reason + "); " +
-               (aside.empty() ? std::string("it could not be moved aside") : "kept as " + aside) +
-               "; loading defaults");
-    return {};
+    return aside.empty() ? std::string("it could not be moved aside") : "kept as " + aside;
+}
+} // namespace
+
+void SaveManager::LoadRecord(ISave& save) {
+    RecordState& state = records[save.SaveId()];
+    const std::string path = FileUtil::Join(saveFolder, save.SaveId());
+    std::string text;
+    std::string reason;
+    if (!FileUtil::Exists(path)) {
+        save.SetData(std::string());
+        state = {RecordSource::Fresh, {}};
+        return;
+    }
+    if (TakeFile(save, path, text, reason)) {
+        state = {RecordSource::File, text};
+        return;
+    }
+    std::string message = "Save file " + path + " is damaged (" + reason + "); " + KeepAside(path);
+    const std::string previous = path + PreviousSuffix;
+    if (FileUtil::Exists(previous)) {
+        if (TakeFile(save, previous, text, reason)) {
+            state = {RecordSource::Previous, text};
+            Log::Error(message + "; loading its last good copy " + previous);
+            return;
+        }
+        message += "; its last good copy is damaged too (" + reason + "), " + KeepAside(previous);
+    } else {
+        message += "; there is no last good copy";
+    }
+    save.SetData(std::string());
+    state = {RecordSource::Lost, {}};
+    Log::Error(message + "; loading defaults");
 }
 
 void SaveManager::Load() {
@@ -76,37 +118,46 @@ void SaveManager::Load() {
         auto save = weak.lock();
         if (!save)
             continue;
-        const std::string path = FileUtil::Join(saveFolder, save->SaveId());
-        const std::string text = hasFolder ? ReadRecordText(path) : std::string();
-        if (text.empty()) {
-            save->SetData(text);
+        if (hasFolder) {
+            LoadRecord(*save);
         } else {
-            try {
-                save->SetData(text);
-            } catch (const std::exception& e) {
-                // A JSON object the record could not take: treated like a damaged file.
-                const std::string aside = FileUtil::SetAside(path);
-                Log::Error("Save file " + path + " cannot be loaded (" + e.what() + "); kept as " + aside +
-                           "; loading defaults");
-                save->SetData(std::string());
-            }
+            save->SetData(std::string());
+            records[save->SaveId()] = {RecordSource::Fresh, {}};
         }
         save->SetIsLoaded(true);
     }
 }
 
-void SaveManager::Save() {
+RecordSource SaveManager::SourceOf(const std::string& saveId) const {
+    const auto it = records.find(saveId);
+    return it == records.end() ? RecordSource::None : it->second.source;
+}
+
+bool SaveManager::Save() {
     if (!CheckSaveFolder())
-        return;
+        return false;
     const auto saves = _saves;
     for (const auto& weak : saves) {
         auto save = weak.lock();
         if (!save || !save->ShouldSave())
             continue;
         const std::string path = FileUtil::Join(saveFolder, save->SaveId());
-        if (!SaveFile(path, JsonHelper::Dump(save->GetData())))
-            return;
+        const std::string text = JsonHelper::Dump(save->GetData());
+        if (!SaveFile(path, text))
+            return false;
+        KeepPrevious(save->SaveId(), text);
     }
+    return true;
+}
+
+void SaveManager::KeepPrevious(const std::string& saveId, const std::string& written) {
+    RecordState& state = records[saveId];
+    // Only now, with the new file safely in place, may the copy one save back be replaced: a
+    // crash before this leaves the older copy, never none. A failed copy is logged by
+    // SaveFile; the record itself is safe.
+    if (!state.lastGood.empty() && state.lastGood != written)
+        SaveFile(FileUtil::Join(saveFolder, saveId + PreviousSuffix), state.lastGood);
+    state.lastGood = written;
 }
 
 bool SaveManager::SaveFile(const std::string& destination, const std::string& data) {

@@ -25,11 +25,21 @@ TEST(CommandLine, RefusesBadUsage) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frobnicate"},         {"--data-dir"},           {"--demo", "--no-ads"}, {"--loading-seconds", "x"},
         {"--loading-seconds", "-1"}, {"--loading-seconds", "nan"}, {"--regions"},
+        {"--analytics"},          {"--analytics", "no"},
     };
     for (const auto& args : bad) {
         CommandLine c;
         std::string error;
         EXPECT_FALSE(CommandLine::Parse(args, c, &error)) << args[0];
         EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(CommandLine, AnalyticsIsOnOffOrLeftAlone) {
+    for (const auto& [args, expected] : std::vector<std::pair<std::vector<std::string>, std::optional<bool>>>{
+             {{"--analytics", "off"}, false}, {{"--analytics", "on"}, true}, {{}, std::nullopt}}) {
+        CommandLine c;
+        ASSERT_TRUE(CommandLine::Parse(args, c, nullptr));
+        EXPECT_EQ(c.analytics, expected);
     }
 }

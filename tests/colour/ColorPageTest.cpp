@@ -7,10 +7,14 @@
 #include "colour/CustomSubPageTab.h"
 #include "colour/EditConfirmPanel.h"
 #include "colour/NewPaletteColorItem.h"
+#include "colour/PaletteName.h"
 #include "colour/SwatchFace.h"
+#include "engine/ui/MemoryLocalization.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/RoundButton.h"
 #include "engine/ui/TextLabel.h"
+#include "screens/widgets/BannerSpace.h"
+#include "services/ads/AdsSDK.h"
 #include "services/ads/AdsTimeManager.h"
 
 using namespace tintora;
@@ -81,7 +85,7 @@ TEST_F(ColorPageTest, PlusSavesTheRecentColoursAsTheNextCustomPalette) {
     ASSERT_TRUE(editor);
     ASSERT_TRUE(editor->pack);
     EXPECT_EQ(editor->pack->packId, "3");
-    EXPECT_EQ(editor->pack->name, "New Palette 3");
+    EXPECT_EQ(editor->pack->name, "New palette 3") << "the new palette's name in the language shown";
     EXPECT_EQ(editor->pack->type, ColorPackType::Custom);
     EXPECT_NE(editor->pack, GameData::I().GetRecentPack());
     EXPECT_EQ(editor->pack->colors[0]->color, Color::Red());
@@ -94,7 +98,7 @@ TEST_F(ColorPageTest, PlusSavesTheRecentColoursAsTheNextCustomPalette) {
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows.back()->GetColorPack(), editor->pack);
     EXPECT_NE(dynamic_cast<CustomColorPageItem*>(rows.back().data()), nullptr);
-    EXPECT_EQ(rows.back()->textName->Text(), QStringLiteral("New Palette 3"));
+    EXPECT_EQ(rows.back()->textName->Text(), QStringLiteral("New palette 3"));
 }
 
 TEST_F(ColorPageTest, NewPaletteIsTenEmptySwatchesShownWhite) {
@@ -160,6 +164,29 @@ TEST_F(ColorPageTest, TappingARowShowsItsPaletteAndClosingLeavesTheAdTimersIgnor
     Page().buttonClose->click();
     EXPECT_FALSE(Page().IsOpen());
     EXPECT_TRUE(timer->ignoreMenuList.empty());
+}
+
+TEST_F(ColorPageTest, TheBottomBarStaysAboveTheBannerOnEveryOpening) {
+    OpenHost();
+    auto sdk = GameObject::Create("AdsSDK")->AddComponent<AdsSDK>();
+    sdk->objBannerLayout->SetActive(true);
+    Frames(1);
+    const float banner = BannerSpace::Height();
+    ASSERT_GT(banner, 0.f);
+    QWidget& canvas = UIManager::UICanvas();
+    const QWidget& bannerWidget = sdk->objBannerLayout->GetComponent<BaseUI>()->Widget();
+    const QRect bannerRect(bannerWidget.mapTo(&canvas, QPoint(0, 0)), bannerWidget.size());
+    for (int opening = 1; opening <= 3; ++opening) {
+        SCOPED_TRACE(opening);
+        OpenPage();
+        Frames(1);
+        EXPECT_FLOAT_EQ(RectTransform::Of(*Page().transBottom).anchoredPosition().y, banner);
+        const QRect bar(Page().transBottom->mapTo(&canvas, QPoint(0, 0)), Page().transBottom->size());
+        EXPECT_FALSE(bar.intersects(bannerRect)) << "bar " << bar.y() << "+" << bar.height() << ", banner at "
+                                                 << bannerRect.y();
+        Page().Close();
+        Frames(1);
+    }
 }
 
 TEST_F(ColorPageTest, DeletingACustomPaletteRemovesItsRowAndTheSavedPalette) {
@@ -249,4 +276,55 @@ TEST_F(ColorPageTest, PointerDragsOnARowScrollTheListOrChangeTheTab) {
     EXPECT_EQ(Page().tabScroller->CurrentIndex(), ColorPage::GradientTab);
     EXPECT_EQ(Page()._selectedTab, Page().tabs[ColorPage::GradientTab]);
     EXPECT_TRUE(host->calls.empty()); // neither drag chose the swatch
+}
+
+TEST_F(ColorPageTest, EmptySlotsOfACustomPaletteCannotBeChosenOnThePageOrInTheStrip) {
+    auto mine = StoreCustom("1");
+    for (auto& swatch : mine->colors)
+        swatch->color = Color::Clear(); // as the editor saves slots never filled
+    mine->colors[0]->color = Color::Red();
+    OpenHost();
+    OpenPage();
+    ColorPageItem& row = *Tab(ColorPage::CustomTab).items[1];
+    ASSERT_EQ(row.GetColorPack(), mine);
+    GameData& data = GameData::I();
+    const std::string packBefore = data.CurrentColorPackId();
+    const int slotBefore = data.IndexOnColorPack();
+    const Color colourBefore = data.CurrentColor();
+
+    row.items[3]->click();
+    EXPECT_TRUE(host->calls.empty()) << "an empty slot on the page is no colour";
+    EXPECT_EQ(data.CurrentColorPackId(), packBefore);
+    EXPECT_EQ(data.IndexOnColorPack(), slotBefore);
+    EXPECT_EQ(data.CurrentColor(), colourBefore);
+    EXPECT_TRUE(Page().IsOpen());
+    row.items[0]->click();
+    EXPECT_EQ(host->lastSelected, mine->colors[0]) << "its filled slot is";
+
+    host->calls.clear();
+    ColorItem& empty = *host->strip->pages.at(static_cast<size_t>(host->strip->currentIndex))->colorItems[3];
+    ASSERT_EQ(empty.Config(), mine->colors[3]);
+    empty.click();
+    EXPECT_TRUE(host->calls.empty()) << "nor in the strip";
+    EXPECT_EQ(data.IndexOnColorPack(), 0);
+    EXPECT_FALSE(empty.IsSelected());
+}
+
+TEST_F(ColorPageTest, TheAppsPalettesShowTheirNamesInTheLanguageAndTheUsersKeepTheirs) {
+    StoreCustom("1");
+    auto table = std::make_shared<MemoryLocalization>("en");
+    const std::string basic = PaletteName::Term(*Palettes().colorPacks[0]);
+    table->SetTerm("fr", basic, "Basiques");
+    table->SetTerm("fr", "PaletteName_RecentColors", "Couleurs récentes");
+    Localization::Install(table);
+    OpenHost();
+    OpenPage();
+    ColorSubPage& plain = Tab(ColorPage::PlainTab);
+    const std::string stored = Palettes().colorPacks[0]->name;
+    EXPECT_EQ(plain.items[1]->textName->Text().toStdString(), stored) << "no translation: the stored name";
+    table->SetCurrentLanguage("fr");
+    EXPECT_EQ(plain.items[0]->textName->Text(), QStringLiteral("Couleurs récentes"));
+    EXPECT_EQ(plain.items[1]->textName->Text(), QStringLiteral("Basiques"));
+    EXPECT_EQ(Palettes().colorPacks[0]->name, stored) << "the stored name is unchanged";
+    EXPECT_EQ(Tab(ColorPage::CustomTab).items[1]->textName->Text(), QStringLiteral("Mine 1"));
 }

@@ -41,7 +41,7 @@ protected:
 
 TEST_P(ColourShotsTest, ColourPageTabsAndTheEditor) {
     // The app's own texts, so the pictures show what a user reads.
-    Localization::Install(TermLocalization::LoadFromResources());
+    Localization::Install(TermLocalization::LoadFromResources(QLocale::c()));
     auto mine = std::make_shared<ColorPack>();
     mine->packId = "1";
     mine->name = "Sunday garden";

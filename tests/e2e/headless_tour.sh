@@ -22,10 +22,12 @@ for step in colour-page pencil rate published; do
   [ "$n" -gt 50 ] || fail "$step screenshot looks empty ($n colours)"
 done
 
-# One publish, one picture: pic_<time>.jpg, a real JPEG of the painted picture.
+# One publish, one picture named by the local date and time ("Tintora 2026-12-30
+# 06-45-12.jpg"), a real JPEG of the painted picture.
 pictures=$(find "$scratch/gallery" -type f 2>/dev/null || true)
 [ "$(echo "$pictures" | grep -c .)" = 1 ] || fail "gallery holds: ${pictures:-nothing}"
-[[ "$pictures" =~ ^"$scratch"/gallery/Tintora/pic_-?[0-9]+\.jpg$ ]] || fail "gallery file is $pictures"
+[[ "$pictures" =~ ^"$scratch"/gallery/Tintora/Tintora\ [0-9]{4}-[0-9]{2}-[0-9]{2}\ [0-9]{2}-[0-9]{2}-[0-9]{2}\.jpg$ ]] ||
+  fail "gallery file is $pictures"
 [ "$(identify -format %m "$pictures")" = JPEG ] || fail "gallery file is no JPEG"
 n=$(colours "$pictures")
 [ "$n" -gt 50 ] || fail "gallery picture looks empty ($n colours)"

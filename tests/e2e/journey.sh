@@ -105,8 +105,9 @@ bucket=(350 1580); brush=(568 1580); pencil=(786 1580)
 undo=(456 104); done_button=(890 104); pick=(104 276)
 swatch() { echo $(( 76 + 103 * ($1 - 1) )) 1290; } # the strip's Nth swatch
 palette_title=(546 1124); slider_knob=(536 1424)
-# Picture regions: the picture (2048 x 2048 pixels) fills the square 148..934 x 208..994.
-on_picture() { echo $(( 148 + $1 * 786 / 2048 )) $(( 208 + $2 * 786 / 2048 )); }
+# Picture regions: the picture (2048 x 2048 pixels) fills the square 188..892 x 249..953,
+# clear of the side buttons.
+on_picture() { echo $(( 188 + $1 * 704 / 2048 )) $(( 249 + $2 * 704 / 2048 )); }
 # Points deep inside four regions (60 pixels or more from their lines).
 region_a=(1280 1440); region_b=(1640 1520); region_c=(640 980); region_d=(700 1420)
 orange=FB8C00; yellow=FDD835; green=2E7D32; light_blue=29B6F6; purple=7E57C2 # the "Basic" palette
@@ -165,8 +166,10 @@ tap "${done_button[@]}"                               # saved
 shot saved
 tap 540 1440                                          # publish
 shot rate
-ls "$gallery"/Tintora/pic_-*.jpg >/dev/null 2>&1 || fail "publishing wrote no JPEG into the gallery's Tintora album"
-jpeg=$(ls "$gallery"/Tintora/pic_-*.jpg | head -n 1)
+ls "$gallery"/Tintora/Tintora\ *.jpg >/dev/null 2>&1 || fail "publishing wrote no JPEG into the gallery's Tintora album"
+jpeg=$(ls "$gallery"/Tintora/Tintora\ *.jpg | head -n 1)
+[[ "$(basename "$jpeg")" =~ ^Tintora\ [0-9]{4}-[0-9]{2}-[0-9]{2}\ [0-9]{2}-[0-9]{2}-[0-9]{2}\.jpg$ ]] ||
+  fail "the gallery file is named $(basename "$jpeg"), not by the local date and time"
 [ "$(identify -format %m "$jpeg")" = JPEG ] || fail "$jpeg is not a JPEG"
 tap 350 1274                                          # not now
 tap 840 1440                                          # home

@@ -263,6 +263,55 @@ TEST_F(UIManagerTest, BackKeyIsIgnoredWithoutFocus) {
     EXPECT_EQ(As<RecordingMenu>(a).backCount, 1);
 }
 
+TEST_F(UIManagerTest, AnInputOwnerTakesTheBackKeyAndAPressItTookIsNotPassedOn) {
+    auto a = UIManager::Show("A");
+    auto overlay = GameObject::Create("FullScreenAd");
+    auto owner = overlay->AddComponent<BaseUI>();
+    int ownerBacks = 0;
+    UIManager::TakeInput(*owner, [&] { ++ownerBacks; });
+    EXPECT_TRUE(UIManager::IsInputTaken());
+
+    HoldBack(true);
+    ctx.Loop().StepFrames(20);
+    EXPECT_EQ(ownerBacks, 3) << "the owner gets the presses and their repetitions";
+    EXPECT_EQ(As<RecordingMenu>(a).backCount, 0);
+
+    // The owner goes while the key is still down: the screen below must not get that press.
+    UIManager::ReleaseInput(*owner);
+    ctx.Loop().StepFrames(20);
+    EXPECT_EQ(As<RecordingMenu>(a).backCount, 0);
+    HoldBack(false);
+    ctx.Loop().StepFrames(10);
+    HoldBack(true);
+    ctx.Loop().StepFrames(1);
+    EXPECT_EQ(As<RecordingMenu>(a).backCount, 1) << "a new press reaches the screen again";
+    HoldBack(false);
+
+    // An owner destroyed without releasing no longer holds the input.
+    UIManager::TakeInput(*owner, [&] { ++ownerBacks; });
+    overlay->Destroy();
+    EXPECT_FALSE(UIManager::IsInputTaken());
+}
+
+TEST_F(UIManagerTest, NothingOpensWhileTheAppShutsDown) {
+    UIManager::Show("A");
+    ctx.Lifecycle().NotifyQuit();
+    EXPECT_TRUE(UIManager::IsShuttingDown());
+    EXPECT_FALSE(UIManager::Show("P1"));
+    EXPECT_FALSE(UIManager::TryCacheUI("B"));
+    EXPECT_TRUE(UIManager::OpenedUIStack(eUILayer::Popup).empty());
+}
+
+TEST_F(UIManagerTest, AGoneRootCountsAsShuttingDown) {
+    auto canvas = std::make_unique<UICanvas>();
+    UIManager::UseCanvas(*canvas);
+    UIManager::Show("A");
+    EXPECT_FALSE(UIManager::IsShuttingDown());
+    canvas.reset(); // the window went first, with the root inside it
+    EXPECT_TRUE(UIManager::IsShuttingDown());
+    EXPECT_FALSE(UIManager::Show("B"));
+}
+
 TEST_F(UIManagerTest, BannerAreaShrinksTheRootAndFitsTheStrip) {
     UIManager::I();
     const float h = UIManager::UICanvas().SizeInUnits().y;

@@ -173,22 +173,6 @@ TEST_F(UiTest, ButtonCaptionsBoundToATermFollowTheLanguageForTheButtonsLife) {
     table->SetCurrentLanguage("Vietnamese");
 }
 
-TEST_F(UiTest, LongTextShrinksToFitDownToItsMinimum) {
-    UICanvas canvas;
-    canvas.resize(540, 960);
-    auto* label = new TextLabel(&canvas); // owned by the canvas
-    RectTransform::Place(*label, AnchoredRect::Fixed({0.5f, 0.5f}, {300.f, 120.f}));
-    label->SetFontSize(60.f);
-    label->SetText(QStringLiteral("A rather long caption"));
-    EXPECT_FLOAT_EQ(label->FittedFontSize(), 60.f) << "no minimum: never shrinks";
-    label->SetMinFontSize(20.f);
-    const float fitted = label->FittedFontSize();
-    EXPECT_LT(fitted, 60.f);
-    EXPECT_GE(fitted, 20.f);
-    label->SetText(QStringLiteral("Hi"));
-    EXPECT_FLOAT_EQ(label->FittedFontSize(), 60.f);
-}
-
 TEST_F(UiTest, RoundButtonShrinksWhilePressedAndClicksOnRelease) {
     UICanvas canvas;
     canvas.resize(540, 960);

@@ -1,4 +1,5 @@
 #include "engine/core/AppContext.h"
+#include "engine/core/ExclusiveFile.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/platform/DesktopGallerySaver.h"
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <optional>
+#include <utility>
+#include <vector>
 
 using namespace tintora;
 using namespace tintora::test;
@@ -28,14 +31,69 @@ TEST_F(DesktopGallery, DesktopGalleryWritesIntoItsAlbumFolderAndReportsLater) {
     EXPECT_EQ(saver.RequestPermission(), PermissionRequest::Completed);
     EXPECT_TRUE(QDir(QString::fromStdString(gallery + "/Tintora")).exists());
     std::optional<GallerySaveResult> report;
-    saver.SaveImage("jpeg bytes", "Tintora", "pic_-1.jpg", [&](const GallerySaveResult& r) { report = r; });
+    saver.SaveImage("jpeg bytes", "Tintora", "a.jpg", [&](const GallerySaveResult& r) { report = r; });
     EXPECT_FALSE(report) << "the report comes in a later frame";
     ctx.Loop().StepFrames(2);
     ASSERT_TRUE(report);
     EXPECT_TRUE(report->saved);
+    EXPECT_EQ(report->detail, gallery + "/Tintora/a.jpg");
     QByteArray bytes;
-    ASSERT_TRUE(FileUtil::ReadFile(gallery + "/Tintora/pic_-1.jpg", bytes));
+    ASSERT_TRUE(FileUtil::ReadFile(gallery + "/Tintora/a.jpg", bytes));
     EXPECT_EQ(bytes, QByteArray("jpeg bytes"));
+    EXPECT_EQ(QDir(QString::fromStdString(gallery + "/Tintora")).entryList(QDir::Files | QDir::Hidden).size(), 1)
+        << "no temporary file left beside it";
+}
+
+TEST_F(DesktopGallery, DesktopGalleryNeverWritesOverAnImageAlreadyThere) {
+    const std::string album = dir.File("Pictures/Tintora");
+    ASSERT_TRUE(FileUtil::WriteFileAtomically(album + "/a.jpg", "first"));
+    ASSERT_TRUE(FileUtil::WriteFileAtomically(album + "/a (3).jpg", "made by someone else"));
+    DesktopGallerySaver saver(dir.File("Pictures"));
+    std::vector<std::string> written;
+    for (const char* bytes : {"second", "third"})
+        saver.SaveImage(bytes, "Tintora", "a.jpg", [&](const GallerySaveResult& r) {
+            EXPECT_TRUE(r.saved) << r.detail;
+            written.push_back(r.detail);
+        });
+    ctx.Loop().StepFrames(2);
+    EXPECT_EQ(written, (std::vector<std::string>{album + "/a (2).jpg", album + "/a (4).jpg"}));
+    const std::pair<const char*, const char*> expected[] = {
+        {"a.jpg", "first"}, {"a (2).jpg", "second"}, {"a (3).jpg", "made by someone else"}, {"a (4).jpg", "third"}};
+    for (const auto& [name, bytes] : expected) {
+        QByteArray content;
+        ASSERT_TRUE(FileUtil::ReadFile(album + "/" + name, content)) << name;
+        EXPECT_EQ(content, QByteArray(bytes)) << name;
+    }
+    EXPECT_EQ(QDir(QString::fromStdString(album)).entryList(QDir::Files | QDir::Hidden).size(), 4);
+}
+
+TEST_F(DesktopGallery, AFailedSaveSaysWhyAndLeavesNothingBehind) {
+    // Where the album should be there is a file: found only when the image is written.
+    QFile blocker(QString::fromStdString(dir.File("Pictures/Tintora")));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir.File("Pictures"))));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    DesktopGallerySaver saver(dir.File("Pictures"));
+    std::optional<GallerySaveResult> report;
+    saver.SaveImage("x", "Tintora", "a.jpg", [&](const GallerySaveResult& r) { report = r; });
+    ctx.Loop().StepFrames(2);
+    ASSERT_TRUE(report);
+    EXPECT_FALSE(report->saved);
+    EXPECT_NE(report->detail.find("Not a directory"), std::string::npos) << report->detail;
+    EXPECT_EQ(QDir(QString::fromStdString(dir.File("Pictures"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(DesktopGallery, AMoveIntoATakenNameLeavesBothFilesAsTheyWere) {
+    ASSERT_TRUE(FileUtil::WriteFileAtomically(dir.File("new"), "new"));
+    ASSERT_TRUE(FileUtil::WriteFileAtomically(dir.File("old"), "old"));
+    EXPECT_EQ(ExclusiveFile::MoveIfFree(dir.File("new"), dir.File("old")), ExclusiveFile::Move::NameTaken);
+    QByteArray a, b;
+    ASSERT_TRUE(FileUtil::ReadFile(dir.File("new"), a));
+    ASSERT_TRUE(FileUtil::ReadFile(dir.File("old"), b));
+    EXPECT_EQ(a, QByteArray("new"));
+    EXPECT_EQ(b, QByteArray("old"));
+    EXPECT_EQ(ExclusiveFile::MoveIfFree(dir.File("new"), dir.File("free")), ExclusiveFile::Move::Done);
+    EXPECT_FALSE(FileUtil::Exists(dir.File("new")));
 }
 
 TEST_F(DesktopGallery, DesktopGalleryRefusesWhereItCannotWriteAndNamesThatAreNoPlainNames) {
@@ -72,21 +130,22 @@ TEST(StorePage, TheDesktopOpensMarketAddressesOnTheStoresWebSite) {
         EXPECT_EQ(DesktopStorePageOpener::DesktopAddress(c.url), c.desktop) << c.url;
 }
 
-TEST(GalleryName, LocalBinaryDateOfAKnownMoment) {
-    // 2024-05-06 10:00 UTC is 638505864000000000 ticks after 0001-01-01; the local-time bit
-    // makes it 638505864000000000 - 2^63.
-    const QDateTime moment(QDate(2024, 5, 6), QTime(10, 0), Qt::UTC);
-    EXPECT_EQ(GalleryFileName::BinaryDate(moment), -8584866172854775808LL);
-    EXPECT_EQ(GalleryFileName::ForBinaryDate(-8584866172854775808LL), "pic_-8584866172854775808.jpg");
-    EXPECT_LT(GalleryFileName::BinaryDate(moment), GalleryFileName::BinaryDate(moment.addMSecs(1)))
-        << "grows with time";
-
-    GalleryFileName names;
-    const std::string first = names.Next(moment);
-    EXPECT_EQ(first, "pic_-8584866172854775808.jpg");
-    EXPECT_EQ(names.Next(moment), "pic_-8584866172854775807.jpg")
-        << "the same millisecond gets the next tick";
-    EXPECT_EQ(names.Next(moment.addSecs(-5)), "pic_-8584866172854775806.jpg") << "never back in time";
+TEST(GalleryName, TheLocalDateAndTimeToTheSecondAndANumberForATakenName) {
+    EXPECT_EQ(GalleryFileName::For(QDateTime(QDate(2026, 12, 30), QTime(6, 45, 12, 900))),
+              "Tintora 2026-12-30 06-45-12.jpg");
+    EXPECT_EQ(GalleryFileName::For(QDateTime(QDate(2027, 1, 2), QTime(23, 5, 9))), "Tintora 2027-01-02 23-05-09.jpg");
+    struct Case {
+        const char* name;
+        int n;
+        const char* numbered;
+    };
+    const Case cases[] = {{"Tintora 2026-12-30 06-45-12.jpg", 1, "Tintora 2026-12-30 06-45-12.jpg"},
+                          {"Tintora 2026-12-30 06-45-12.jpg", 2, "Tintora 2026-12-30 06-45-12 (2).jpg"},
+                          {"a.b.png", 10, "a.b (10).png"},
+                          {"plain", 2, "plain (2)"},
+                          {".hidden", 3, ".hidden (3)"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ExclusiveFile::Numbered(c.name, c.n), c.numbered) << c.name << " " << c.n;
 }
 
 } // namespace

@@ -5,9 +5,13 @@
 #include "colour/ColorPage.h"
 #include "colour/ColorPageColorItem.h"
 #include "colour/GradientGenerator.h"
+#include "colour/SwatchFace.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "support/TempDir.h"
 #include "engine/paint/ColorReader.h"
 #include "engine/paint/PaintStateManager.h"
+#include "engine/platform/QtInputBridge.h"
 #include "engine/ui/RectTransform.h"
 #include "painting/BrushManager.h"
 #include "painting/ColoringBookMasker.h"
@@ -17,6 +21,8 @@
 #include "services/ads/AdsTimeManager.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace tintora;
@@ -214,6 +220,42 @@ TEST_F(GameTest, PickingTakesEveryColourUnderTheFingerAndEndsAtTheRelease) {
     EXPECT_EQ(PaintStateManager::Current().UndoCount(), strokes + 1) << "brushes paint again";
 }
 
+TEST_F(GameTest, TheCurrentColourButtonAndTheSwatchMarkersFollowEveryColourChange) {
+    Session s(data.Path());
+    GameMenu& menu = s.Open(RingPicture("ring"));
+    const SwatchFace& face = *menu.rawImageHistory;
+
+    // The lightness slider: the button shows the shade the brushes now paint with; the
+    // swatch it is a shade of stays marked.
+    ColorItem& plain = s.TapSwatch(3);
+    EXPECT_TRUE(Near(face.GetColor(), plain.Config()->color, 0.001f));
+    menu.gradientGenerator->OnDrag({10000.f, 0.f}); // the handle dragged to the light end
+    EXPECT_TRUE(Near(face.GetColor(), GameData::I().CurrentColor(), 0.001f));
+    EXPECT_FALSE(Near(face.GetColor(), plain.Config()->color, 0.05f)) << "a lighter shade";
+    EXPECT_TRUE(plain.IsSelected());
+
+    // A colour picked while a texture swatch is current: a plain colour of its own.
+    const auto& textures = ColorPackList::I()->PacksOfType(ColorPackType::Texture);
+    ASSERT_FALSE(textures.empty());
+    menu.FocusColorPack(textures.front(), true);
+    ColorItem& texture = s.TapSwatch(0);
+    ASSERT_TRUE(face.GetTexture());
+    ASSERT_TRUE(texture.IsSelected());
+    const Color picked{0.2f, 0.6f, 0.3f, 1.f};
+    LevelManager::ColorPicked().Raise(picked); // as the colour reader reports it
+    EXPECT_TRUE(Near(face.GetColor(), picked, 0.001f));
+    EXPECT_FALSE(face.GetTexture());
+    EXPECT_FALSE(GameData::I().CurrentTexture());
+    EXPECT_TRUE(menu.sliderContainer->ActiveSelf());
+    for (const auto& page : s.Strip().pages) {
+        for (const auto& item : page->colorItems)
+            EXPECT_FALSE(item->IsSelected()) << "no swatch holds the picked colour";
+    }
+    const BrushInfo& brush = *BrushManager::CurrentBrushInfo();
+    EXPECT_FALSE(brush.pen->tileTexture);
+    EXPECT_TRUE(Near(brush.pen->color, picked, 0.001f));
+}
+
 TEST_F(GameTest, PaintingOverLinesIsOffAgainWithTheNextPicture) {
     Session s(data.Path());
     GameMenu& menu = s.Open(RingPicture("ring"));
@@ -299,53 +341,174 @@ TEST_F(GameTest, OpenPagesHoldTheAdTimerAndTheBackKeyClosesThemFirst) {
     EXPECT_TRUE(s.Shown("SaveConfirmPopup")) << "with no page open the back key leaves the painting";
 }
 
-TEST_F(GameTest, DesktopKeysUndoRedoAndZoom) {
+TEST_F(GameTest, DesktopKeysActOncePerPressWhateverTheFrameTheirKeysLandIn) {
     Session s(data.Path());
     s.Open(RingPicture("ring"));
     UIManager::Hide("TutorialPopup");
-    s.StrokeAtCentre();
+    for (int i = 0; i < 5; ++i)
+        s.StrokeAtCentre();
     Input& input = s.ctx.GetInput();
-    auto chord = [&](std::initializer_list<int> held, int key) {
-        for (int k : held)
-            input.QueueKey(k, true);
-        input.QueueKey(key, true);
-        s.Frames(1);
-        input.QueueKey(key, false);
-        for (int k : held)
-            input.QueueKey(k, false);
-        s.Frames(1);
+    // Key events as Qt delivers them, with the modifiers held and the physical key.
+    enum : quint32 { CtrlKey = 37, ShiftKey = 50, ZKey = 52, YKey = 29, EqualKey = 21, MinusKey = 20 };
+    auto key = [&](int code, bool down, Qt::KeyboardModifiers mods, quint32 scan) {
+        const QKeyEvent e(down ? QEvent::KeyPress : QEvent::KeyRelease, code, mods, scan, 0, 0);
+        QtInputBridge::QueueKey(input, e);
+    };
+    // A typed chord (xdotool key ctrl+shift+z): modifiers down, the key down and up, the
+    // modifiers up, with a frame boundary after the first `split` events when given.
+    auto chord = [&](Qt::KeyboardModifiers mods, int code, quint32 scan, int split = -1) {
+        std::vector<std::function<void()>> events;
+        Qt::KeyboardModifiers held;
+        if (mods & Qt::ControlModifier) {
+            events.push_back([&, held] { key(Qt::Key_Control, true, held, CtrlKey); });
+            held |= Qt::ControlModifier;
+        }
+        if (mods & Qt::ShiftModifier) {
+            events.push_back([&, held] { key(Qt::Key_Shift, true, held, ShiftKey); });
+            held |= Qt::ShiftModifier;
+        }
+        events.push_back([&, held] { key(code, true, held, scan); });
+        events.push_back([&, held] { key(code, false, held, scan); });
+        if (mods & Qt::ShiftModifier)
+            events.push_back([&, held] { key(Qt::Key_Shift, false, held, ShiftKey); });
+        if (mods & Qt::ControlModifier)
+            events.push_back([&] { key(Qt::Key_Control, false, Qt::ControlModifier, CtrlKey); });
+        for (int i = 0; i < static_cast<int>(events.size()); ++i) {
+            if (i == split)
+                s.Frames(1);
+            events[static_cast<size_t>(i)]();
+        }
     };
     PaintStateManager& history = PaintStateManager::Current();
     struct Case {
-        std::initializer_list<int> held;
-        int key;
+        const char* what;
+        std::function<void()> type;
         int undo, redo;
     };
     const Case cases[] = {
-        {{Qt::Key_Control}, Qt::Key_Z, 0, 1},
-        {{Qt::Key_Control}, Qt::Key_Y, 1, 0},
-        {{Qt::Key_Control}, Qt::Key_Z, 0, 1},
-        {{Qt::Key_Control, Qt::Key_Shift}, Qt::Key_Z, 1, 0},
-        {{}, Qt::Key_Z, 1, 0}, // a bare Z is no shortcut
+        {"three quick Ctrl+Z in one frame",
+         [&] {
+             for (int i = 0; i < 3; ++i)
+                 chord(Qt::ControlModifier, Qt::Key_Z, ZKey);
+         },
+         2, 3},
+        {"Ctrl+Z with Ctrl down a frame before and let go with Z",
+         [&] {
+             chord(Qt::ControlModifier, Qt::Key_Z, ZKey, 1);
+             s.Frames(1);
+             chord(Qt::ControlModifier, Qt::Key_Z, ZKey, 1);
+         },
+         0, 5},
+        {"two quick Ctrl+Shift+Z, one of them split after its modifiers",
+         [&] {
+             chord(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z, ZKey);
+             s.Frames(1);
+             chord(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z, ZKey, 2);
+         },
+         2, 3},
+        {"Ctrl+Z after them is an undo", [&] { chord(Qt::ControlModifier, Qt::Key_Z, ZKey); }, 1, 4},
+        {"Ctrl+Y", [&] { chord(Qt::ControlModifier, Qt::Key_Y, YKey); }, 2, 3},
+        {"a bare Z is no shortcut", [&] { chord({}, Qt::Key_Z, ZKey); }, 2, 3},
     };
     for (const Case& c : cases) {
-        chord(c.held, c.key);
-        EXPECT_EQ(history.UndoCount(), c.undo) << c.key;
-        EXPECT_EQ(history.RedoCount(), c.redo) << c.key;
+        c.type();
+        s.Frames(2);
+        EXPECT_EQ(history.UndoCount(), c.undo) << c.what;
+        EXPECT_EQ(history.RedoCount(), c.redo) << c.what;
     }
 
+    // '+' goes down as Plus (Shift held) and comes up as Equal (Shift let go first).
     Camera& camera = *s.Stage().scene.mainCamera;
-    const float size = camera.orthographicSize;
-    chord({}, Qt::Key_Plus);
-    EXPECT_LT(camera.orthographicSize, size);
-    const float zoomed = camera.orthographicSize;
-    chord({}, Qt::Key_Minus);
-    EXPECT_GT(camera.orthographicSize, zoomed);
+    float size = camera.orthographicSize;
+    for (int press = 0; press < 2; ++press) {
+        key(Qt::Key_Shift, true, {}, ShiftKey);
+        key(Qt::Key_Plus, true, Qt::ShiftModifier, EqualKey);
+        s.Frames(1);
+        key(Qt::Key_Shift, false, Qt::ShiftModifier, ShiftKey);
+        key(Qt::Key_Equal, false, {}, EqualKey);
+        s.Frames(1);
+        EXPECT_LT(camera.orthographicSize, size) << "press " << press;
+        size = camera.orthographicSize;
+    }
+    chord({}, Qt::Key_Minus, MinusKey);
+    s.Frames(1);
+    EXPECT_GT(camera.orthographicSize, size);
 
     UIManager::Show("SaveConfirmPopup");
     s.Frames(1);
-    chord({Qt::Key_Control}, Qt::Key_Z);
-    EXPECT_EQ(history.UndoCount(), 1) << "keys wait while a popup is over the painting";
+    chord(Qt::ControlModifier, Qt::Key_Z, ZKey);
+    s.Frames(2);
+    EXPECT_EQ(history.UndoCount(), 2) << "keys wait while a popup is over the painting";
+}
+
+} // namespace
+
+namespace {
+
+// An outline of `width` x `height` pixels: a frame one pixel wide.
+Picture FramePicture(const std::string& name, int width, int height) {
+    auto tex = Texture2D::Create(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool edge = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+            tex->SetPixel32(x, y, Color32(0, 0, 0, edge ? 255 : 0));
+        }
+    auto p = std::make_shared<TextureConfigItem>();
+    p->textureName = name;
+    p->outlineSprite = Sprite::Create(tex, {0, 0, static_cast<float>(width), static_cast<float>(height)},
+                                      {0.5f, 0.5f});
+    return p;
+}
+
+// Where the picture is drawn, in pixels of the canvas (y down), as the scene shows it.
+QRectF FittedPicture(Session& s) {
+    const Ref<SpriteRenderer> renderer = s.Stage().scene.coloringBook->PaintableRenderer();
+    const Rect world = renderer->WorldBounds();
+    const Camera& camera = *s.Stage().scene.mainCamera;
+    const Vec2 a = camera.WorldToScreenPoint({world.x, world.y});
+    const Vec2 b = camera.WorldToScreenPoint({world.x + world.width, world.y + world.height});
+    const QWidget& view = *s.Menu().sceneView;
+    const QPointF origin = view.mapTo(&s.canvas, QPoint(0, 0));
+    const float h = static_cast<float>(view.height());
+    return QRectF(QPointF(std::min(a.x, b.x), h - std::max(a.y, b.y)) + origin,
+                  QPointF(std::max(a.x, b.x), h - std::min(a.y, b.y)) + origin);
+}
+
+TEST_F(GameTest, NoControlCoversThePictureAtItsFittedSize) {
+    struct Case {
+        QSize window;
+        int pictureWidth, pictureHeight;
+    };
+    const Case cases[] = {
+        {{720, 1280}, 64, 64}, {{540, 960}, 64, 64},  {{720, 1600}, 64, 64}, {{1080, 1920}, 48, 64},
+        {{720, 1600}, 96, 48}, {{1280, 800}, 64, 64}, {{800, 800}, 48, 64},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window.width() << " x " << c.window.height() << ", picture "
+                                        << c.pictureWidth << " x " << c.pictureHeight);
+        TempDir folder;
+        Session s(folder.Path(), c.window);
+        GameMenu& menu = s.Open(FramePicture("frame", c.pictureWidth, c.pictureHeight));
+        UIManager::Hide("TutorialPopup");
+        s.Frames(2);
+        const QRectF picture = FittedPicture(s);
+        ASSERT_GT(picture.width(), 0.25 * c.window.width()) << "the picture is shown at a useful size";
+        ASSERT_TRUE(QRectF(QPointF(0, 0), QSizeF(c.window)).contains(picture));
+        std::vector<QWidget*> controls;
+        for (auto* button : menu.Widget().findChildren<QAbstractButton*>())
+            controls.push_back(button);
+        controls.push_back(menu.moreToolPanel);
+        controls.push_back(&menu.lessToolPanel->Widget());
+        for (QWidget* control : controls) {
+            if (!control->isVisibleTo(&s.canvas))
+                continue;
+            const QRectF hit(control->mapTo(&s.canvas, QPoint(0, 0)), QSizeF(control->size()));
+            EXPECT_FALSE(hit.intersects(picture))
+                << control->objectName().toStdString() << " at (" << hit.x() << ", " << hit.y() << ") "
+                << hit.width() << " x " << hit.height() << " covers the picture at (" << picture.x() << ", "
+                << picture.y() << ") " << picture.width() << " x " << picture.height();
+        }
+    }
 }
 
 } // namespace

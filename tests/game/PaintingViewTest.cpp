@@ -103,8 +103,10 @@ TEST_F(GameTest, AStrokeRedrawsOnlyWherePaintChangedAndThatCoversEveryChange) {
     PaintingView& view = *menu.sceneView;
 
     Input& input = s.ctx.GetInput();
+    // The finger's first stamp waits, long enough for the view to settle after the zoom.
     input.QueueTouch(0, TouchPhase::Began, c);
-    s.Frames(1);
+    s.Frames(stage.scene.paintableSprite->touchHoldFrames);
+    s.ctx.Loop().StepSeconds(0.3);
     for (int i = 1; i <= 6; ++i) {
         const QImage before = view.grab().toImage();
         const int full = view.FullRedraws();

@@ -1,17 +1,25 @@
 #include "GameRig.h"
 
 #include "engine/core/FileUtil.h"
+#include "engine/platform/DesktopGallerySaver.h"
 #include "engine/paint/PaintStateManager.h"
 #include "engine/ui/FillImage.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/TextLabel.h"
 #include "framework/SwitchMenu.h"
+#include "engine/ui/TextLabel.h"
+#include "screens/saving/NoticePopup.h"
 #include "screens/saving/RatePopup.h"
 #include "screens/saving/SaveConfirmPopup.h"
 #include "screens/saving/SavedPopup.h"
 #include "screens/startup/TermLocalization.h"
+#include "screens/widgets/Toast.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsSDK.h"
 #include "services/ads/AdsTimeManager.h"
+#include "services/analytics/AnalyticsServices.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -115,25 +123,86 @@ TEST_F(GameTest, SavePromptBackKeyCancelsExceptDuringASlide) {
     EXPECT_TRUE(LevelManager::IsPlaying()) << "the session goes on";
 }
 
-TEST_F(GameTest, TwoPublishesMakeTwoGalleryFiles) {
+TEST_F(GameTest, TwoPublishesMakeTwoGalleryFilesNamedByTheLocalTime) {
     Session s(data.Path());
     SavedPopup& popup = PaintAndFinish(s, RingPicture("ring"));
     EXPECT_FALSE(popup.savedPanel->isVisibleTo(&popup.Widget()));
     popup.buttonPublish->click();
+    EXPECT_FALSE(popup.savedPanel->isVisibleTo(&popup.Widget())) << "not before the gallery says it is saved";
+    s.Frames(2);
     EXPECT_TRUE(popup.savedPanel->isVisibleTo(&popup.Widget()));
     if (auto rate = Rate())
         rate->Hide();
     popup.buttonPublish->click(); // the clock has not moved
+    s.Frames(2);
     ASSERT_EQ(s.gallery->Saved().size(), 2u);
     const auto& first = s.gallery->Saved()[0];
     const auto& second = s.gallery->Saved()[1];
     EXPECT_EQ(first.album, "Tintora");
-    EXPECT_NE(first.fileName, second.fileName);
+    EXPECT_EQ(first.fileName, "Tintora 2024-05-06 10-00-00.jpg");
+    EXPECT_EQ(second.fileName, "Tintora 2024-05-06 10-00-00 (2).jpg") << "the same second gets a number";
     for (const auto& image : s.gallery->Saved()) {
-        EXPECT_EQ(image.fileName.rfind("pic_-", 0), 0u) << image.fileName;
         const QImage decoded = QImage::fromData(image.bytes, "JPG");
         EXPECT_EQ(decoded.size(), QSize(2048, 2048));
     }
+}
+
+TEST_F(GameTest, AFailedGallerySaveSaysWhyAndNeverThatItWasSaved) {
+    struct Case {
+        const char* name;
+        bool desktop; // a real gallery folder that is a file, else a scripted failure
+    };
+    for (const Case c : {Case{"full disk", false}, Case{"folder is a file", true}}) {
+        SCOPED_TRACE(c.name);
+        TempDir folder;
+        Session s(folder.Path());
+        Localization::Install(TermLocalization::LoadFromResources(QLocale::c()));
+        std::string reason = "No space left on device";
+        if (c.desktop) {
+            const std::string pictures = folder.File("Pictures");
+            QFile blocker(QString::fromStdString(pictures + "/Tintora"));
+            ASSERT_TRUE(QDir().mkpath(QString::fromStdString(pictures)));
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+            blocker.close();
+            SavingServices::Current().gallerySaver = std::make_shared<DesktopGallerySaver>(pictures);
+            reason = pictures + "/Tintora is a file, not a folder";
+        } else {
+            s.gallery->failure = reason;
+        }
+        SavedPopup& popup = PaintAndFinish(s, RingPicture("ring"));
+        popup.buttonPublish->click();
+        s.Frames(2);
+        EXPECT_FALSE(popup.savedPanel->isVisibleTo(&popup.Widget())) << "no success message";
+        Toast* toast = Toast::Showing();
+        ASSERT_NE(toast, nullptr) << "the user is told";
+        EXPECT_TRUE(toast->Text().startsWith("Couldn't save to the gallery")) << toast->Text().toStdString();
+        EXPECT_TRUE(toast->Text().contains(QString::fromStdString(reason))) << toast->Text().toStdString();
+        EXPECT_TRUE(c.desktop || s.Logged("the picture was not saved"));
+        s.ctx.Loop().StepSeconds(Toast::ShowSeconds + Toast::FadeSeconds + 0.1);
+        EXPECT_EQ(Toast::Showing(), nullptr) << "and the toast goes away by itself";
+    }
+}
+
+TEST_F(GameTest, TheGalleryConfirmationNamesTheAlbumFolder) {
+    // A home folder of the test's own, with the gallery where a desktop has it.
+    TempDir home;
+    const QByteArray realHome = qgetenv("HOME");
+    struct RestoreHome {
+        QByteArray value;
+        ~RestoreHome() { qputenv("HOME", value); }
+    } restore{realHome};
+    qputenv("HOME", QByteArray::fromStdString(home.Path()));
+    Session s(data.Path());
+    Localization::Install(TermLocalization::LoadFromResources(QLocale::c()));
+    SavingServices::Current().gallerySaver = std::make_shared<DesktopGallerySaver>(home.File("Pictures"));
+    SavedPopup& popup = PaintAndFinish(s, RingPicture("ring"));
+    popup.buttonPublish->click();
+    s.Frames(2);
+    ASSERT_TRUE(popup.savedPanel->isVisibleTo(&popup.Widget()));
+    const auto* note = popup.savedPanel->findChild<TextLabel*>();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->Text(), "Saved to Pictures/Tintora") << "shown from the home folder, as the user knows it";
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(home.File("Pictures/Tintora/Tintora 2024-05-06 10-00-00.jpg"))));
 }
 
 TEST_F(GameTest, PublishAsksForThePermissionAndUsesOnlyAnAnswerAlreadyGiven) {
@@ -200,23 +269,48 @@ TEST_F(GameTest, TheThirdOfFiveStarsLightsThree) {
         << "a lower star dims the ones after it";
 
     // Screen readers hear the star's number in the user's language.
-    Localization::Install(TermLocalization::LoadFromResources());
+    Localization::Install(TermLocalization::LoadFromResources(QLocale::c()));
     EXPECT_EQ(third->accessibleName(), QStringLiteral("3 stars"));
     EXPECT_EQ(rate->stars[0]->findChild<QAbstractButton*>()->accessibleName(), QStringLiteral("1 star"));
     Localization::Current().SetCurrentLanguage("de");
     EXPECT_EQ(third->accessibleName(), QStringLiteral("3 Sterne"));
 }
 
-TEST_F(GameTest, RateOpensTheStorePageAndLogsAFailure) {
-    Session s(data.Path());
-    UIManager::Show(RatePopup::Identifier);
-    Rate()->buttonRate->click();
-    ASSERT_EQ(s.store->Opened().size(), 1u);
-    EXPECT_EQ(s.store->Opened()[0], std::string("market://details?id=") + RatePopup::PackageIdentifier);
-    EXPECT_TRUE(Rate()) << "the popup stays open";
-    s.store->succeeds = false;
-    Rate()->buttonRate->click();
-    EXPECT_TRUE(s.Logged("cannot open the store page"));
+TEST_F(GameTest, RateOpensTheAppsPageFromItsSettingAndSaysSoWhenItCannot) {
+    struct Case {
+        const char* setting; // null: not set
+        const char* opened;
+    };
+    const std::string storePage = std::string("https://play.google.com/store/apps/details?id=") +
+                                  RatePopup::PackageIdentifier;
+    const Case cases[] = {
+        {nullptr, storePage.c_str()},
+        {"https://tintora.example/app", "https://tintora.example/app"},
+        {"not an address", storePage.c_str()},
+        {"file:///etc/passwd", storePage.c_str()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting ? c.setting : "(not set)");
+        TempDir folder;
+        Session s(folder.Path());
+        Localization::Install(TermLocalization::LoadFromResources(QLocale::c()));
+        auto remote = std::make_shared<InMemoryRemoteSettingsService>();
+        if (c.setting)
+            remote->SetDefaults({{RatePopup::StorePageSetting, c.setting}});
+        AnalyticsServices::Current().remoteSettings = remote;
+        UIManager::Show(RatePopup::Identifier);
+        Rate()->buttonRate->click();
+        ASSERT_EQ(s.store->Opened().size(), 1u);
+        EXPECT_EQ(s.store->Opened()[0], c.opened);
+        EXPECT_TRUE(Rate()) << "the popup stays open";
+        EXPECT_EQ(Toast::Showing(), nullptr);
+        s.store->succeeds = false;
+        Rate()->buttonRate->click();
+        EXPECT_TRUE(s.Logged("cannot open the store page"));
+        ASSERT_NE(Toast::Showing(), nullptr) << "told in words";
+        EXPECT_EQ(Toast::Showing()->Text(),
+                  QString("Couldn't open the web page. You can find it at ") + QString::fromUtf8(c.opened));
+    }
 }
 
 TEST_F(GameTest, TheFirstPublishPausesTheTimedAdAndEasesTheCappingNeverBelowZero) {
@@ -249,13 +343,45 @@ TEST_F(GameTest, ShareHandsImagePngToTheShareSheetAndLogsTheAnswer) {
     popup.buttonShare->click();
     ASSERT_EQ(s.share->Shared().size(), 1u);
     const ShareContent& shared = s.share->Shared()[0];
-    EXPECT_EQ(shared.filePath, data.File("Image.png"));
+    EXPECT_EQ(shared.filePath, data.File("Share/Image.png"));
     EXPECT_EQ(shared.subject, "Tintoraop");
     EXPECT_EQ(shared.text, "Well come to Tintora!");
     EXPECT_EQ(QImage(QString::fromStdString(shared.filePath)).size(), QSize(2048, 2048));
     s.Frames(2);
     EXPECT_TRUE(s.Logged("Share result: Shared, selected app: Test app"));
     EXPECT_TRUE(Saved()) << "the popup stays open";
+}
+
+TEST_F(GameTest, EveryShareAnswerIsToldInWords) {
+    struct Case {
+        ShareResult answer;
+        const char* toast; // empty: no toast
+    };
+    const Case cases[] = {
+        {{ShareResultKind::Shared, "Clipboard", ShareTarget::Clipboard, {}}, "Copied to the clipboard"},
+        {{ShareResultKind::Shared, "File manager", ShareTarget::Folder, {}}, "Opened the picture's folder"},
+        {{ShareResultKind::Shared, "E-mail", ShareTarget::Email, {}}, "New e-mail ready in your mail app"},
+        {{ShareResultKind::NotShared, {}, ShareTarget::Email, "no mail program is set up on this computer"},
+         "Couldn't share the picture: no mail program is set up on this computer"},
+        {{ShareResultKind::NotShared, {}, ShareTarget::Unknown, {}}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toast);
+        TempDir folder;
+        Session s(folder.Path());
+        Localization::Install(TermLocalization::LoadFromResources(QLocale::c()));
+        s.share->answer = c.answer;
+        SavedPopup& popup = PaintAndFinish(s, RingPicture("ring"));
+        popup.buttonShare->click();
+        s.Frames(2);
+        Toast* toast = Toast::Showing();
+        if (*c.toast == '\0') {
+            EXPECT_EQ(toast, nullptr) << "closing the sheet without a choice says nothing";
+            continue;
+        }
+        ASSERT_NE(toast, nullptr);
+        EXPECT_EQ(toast->Text(), QString::fromUtf8(c.toast));
+    }
 }
 
 TEST_F(GameTest, ResultPopupDoneGoesHomeAndCloseGoesBackToPainting) {
@@ -271,6 +397,60 @@ TEST_F(GameTest, ResultPopupDoneGoesHomeAndCloseGoesBackToPainting) {
     s.ctx.Loop().StepSeconds(0.4);
     EXPECT_TRUE(s.Shown("HomeMenu"));
     EXPECT_FALSE(Saved());
+}
+
+TEST_F(GameTest, AFailedSaveSaysWhyInTheUsersLanguageAndKeepsThePaintingOpen) {
+    Session s(data.Path());
+    Localization::Install(TermLocalization::LoadFromResources(QLocale::c()));
+    Localization::Current().SetCurrentLanguage("fr");
+    // Something that is no folder stands where the paintings go.
+    QFile blocker(QString::fromStdString(data.File("Drawing")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Picture ring = RingPicture("ring");
+    GameMenu& menu = s.Open(ring);
+    UIManager::Hide("TutorialPopup");
+    s.StrokeAtCentre();
+
+    // Both ways of saving: the done button, then the save prompt of the back button.
+    for (const char* way : {"done", "prompt"}) {
+        SCOPED_TRACE(way);
+        if (std::string(way) == "done") {
+            menu.buttonDone->click();
+        } else {
+            menu.buttonBack->click();
+            s.ctx.Loop().StepSeconds(0.3);
+            auto prompt = RefCast<SaveConfirmPopup>(UIManager::IsSpecificUIShown(SaveConfirmPopup::Identifier));
+            ASSERT_TRUE(prompt);
+            prompt->buttonSave->click();
+            EXPECT_FALSE(s.Shown(SaveConfirmPopup::Identifier));
+        }
+        s.ctx.Loop().StepSeconds(0.5);
+        auto notice = RefCast<NoticePopup>(UIManager::IsSpecificUIShown(NoticePopup::Identifier));
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->title->Text(), QStringLiteral("Votre dessin n'a pas été enregistré"));
+        EXPECT_EQ(notice->body->Text(),
+                  QStringLiteral("Un fichier occupe la place du dossier où sont gardés vos dessins.\n\n"
+                                 "Votre dessin est toujours ouvert : rien n'est perdu. Corrigez le "
+                                 "problème, puis enregistrez à nouveau."));
+        EXPECT_FALSE(Saved()) << "no \"Beautiful work!\" for a painting that is not on disk";
+        EXPECT_FALSE(SwitchMenu::IsSwitching());
+        EXPECT_TRUE(s.Shown(GameMenu::Name)) << "the painting stays open";
+        EXPECT_TRUE(LevelManager::IsPlaying());
+        EXPECT_TRUE(PaintStateManager::Current().CanUndo());
+        EXPECT_FALSE(ring->drawedTexture);
+        EXPECT_FALSE(GameData::I().IsTexturePainted("ring"));
+        EXPECT_FALSE(Listed("ring"));
+        notice->buttonOk->click();
+        EXPECT_FALSE(s.Shown(NoticePopup::Identifier));
+    }
+
+    // Once the way is clear, the same painting saves.
+    QFile::remove(QString::fromStdString(data.File("Drawing")));
+    menu.buttonDone->click();
+    s.Frames(1);
+    EXPECT_TRUE(Saved());
+    EXPECT_TRUE(GameData::I().IsTexturePainted("ring"));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // Pictures of the painting screen in each panel state and of its popups, at the phone size
-// and at twice it, for judging the look (written under <temp>/tintora-game-shots).
+// and at twice it, and on a small phone in every offered language, for judging the look
+// (written under <temp>/tintora-game-shots). No text on them is cut.
 
 #include "GameRig.h"
+#include "support/ClippedTexts.h"
 #include "support/UnreachableButtons.h"
 
 #include "catalogue/TextureConfigList.h"
@@ -13,7 +15,10 @@
 #include "screens/brushes/BrushPage.h"
 #include "screens/saving/RatePopup.h"
 #include "screens/saving/SavedPopup.h"
+#include "screens/saving/ShareChoicePopup.h"
 #include "screens/startup/TermLocalization.h"
+#include "screens/widgets/Toast.h"
+#include "screens/works/DeletePaintingPopup.h"
 
 #include <QDir>
 #include <QImage>
@@ -36,7 +41,12 @@ Picture CataloguePicture(const std::string& name) {
     return p;
 }
 
-class Shots : public GameTest, public ::testing::WithParamInterface<QSize> {
+struct ShotSetting {
+    QSize size;
+    std::string language;
+};
+
+class Shots : public GameTest, public ::testing::WithParamInterface<ShotSetting> {
 protected:
     // Saves the canvas; with `top`, the screen or popup on top, also checks that each of its
     // shown buttons takes a click.
@@ -46,10 +56,13 @@ protected:
             for (const auto& button : UnreachableButtons(*top))
                 ADD_FAILURE() << name.toStdString() << ": a click does not reach " << button;
         }
-        const QSize size = GetParam();
-        const QString path =
-            QDir::tempPath() +
-            QStringLiteral("/tintora-game-shots/%1x%2-%3.png").arg(size.width()).arg(size.height()).arg(name);
+        for (const auto& text : ClippedTexts(s.canvas))
+            ADD_FAILURE() << GetParam().language << " " << name.toStdString() << ": " << text;
+        const QSize size = GetParam().size;
+        const QString path = QDir::tempPath() + QStringLiteral("/tintora-game-shots/%1x%2-%3-%4.png")
+                                                    .arg(size.width())
+                                                    .arg(size.height())
+                                                    .arg(QString::fromStdString(GetParam().language), name);
         EXPECT_TRUE(WidgetScreenshot::Save(s.canvas, path)) << path.toStdString();
         const QImage image(path);
         EXPECT_EQ(image.size(), size) << name.toStdString();
@@ -70,15 +83,16 @@ protected:
 };
 
 TEST_P(Shots, PaintingScreenAndPopups) {
-    Session s(data.Path(), GetParam());
+    Session s(data.Path(), GetParam().size);
     // The app's own texts, so the pictures show what a user reads.
-    Localization::Install(TermLocalization::LoadFromResources());
+    Localization::Install(TermLocalization::LoadFromResources(QLocale::c()));
+    Localization::Current().SetCurrentLanguage(GetParam().language);
     Picture picture = CataloguePicture("animals_cat");
     ASSERT_TRUE(picture && picture->outlineSprite) << "the catalogue's cat";
     GameMenu& menu = s.Open(picture);
     s.Frames(2);
     const Vec2 c = s.PictureCentre();
-    const float unit = static_cast<float>(GetParam().width()) / 1080.f;
+    const float unit = static_cast<float>(GetParam().size.width()) / 1080.f;
     TapSwatch(s, 2);
     s.Stroke({c, c + Vec2{30.f, 0.f} * unit, c + Vec2{60.f, 20.f} * unit, c + Vec2{90.f, 40.f} * unit});
     TapSwatch(s, 5);
@@ -127,12 +141,40 @@ TEST_P(Shots, PaintingScreenAndPopups) {
     rate->Hide();
     s.ctx.Loop().StepSeconds(0.3);
     Shot(s, "9-saved-to-gallery", &saved->Widget());
+
+    // The desktop's share sheet, then the toast its answer brings.
+    ShareChoicePopup::RegisterTemplate();
+    std::function<void(ShareTarget)> chosen = [](ShareTarget) {};
+    auto choices = UIManager::Show(ShareChoicePopup::Identifier, {chosen});
+    ASSERT_TRUE(choices);
+    s.Frames(1);
+    Shot(s, "10-share-choices", &choices->Widget());
+    UIManager::Hide(ShareChoicePopup::Identifier);
+    Toast::ShowTerm("Share_Copied");
+    Shot(s, "11-toast", &saved->Widget());
+
+    // The question before a painting is deleted.
+    DeletePaintingPopup::RegisterTemplate();
+    std::function<void()> remove = [] {};
+    auto confirm = UIManager::Show(DeletePaintingPopup::Identifier, {picture, remove});
+    ASSERT_TRUE(confirm);
+    s.ctx.Loop().StepSeconds(0.3);
+    Shot(s, "12-delete-prompt", &confirm->Widget());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSizes, Shots, ::testing::Values(QSize(540, 960), QSize(1080, 1920)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" +
-                                    std::to_string(info.param.height());
-                         });
+std::string ShotName(const ::testing::TestParamInfo<ShotSetting>& info) {
+    return std::to_string(info.param.size.width()) + "x" + std::to_string(info.param.size.height()) + "_" +
+           info.param.language;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSizes, Shots,
+                         ::testing::Values(ShotSetting{{540, 960}, "en"}, ShotSetting{{1080, 1920}, "en"}),
+                         ShotName);
+
+INSTANTIATE_TEST_SUITE_P(SmallPhoneEveryLanguage, Shots,
+                         ::testing::Values(ShotSetting{{450, 800}, "en"}, ShotSetting{{450, 800}, "vi"},
+                                           ShotSetting{{450, 800}, "es"}, ShotSetting{{450, 800}, "fr"},
+                                           ShotSetting{{450, 800}, "de"}, ShotSetting{{450, 800}, "pt"}),
+                         ShotName);
 
 } // namespace

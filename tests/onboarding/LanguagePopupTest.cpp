@@ -98,3 +98,38 @@ TEST(LanguagePopup, LanguageStepOnTheFirstCloseOnlyAndTheChoiceSurvivesARestart)
     OnboardingRig::Tap(popup->buttonClose);
     EXPECT_TRUE(restarted.Steps().empty()) << "an install reports its first close only";
 }
+
+TEST(LanguagePopup, OnTheFirstRunTheDevicesLanguageComesChosen) {
+    struct Case {
+        QLocale device;
+        std::vector<std::string> marked;
+        bool unlocked;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::French, QLocale::Canada), {"fr"}, true},
+        {QLocale(QLocale::German, QLocale::Austria), {"de"}, true},
+        {QLocale(QLocale::Japanese, QLocale::Japan), {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device.name().toStdString());
+        OnboardingRig rig;
+        Localization::Install(TermLocalization::LoadFromResources(c.device));
+        auto popup = rig.Show<ChooseLanguagePopup>(ChooseLanguagePopup::Identifier);
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(Marked(*popup), c.marked);
+        EXPECT_EQ(popup->buttonClose->isEnabled(), c.unlocked);
+        if (!c.marked.empty()) {
+            EXPECT_EQ(Localization::Current().CurrentLanguage(), c.marked[0]);
+            EXPECT_EQ(popup->buttonClose->findChild<TextLabel*>()->Text().toStdString(),
+                      Localization::Translate("Language_Done"));
+        }
+    }
+
+    // Once a language was chosen the device no longer decides.
+    OnboardingRig rig;
+    Localization::Current().SetCurrentLanguage("es");
+    Localization::Install(TermLocalization::LoadFromResources(QLocale(QLocale::French)));
+    auto popup = rig.Show<ChooseLanguagePopup>(ChooseLanguagePopup::Identifier);
+    EXPECT_TRUE(Marked(*popup).empty());
+    EXPECT_EQ(Localization::Current().CurrentLanguage(), "es");
+}

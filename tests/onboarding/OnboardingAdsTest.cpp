@@ -33,7 +33,7 @@ template <class T> Ref<T> Show(AdsRig& ads, const char* identifier, const UIPara
 TEST(OnboardingAds, TheBannerReturnsWithTheMediumRectangleAwayAndSettingsOfferAnInterstitial) {
     AdsRig ads;
     ads.Build();
-    Localization::Install(TermLocalization::LoadFromResources());
+    Localization::Install(TermLocalization::LoadFromResources(QLocale::c()));
     OnboardingScreens::RegisterTemplates();
     auto banners = [&] { return std::count(ads.logs.begin(), ads.logs.end(), "Show Banner"); };
     auto banner = ads.Sdk().objBannerLayout;

@@ -36,7 +36,7 @@ public:
     explicit OnboardingRig(const std::string& dataFolder = {})
         : ctx({.dataFolder = dataFolder, .logToStderr = false}) {
         AnalyticsServices::Current().analytics = analytics;
-        table = TermLocalization::LoadFromResources();
+        table = TermLocalization::LoadFromResources(QLocale::c());
         Localization::Install(table);
         OnboardingScreens::RegisterTemplates();
         canvas.resize(1080, 1920);

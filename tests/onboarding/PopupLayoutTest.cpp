@@ -1,8 +1,10 @@
-// The onboarding and settings popups in every offered language: every shown text fits its
-// place (nothing cut or running over) and every shown button takes a click at its centre. Screenshots of each state in English, German (the
-// longest texts) and Vietnamese (the most diacritics) are kept to look at.
+// The onboarding and settings popups in every offered language on a small phone (450 x 800
+// pixels): every shown text fits its place (nothing cut or running over) and every shown
+// button takes a click at its centre. Screenshots of each state in each language are kept
+// to look at.
 
 #include "OnboardingRig.h"
+#include "support/ClippedTexts.h"
 #include "support/UnreachableButtons.h"
 
 #include "engine/ui/RectTransform.h"
@@ -19,7 +21,6 @@
 #include "screens/onboarding/TutorialPopup.h"
 
 #include <QDir>
-#include <QFontMetricsF>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -27,29 +28,6 @@ using namespace tintora;
 using namespace tintora::test;
 
 namespace {
-
-// The labels shown inside `root` whose text does not fit their rectangle at the size they
-// draw at. Measured bold, the widest weight the screens use; a label high enough for two
-// lines is taken to wrap (the screens wrap every such label), a lower one must fit on one.
-std::vector<std::string> Overflowing(QWidget& root) {
-    std::vector<std::string> out;
-    for (auto* label : root.findChildren<TextLabel*>()) {
-        if (!label->isVisibleTo(&root) || label->Text().isEmpty())
-            continue;
-        const float ppu = RectTransform::PixelsPerUnit(label).y;
-        const QFontMetricsF metrics(Theme::Default().Font(label->FittedFontSize(), ppu, QFont::Bold));
-        const QRectF area = label->rect();
-        const bool wraps = area.height() >= 2.0 * metrics.lineSpacing();
-        const int flags = static_cast<int>(Qt::AlignCenter) | (wraps ? Qt::TextWordWrap : 0);
-        const QRectF needed = metrics.boundingRect(area, flags, label->Text());
-        if (needed.width() > area.width() + 1.0 || needed.height() > area.height() + 1.0)
-            out.push_back("\"" + label->Text().toStdString() + "\" needs " +
-                          std::to_string(int(needed.width())) + "x" + std::to_string(int(needed.height())) +
-                          " in " + std::to_string(int(area.width())) + "x" +
-                          std::to_string(int(area.height())));
-    }
-    return out;
-}
 
 QString ShotFolder() {
     return QDir::tempPath() + "/tintora-onboarding-shots";
@@ -121,9 +99,9 @@ std::vector<State> States() {
 
 TEST(PopupLayout, EveryTextFitsInEveryLanguage) {
     OnboardingRig rig;
+    rig.canvas.resize(450, 800);
     const auto languages = LanguageConfigs::I();
     ASSERT_TRUE(languages);
-    const std::vector<std::string> shots = {"en", "de", "vi"};
     for (const auto& config : languages->configs) {
         Localization::Current().SetCurrentLanguage(config.code);
         // The states follow one another as a user would go through them; each language starts over.
@@ -134,15 +112,13 @@ TEST(PopupLayout, EveryTextFitsInEveryLanguage) {
             QWidget* root = state.open(rig);
             ASSERT_NE(root, nullptr) << state.name;
             rig.Frames(2);
-            for (const auto& text : Overflowing(*root))
+            for (const auto& text : ClippedTexts(*root))
                 ADD_FAILURE() << config.code << " " << state.name << ": " << text;
             for (const auto& button : UnreachableButtons(*root))
                 ADD_FAILURE() << state.name << ": a click does not reach " << button;
-            if (std::find(shots.begin(), shots.end(), config.code) != shots.end()) {
-                const QString file =
-                    ShotFolder() + "/" + QString::fromStdString(state.name + "-" + config.code) + ".png";
-                EXPECT_TRUE(WidgetScreenshot::Save(UIManager::UICanvas(), file)) << file.toStdString();
-            }
+            const QString file =
+                ShotFolder() + "/" + QString::fromStdString(state.name + "-" + config.code) + ".png";
+            EXPECT_TRUE(WidgetScreenshot::Save(UIManager::UICanvas(), file)) << file.toStdString();
             if (state.name == "language" || state.name == "settings" || state.name.rfind("tutorial", 0) == 0)
                 UIManager::Hide(state.name == "language"   ? ChooseLanguagePopup::Identifier
                                 : state.name == "settings" ? SettingPopup::Identifier

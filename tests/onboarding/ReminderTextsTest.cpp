@@ -14,6 +14,7 @@ TEST(ReminderTexts, FollowTheLanguageAndAreTheManagersOwnInEnglish) {
     Localization::Current().SetCurrentLanguage("en");
     EXPECT_EQ(ReminderTexts::Current(), NotificationManager::DefaultTexts())
         << "the English terms are the texts the reminders had before they were translated";
+    EXPECT_EQ(ReminderTexts::CurrentTitle(), NotificationManager::DefaultTitle);
 
     Localization::Current().SetCurrentLanguage("de");
     ReminderTexts::Apply();
@@ -25,10 +26,12 @@ TEST(ReminderTexts, FollowTheLanguageAndAreTheManagersOwnInEnglish) {
     }
     EXPECT_EQ(texts[0], OnboardingRig::Text("Noti_Midday"));
     EXPECT_EQ(texts[2], OnboardingRig::Text("Noti_Short"));
+    EXPECT_EQ(NotificationManager::I().title, "Tintora - Komm zurück, mein Freund!");
 }
 
 TEST(ReminderTexts, ATableWithoutTheTermsKeepsTheDefaults) {
     OnboardingRig rig;
     Localization::Install(std::make_shared<MemoryLocalization>("en"));
     EXPECT_EQ(ReminderTexts::Current(), NotificationManager::DefaultTexts());
+    EXPECT_EQ(ReminderTexts::CurrentTitle(), NotificationManager::DefaultTitle);
 }

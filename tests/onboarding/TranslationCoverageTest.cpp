@@ -1,12 +1,16 @@
 // Every text the user can see comes from the term table and has a translation in every
-// offered language: the terms the screens' code names, the terms the catalogue's category
-// captions are made from, and the terms on this folder's screens as they are built.
+// offered language: the terms the screens' code names (also through a helper that passes a
+// caption on), the terms the catalogue's category captions and the app's palette names
+// are made from, and the terms on this folder's screens as they are built.
 
 #include "OnboardingRig.h"
 
+#include "base/ColorPackList.h"
 #include "catalogue/TextureConfigList.h"
+#include "colour/PaletteName.h"
 #include "engine/platform/TermTable.h"
 #include "engine/ui/TextLabel.h"
+#include "save/GameData.h"
 #include "screens/home/CategoryItem.h"
 #include "screens/onboarding/ChooseLanguagePopup.h"
 #include "screens/onboarding/FirstPopup.h"
@@ -227,6 +231,19 @@ TEST(TranslationCoverage, EveryTermTheScreensUseIsTranslated) {
         for (const auto& category : catalogue->categories)
             used.emplace(CategoryItem::CaptionTerm(category->name), "category " + category->name);
     }
+    // The names of the app's own palettes, the recent colours among them.
+    const auto packs = ColorPackList::I();
+    ASSERT_TRUE(packs);
+    for (const auto* list : {&packs->colorPacks, &packs->gradientPacks, &packs->texturePacks}) {
+        for (const auto& pack : *list) {
+            ASSERT_TRUE(pack);
+            used.emplace(PaletteName::Term(*pack), "palette " + pack->name);
+        }
+    }
+    ColorPack recent;
+    recent.type = ColorPackType::Recent;
+    recent.name = GameData::kRecentPackName;
+    used.emplace(PaletteName::Term(recent), "the recent colours");
     // The terms on this folder's screens as built (answers made from the palettes and brushes).
     std::set<std::string> shown;
     for (const char* id : {ChooseLanguagePopup::Identifier, FirstPopup::Identifier, SettingPopup::Identifier,
@@ -238,6 +255,75 @@ TEST(TranslationCoverage, EveryTermTheScreensUseIsTranslated) {
     for (const auto& term : shown)
         used.emplace(term, "shown on the onboarding screens");
     ExpectTranslated(table, used);
+}
+
+// Calls that show the text they are given.
+const std::string ShowingCalls =
+    "SetText|setText|SetCaption|setPlaceholderText|setToolTip|AddLabel|Title|Body|WideButton|QPushButton|QLabel";
+
+// The top-level arguments of one call's argument text.
+std::vector<std::string> SplitArguments(const std::string& args) {
+    std::vector<std::string> out(1);
+    int depth = 0;
+    bool quoted = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const char c = args[i];
+        if (quoted) {
+            if (c == '\\')
+                out.back() += args[i++];
+            else if (c == '"')
+                quoted = false;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '(' || c == '{' || c == '[') {
+            ++depth;
+        } else if (c == ')' || c == '}' || c == ']') {
+            --depth;
+        } else if (c == ',' && depth == 0) {
+            out.emplace_back();
+            continue;
+        }
+        if (i < args.size())
+            out.back() += args[i];
+    }
+    return out;
+}
+
+// The texts a source hands to a helper that shows one of its parameters: a local lambda
+// "add(style, icon, caption)" whose body calls SetCaption(caption, ...), or a function
+// written the same way. Followed one step, as such helpers are written.
+std::vector<std::string> HelperTexts(const std::string& code) {
+    std::set<std::string> shownNames;
+    static const std::regex identifier(R"(^\s*([A-Za-z_]\w*)\s*$)");
+    for (const auto& args : CallArguments(code, ShowingCalls)) {
+        for (const auto& arg : SplitArguments(args)) {
+            std::smatch m;
+            if (std::regex_match(arg, m, identifier))
+                shownNames.insert(m[1].str());
+        }
+    }
+    // "name = [captures](params)" and "Type name(params) {".
+    static const std::regex helper(
+        R"((\w+)\s*=\s*\[[^\]]*\]\s*\(([^()]*)\)|(\w+)\s*\(([^()]*)\)\s*(?:const\s*)?\{)");
+    std::vector<std::string> out;
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), helper); it != std::sregex_iterator(); ++it) {
+        const std::string name = (*it)[1].matched ? (*it)[1].str() : (*it)[3].str();
+        const auto params = SplitArguments((*it)[1].matched ? (*it)[2].str() : (*it)[4].str());
+        for (std::size_t k = 0; k < params.size(); ++k) {
+            static const std::regex last(R"((\w+)\s*$)");
+            std::smatch m;
+            if (!std::regex_search(params[k], m, last) || !shownNames.count(m[1].str()))
+                continue;
+            for (const auto& call : CallArguments(code, name)) {
+                const auto args = SplitArguments(call);
+                if (k < args.size()) {
+                    for (const auto& literal : Literals(args[k]))
+                        out.push_back(literal);
+                }
+            }
+        }
+    }
+    return out;
 }
 
 // Texts written into the code instead of a term are shown in English whatever the language.
@@ -256,12 +342,14 @@ TEST(TranslationCoverage, ScreensShowTextsThroughTerms) {
             continue;
         auto& texts = written[path];
         const std::string code = Code(source);
-        for (const auto& args : CallArguments(code, "SetText|setText|SetCaption|setPlaceholderText|AddLabel|"
-                                                    "Title|Body|WideButton|QPushButton|QLabel")) {
-            for (const auto& literal : Literals(args)) {
-                if (std::regex_search(literal, words) && !same.count(literal) && !TermShaped(literal))
-                    texts.push_back(literal);
-            }
+        std::vector<std::string> literals = HelperTexts(code);
+        for (const auto& args : CallArguments(code, ShowingCalls)) {
+            for (const auto& literal : Literals(args))
+                literals.push_back(literal);
+        }
+        for (const auto& literal : literals) {
+            if (std::regex_search(literal, words) && !same.count(literal) && !TermShaped(literal))
+                texts.push_back(literal);
         }
     }
     for (const auto& [path, texts] : written) {

@@ -11,7 +11,9 @@
 #include "screens/onboarding/SettingPopup.h"
 #include "screens/onboarding/TutorialPopup.h"
 #include "screens/startup/GameManager.h"
+#include "screens/widgets/ButtonAnalyticsSetting.h"
 #include "screens/widgets/ButtonSoundSetting.h"
+#include "services/analytics/AnalyticsServices.h"
 
 #include <gtest/gtest.h>
 
@@ -133,4 +135,21 @@ TEST(SettingPopup, OpensTheLanguageListAndTheTutorialSwitchesSoundAndShowsTheLan
     EXPECT_TRUE(UIManager::IsSpecificUIShown(SettingPopup::Identifier));
     ASSERT_TRUE(OnboardingRig::Tap(popup->buttonClose));
     EXPECT_FALSE(UIManager::IsSpecificUIShown(SettingPopup::Identifier));
+}
+
+TEST(SettingPopup, TheUsageStatisticsSwitchStopsAnalyticsAndIsKept) {
+    OnboardingRig rig;
+    auto popup = rig.Show<SettingPopup>(SettingPopup::Identifier);
+    ASSERT_TRUE(popup && popup->analyticsSwitch);
+    EXPECT_EQ(popup->analyticsSwitch->bg->GetSprite(), popup->analyticsSwitch->spriteBgOn) << "on by default";
+    rig.analytics->Clear();
+    ASSERT_TRUE(OnboardingRig::Tap(popup->analyticsSwitch->button));
+    EXPECT_EQ(rig.ctx.Prefs().GetInt(AnalyticsServices::EnabledKey, -1), 0);
+    EXPECT_EQ(popup->analyticsSwitch->bg->GetSprite(), popup->analyticsSwitch->spriteOff);
+    AnalyticsServices::Current().Analytics().LogEvent("category_selected", {});
+    EXPECT_TRUE(rig.analytics->EventNames().empty());
+    ASSERT_TRUE(OnboardingRig::Tap(popup->analyticsSwitch->button));
+    EXPECT_EQ(rig.ctx.Prefs().GetInt(AnalyticsServices::EnabledKey, -1), 1);
+    AnalyticsServices::Current().Analytics().LogEvent("category_selected", {});
+    EXPECT_EQ(rig.analytics->EventNames(), std::vector<std::string>{"category_selected"});
 }

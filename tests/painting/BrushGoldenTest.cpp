@@ -34,7 +34,7 @@ const char* const TypeNames[] = {"Eraser",     "Bucket",   "Brush",    "Big_Brus
                                  "Marker",     "Tech_Pen", "Ball_Pen", "Smudge"};
 
 std::filesystem::path GoldenFolder() {
-    return std::filesystem::path(__FILE__).parent_path() / "golden";
+    return std::filesystem::path(TINTORA_SOURCE_DIR) / "tests/painting/golden";
 }
 
 // Three vertical bands: nothing, yellow paint, blue paint, so every tool shows how it

@@ -8,6 +8,7 @@
 #include "engine/paint/PaintableTexture.h"
 #include "engine/paint/PaintableTextureRenderer.h"
 #include "painting/ColoringBookOutline.h"
+#include "painting/VectorOutlineCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,37 @@ TEST(ColoringBook, CopiesOfThePaintWithAndWithoutOutline) {
     s.layer->SetInitialColor(Color::Clear());
     s.book->ClearPaint();
     EXPECT_EQ(s.layer->GetPixel32(3, 1).a, 0);
+}
+
+TEST(ColoringBook, TheCompositeReadsAVectorPicturesRgbaOutline) {
+    AppContext ctx;
+    // A 16 x 16 vector picture whose left quarter is line, rasterised as vector pictures are.
+    auto camera = GameObject::Create("SvgCamera")->AddComponent<Camera>();
+    auto svg = GameObject::Create("SvgSprite")->AddComponent<SpriteRenderer>();
+    svg->sprite = Sprite::CreateVector(R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16"
+        viewBox="0 0 16 16"><rect x="0" y="0" width="4" height="16" fill="black"/></svg>)");
+    const Ref<Texture2D> lines = VectorOutlineCapture::Render(*camera, *svg, 16);
+    ASSERT_EQ(lines->Format(), TextureFormat::RGBA32);
+
+    Surface s(OutlineRaster({"................"}));
+    s.layer->Resize(16, 16, false);
+    s.book->SetOutlineSize({16, 16});
+    s.book->SetOutlineTexture(lines);
+    s.layer->SetInitialColor(Color{0.f, 0.f, 1.f, 1.f});
+    s.layer->Clear();
+    s.book->SetCompositeMaterial({Color{1.f, 0.f, 0.f, 1.f}});
+    const auto composed = s.book->GetCopyOfCurrentPaintedTextureWithOutline();
+    ASSERT_TRUE(composed);
+    // Within two levels: the rasteriser's coverage at the stripe's edge is 254.
+    for (int y : {0, 7, 15}) {
+        for (int x = 0; x < 16; ++x) {
+            const Color32 c = composed->GetPixel32(x, y);
+            const bool line = x < 4;
+            EXPECT_NEAR(c.r, line ? 255 : 0, 2) << x << ", " << y;
+            EXPECT_NEAR(c.b, line ? 0 : 255, 2) << x << ", " << y;
+            EXPECT_EQ(c.a, 255);
+        }
+    }
 }
 
 TEST(ColoringBook, WithoutAPaintLayerCopiesAreEmpty) {

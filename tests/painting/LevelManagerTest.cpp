@@ -10,8 +10,12 @@
 #include "painting/BrushManager.h"
 #include "painting/PaintingScene.h"
 #include "save/GameData.h"
+#include "save/SaveManager.h"
+#include "support/SmallTmpfs.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <QDir>
 #include <QFile>
@@ -51,7 +55,8 @@ Picture VectorPicture(const std::string& name) {
 
 struct Session {
     QTemporaryDir dir;
-    AppContext ctx{{.dataFolder = dir.path().toStdString(), .logToStderr = false}};
+    std::string data = dir.path().toStdString();
+    AppContext ctx{{.dataFolder = data, .logToStderr = false}};
     PaintingScene scene = PaintingScene::Build({.defaultBrush = true});
 
     Session() { ctx.Loop().StepFrames(1); }
@@ -173,7 +178,7 @@ TEST(LevelManager, SavingTwiceWritesTwiceAndListsOnceThenReopeningRestoresThePai
     auto ring = RingPicture("ring");
     s.Open(ring);
     s.Stamp(300, 300, 60);
-    s.scene.levelManager->SaveTexture();
+    ASSERT_EQ(s.scene.levelManager->SaveTexture(), PaintingSaveError::None);
     const QString file = QDir(s.dir.path()).filePath("Drawing/ring.png");
     ASSERT_TRUE(QFile::exists(file));
     ASSERT_TRUE(ring->drawedTexture);
@@ -181,7 +186,7 @@ TEST(LevelManager, SavingTwiceWritesTwiceAndListsOnceThenReopeningRestoresThePai
     EXPECT_TRUE(GameData::I().IsTexturePainted("ring"));
 
     QFile::remove(file);
-    s.scene.levelManager->SaveTexture();
+    ASSERT_EQ(s.scene.levelManager->SaveTexture(), PaintingSaveError::None);
     EXPECT_TRUE(QFile::exists(file)) << "the second save writes the file again";
     int listed = 0;
     for (const auto& p : TextureManager::profileTextures())
@@ -192,6 +197,101 @@ TEST(LevelManager, SavingTwiceWritesTwiceAndListsOnceThenReopeningRestoresThePai
     EXPECT_EQ(s.Paint(300, 300).a, 0);
     s.Open(ring);
     EXPECT_GT(s.Paint(300, 300).a, 0) << "the saved painting is the starting content";
+}
+
+TEST(LevelManager, ASavedPaintingIsInTheRecordOnDiskAtOnce) {
+    Session s;
+    GameData::I().Registry();
+    SaveManager::I().Load();
+    s.Open(RingPicture("ring"));
+    s.Stamp(300, 300, 60);
+    ASSERT_EQ(s.scene.levelManager->SaveTexture(), PaintingSaveError::None);
+    QFile record(QDir(s.dir.path()).filePath("SaveFolder/GameData"));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly)) << "no pause needed: a crash now must not lose the work";
+    const auto json = nlohmann::json::parse(record.readAll().toStdString(), nullptr, false);
+    ASSERT_TRUE(json.is_object());
+    EXPECT_EQ(json["textureSaveInfos"]["_keys"], nlohmann::json::array({"ring"}));
+    EXPECT_EQ(json["textureSaveInfos"]["_values"][0]["isPainted"], true);
+}
+
+namespace {
+QByteArray Bytes(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+// Saves a stamped painting of `picture` after `breakIt` spoiled the storage, and checks that
+// the failure changed nothing: the session stays open with its stroke and undo step, the
+// picture has no painting, nothing is listed or marked, the record file is as it was.
+void ExpectFailedSave(Session& s, const Picture& picture, const std::function<void()>& breakIt,
+                      PaintingSaveError reason) {
+    GameData::I().Registry();
+    SaveManager::I().Load();
+    ASSERT_TRUE(SaveManager::I().Save());
+    const std::string recordFile = s.data + "/SaveFolder/GameData";
+    const QByteArray recordBefore = Bytes(recordFile);
+    ASSERT_FALSE(recordBefore.isEmpty());
+    s.Open(picture);
+    s.Stamp(300, 300, 60);
+    breakIt();
+    EXPECT_EQ(s.scene.levelManager->SaveTexture(), reason);
+    EXPECT_TRUE(LevelManager::IsPlaying());
+    EXPECT_GT(s.Paint(300, 300).a, 0) << "the strokes stay in the open painting";
+    EXPECT_TRUE(PaintStateManager::Current().CanUndo());
+    EXPECT_FALSE(picture->drawedTexture);
+    EXPECT_TRUE(TextureManager::profileTextures().empty());
+    EXPECT_EQ(GameData::I().TextureSaveInfos().Find(picture->textureName), nullptr);
+    EXPECT_EQ(Bytes(recordFile), recordBefore);
+}
+} // namespace
+
+TEST(LevelManager, AFailedSaveChangesNothingAndSaysWhy) {
+    struct Case {
+        const char* name;
+        std::string picture;
+        std::function<void(const std::string& data)> breakIt;
+        PaintingSaveError reason;
+    };
+    auto nothing = [](const std::string&) {};
+    const std::vector<Case> cases = {
+        {"Drawing is a file", "ring",
+         [](const std::string& data) {
+             QFile f(QString::fromStdString(data + "/Drawing"));
+             f.open(QIODevice::WriteOnly);
+         },
+         PaintingSaveError::FolderIsFile},
+        {"name over 255 bytes", std::string(252, 'n'), nothing, PaintingSaveError::NameTooLong},
+        {"name refused as unsafe", "../ring", nothing, PaintingSaveError::UnsafeName},
+        {"painting file is a folder", "ring",
+         [](const std::string& data) { QDir().mkpath(QString::fromStdString(data + "/Drawing/ring.png/x")); },
+         PaintingSaveError::WriteFailed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s;
+        ExpectFailedSave(s, RingPicture(c.picture), [&] { c.breakIt(s.data); }, c.reason);
+    }
+}
+
+TEST(LevelManager, AFailedSaveOnAFullOrReadOnlyStorageSaysWhich) {
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "full" : "read-only");
+        Session s;
+        // The paintings' folder is its own small storage; the record stays writable.
+        test::SmallTmpfs storage(s.data + "/Drawing", "1m");
+        if (!storage.Mounted())
+            GTEST_SKIP() << storage.Why();
+        auto breakIt = [&] {
+            if (!full) {
+                ASSERT_TRUE(storage.MakeReadOnly()) << storage.Why();
+                return;
+            }
+            ASSERT_TRUE(storage.Fill());
+        };
+        ExpectFailedSave(s, RingPicture("ring"), breakIt,
+                         full ? PaintingSaveError::StorageFull : PaintingSaveError::FolderReadOnly);
+    }
 }
 
 TEST(LevelManager, EyedropperColourGoesUpThroughColorPicked) {
@@ -224,7 +324,7 @@ TEST(CaptureManager, OpaqueRgbOfTheSavedPaintingWithItsOutlineOnTop) {
     s.Stamp(1024, 1024, 100, Ref<Object>(std::make_shared<StrokeOwner>(1))); // another finger, another region
     s.scene.masker->SetEnabled(false);
     s.Stamp(580, 1024, 30); // paint under the line, so the outline has something to cover
-    s.scene.levelManager->SaveTexture();
+    ASSERT_EQ(s.scene.levelManager->SaveTexture(), PaintingSaveError::None);
     const Ref<Texture2D> image = CaptureManager::I().Capture();
     ASSERT_TRUE(image);
     EXPECT_EQ(image->Width(), 2048);

@@ -166,14 +166,18 @@ TEST(ViewNavigation, ResetOnLoadFitsTheScreenAndTheNextZoomStepClamps) {
     LevelManager::OnPreLoad().Raise();
     EXPECT_NEAR(narrow.camera->orthographicSize, 22.48f, 1e-4f);
     EXPECT_EQ(narrow.camera->gameObject().transform().localPosition, Vec3(0.f, -1.08f, -10.f));
-    EXPECT_FLOAT_EQ(PenScale(), 0.7f) << "the reset leaves the brush scale";
+    EXPECT_FLOAT_EQ(PenScale(), 1.f) << "the widest zoom's brush scale";
     narrow.navigation->Zoom(0.f);
     EXPECT_FLOAT_EQ(narrow.camera->orthographicSize, 10.f);
     EXPECT_FLOAT_EQ(PenScale(), 1.f);
 
+    // Zoomed in on one picture, then another opens: strokes get the new view's width.
     narrow.camera->SetViewSize(1200, 1600);
+    narrow.navigation->Zoom(6.f);
+    EXPECT_FLOAT_EQ(PenScale(), 0.4f);
     LevelManager::OnPreLoad().Raise();
     EXPECT_FLOAT_EQ(narrow.camera->orthographicSize, 10.f) << "wider than 9:16";
+    EXPECT_FLOAT_EQ(PenScale(), 1.f);
 }
 
 TEST(ViewNavigation, ScreenRectanglePinchStaysWithinItsLimitsAndResetsOnLoad) {

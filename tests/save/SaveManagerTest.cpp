@@ -3,6 +3,7 @@
 #include "engine/core/AppLifecycle.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
+#include "support/FakeSave.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,33 +11,9 @@
 #include <gtest/gtest.h>
 
 using namespace tintora;
+using tintora::test::FakeSave;
 
 namespace {
-
-class FakeSave : public ISave {
-public:
-    std::vector<std::string> received;
-    int writes = 0;
-    std::string payload = "v";
-    bool dirty = false;
-
-    void Registry() override {}
-    nlohmann::ordered_json GetData() override {
-        ++writes;
-        return {{"payload", payload}};
-    }
-    void SetData(const std::string& jsonData) override { received.push_back(jsonData); }
-    bool ShouldSave() const override { return dirty; }
-    void SetShouldSave(bool value) override { dirty = value; }
-    bool IsLoaded() const override { return loaded; }
-    void SetIsLoaded(bool value) override { loaded = value; }
-    const std::string& SaveId() const override { return id; }
-    void SetSaveId(std::string value) override { id = std::move(value); }
-
-private:
-    bool loaded = false;
-    std::string id;
-};
 
 std::string ReadAll(const std::string& path) {
     QFile f(QString::fromStdString(path));
@@ -110,18 +87,31 @@ TEST_F(SaveFixture, DeletedFileBetweenRunsGivesFreshDefaults) {
     EXPECT_EQ(save->received, std::vector<std::string>{""});
 }
 
+// The corpus of damaged record files: every file of tests/save/data/broken.
+std::vector<std::pair<std::string, QByteArray>> BrokenCorpus() {
+    std::vector<std::pair<std::string, QByteArray>> corpus;
+    const QDir folder(SAVE_TEST_DATA "/broken");
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
+        QFile file(folder.filePath(name));
+        file.open(QIODevice::ReadOnly);
+        corpus.emplace_back(name.toStdString(), file.readAll());
+    }
+    return corpus;
+}
+
+QByteArray AsideBytes(const QString& folder, const QString& pattern) {
+    const QStringList aside = QDir(folder).entryList({pattern});
+    if (aside.size() != 1)
+        return "<" + QByteArray::number(aside.size()) + " files set aside>";
+    QFile kept(QDir(folder).filePath(aside[0]));
+    kept.open(QIODevice::ReadOnly);
+    return kept.readAll();
+}
+
 TEST_F(SaveFixture, DamagedFilesAreKeptAsideAndLoadAsFresh) {
-    const std::vector<std::pair<const char*, QByteArray>> cases = {
-        {"empty", QByteArray()},
-        {"blank", QByteArray(" \n\t")},
-        {"truncated", QByteArray(R"({"payload":"v","list":[1,2)")},
-        {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
-        {"not an object", QByteArray("[1,2,3]")},
-        {"bad utf-8", QByteArray("{\"payload\":\"\xff\xfe\"}")},
-        {"trailing garbage", QByteArray(R"({"payload":"v"}}})")},
-        {"huge number", QByteArray(R"({"payload":1e999})")},
-    };
-    for (const auto& [name, bytes] : cases) {
+    const auto corpus = BrokenCorpus();
+    ASSERT_GE(corpus.size(), 8u);
+    for (const auto& [name, bytes] : corpus) {
         SCOPED_TRACE(name);
         QTemporaryDir caseDir;
         const std::string data = caseDir.path().toStdString();
@@ -138,18 +128,92 @@ TEST_F(SaveFixture, DamagedFilesAreKeptAsideAndLoadAsFresh) {
         SaveManager::I().Load();
         EXPECT_EQ(save->received, std::vector<std::string>{""});
         EXPECT_TRUE(save->IsLoaded());
+        EXPECT_EQ(SaveManager::I().SourceOf("GameData"), RecordSource::Lost);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find("GameData"), std::string::npos) << errors[0];
-
-        const QStringList aside = QDir(caseDir.filePath("SaveFolder")).entryList({"GameData.broken-*"});
-        ASSERT_EQ(aside.size(), 1);
-        QFile kept(caseDir.filePath("SaveFolder/" + aside[0]));
-        kept.open(QIODevice::ReadOnly);
-        EXPECT_EQ(kept.readAll(), bytes) << "the user's bytes are kept as they were";
+        EXPECT_EQ(AsideBytes(caseDir.filePath("SaveFolder"), "GameData.broken-*"), bytes)
+            << "the user's bytes are kept as they were";
 
         save->dirty = true;
         SaveManager::I().Save();
         EXPECT_EQ(ReadAll(file), R"({"payload":"v"})");
+        EXPECT_FALSE(FileUtil::Exists(file + ".previous")) << "nothing good to keep yet";
+    }
+}
+
+TEST_F(SaveFixture, EachSaveKeepsTheContentItReplacedAsTheLastGoodCopy) {
+    WriteAll(FileOf("GameData"), R"({"payload":"loaded"})");
+    AppContext ctx({.dataFolder = Data(), .logToStderr = false});
+    auto save = std::make_shared<FakeSave>();
+    SaveManager::I().Registry("GameData", save);
+    SaveManager::I().Load();
+    EXPECT_EQ(SaveManager::I().SourceOf("GameData"), RecordSource::File);
+    const std::string previous = FileOf("GameData") + ".previous";
+    save->dirty = true;
+    struct Step {
+        std::string payload;
+        std::string previousAfter;
+    };
+    for (const Step& step : {Step{"one", R"({"payload":"loaded"})"}, Step{"two", R"({"payload":"one"})"},
+                             Step{"two", R"({"payload":"one"})"}, Step{"three", R"({"payload":"two"})"}}) {
+        SCOPED_TRACE(step.payload);
+        save->payload = step.payload;
+        ASSERT_TRUE(SaveManager::I().Save());
+        EXPECT_EQ(ReadAll(FileOf("GameData")), R"({"payload":")" + step.payload + R"("})");
+        EXPECT_EQ(ReadAll(previous), step.previousAfter) << "an unchanged save keeps the older copy";
+    }
+    // A write that fails leaves both files as they were: the copy moves only after a new file.
+    QFile::remove(QString::fromStdString(FileOf("GameData")));
+    QDir().mkpath(QString::fromStdString(FileOf("GameData") + "/inside"));
+    save->payload = "four";
+    EXPECT_FALSE(SaveManager::I().Save());
+    EXPECT_EQ(ReadAll(previous), R"({"payload":"two"})");
+}
+
+TEST_F(SaveFixture, ADamagedRecordLoadsItsLastGoodCopyAndBothDamagedLoadDefaults) {
+    struct Case {
+        const char* name;
+        QByteArray previous; // empty: no last good copy
+        RecordSource source;
+        std::vector<std::string> received;
+    };
+    const QByteArray damaged = R"({"payload":"torn)";
+    const std::vector<Case> cases = {
+        {"good copy", R"({"payload":"good"})", RecordSource::Previous, {R"({"payload":"good"})"}},
+        {"damaged copy", R"([{"payload")", RecordSource::Lost, {""}},
+        {"no copy", {}, RecordSource::Lost, {""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir caseDir;
+        const QString folder = caseDir.filePath("SaveFolder");
+        const std::string file = folder.toStdString() + "/GameData";
+        WriteAll(file, damaged);
+        if (!c.previous.isEmpty())
+            WriteAll(file + ".previous", c.previous);
+        AppContext ctx({.dataFolder = caseDir.path().toStdString(), .logToStderr = false});
+        int errors = 0;
+        ctx.Log().OnMessage.Subscribe([&errors](LogLevel level, const std::string&) {
+            errors += level == LogLevel::Error;
+        });
+        auto save = std::make_shared<FakeSave>();
+        SaveManager::I().Registry("GameData", save);
+        SaveManager::I().Load();
+        EXPECT_EQ(save->received, c.received);
+        EXPECT_EQ(SaveManager::I().SourceOf("GameData"), c.source);
+        EXPECT_EQ(errors, 1) << "one line tells the whole story";
+        EXPECT_EQ(AsideBytes(folder, "GameData.broken-*"), damaged);
+        if (c.source == RecordSource::Previous) {
+            EXPECT_EQ(ReadAll(file + ".previous"), c.previous.toStdString()) << "the good copy stays";
+        } else if (!c.previous.isEmpty()) {
+            EXPECT_EQ(AsideBytes(folder, "GameData.previous.broken-*"), c.previous) << "kept aside too";
+        }
+        // The first save writes the record; the good copy, if any, stays the copy.
+        save->dirty = true;
+        ASSERT_TRUE(SaveManager::I().Save());
+        EXPECT_EQ(ReadAll(file), R"({"payload":"v"})");
+        EXPECT_EQ(ReadAll(file + ".previous"),
+                  c.source == RecordSource::Previous ? c.previous.toStdString() : std::string());
     }
 }
 

@@ -7,7 +7,6 @@
 #include "engine/ui/FillImage.h"
 #include "engine/ui/ListScroller.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/ui/TextLabel.h"
 #include "framework/SwitchMenu.h"
 #include "painting/LevelManager.h"
 #include "painting/PaintingScene.h"
@@ -59,7 +58,18 @@ TEST_F(GridTest, RowCountIsHalfThePicturesRoundedUpAndAnOddLastRowHidesItsSecond
     auto grid = Open("empty");
     EXPECT_EQ(grid->GetNumberOfCells(*grid->scroller), 0);
     EXPECT_TRUE(grid->scroller->ActiveCells().empty());
-    EXPECT_EQ(grid->textTitle->Text(), "Empty");
+    EXPECT_EQ(grid->textTitle->Text(), "Empty") << "a category the table has no caption for shows its name";
+
+    // The title is the category's caption in the language shown, and follows a switch.
+    auto table = std::make_shared<MemoryLocalization>("en");
+    table->SetTerm("en", "Cat_Empty", "Nothing here");
+    table->SetTerm("de", "Cat_Empty", "Nichts hier");
+    Localization::Install(table);
+    grid = Open("empty");
+    EXPECT_EQ(grid->textTitle->Text(), "Nothing here");
+    table->SetCurrentLanguage("de");
+    EXPECT_EQ(grid->textTitle->Text(), "Nichts hier");
+    Localization::Install(std::make_shared<MemoryLocalization>());
 
     grid = Open("odd");
     ASSERT_EQ(grid->GetNumberOfCells(*grid->scroller), 3);
@@ -227,7 +237,7 @@ TEST_F(GridTest, ADamagedPaintingIsKeptAsideTheUserIsToldAndSavingWritesBesideIt
         session.textureConfigItem = Picture(name); // Continue, then Done
         LevelItem::EnsureLoaded(session.textureConfigItem);
         session.LoadLevel();
-        session.SaveTexture();
+        ASSERT_EQ(session.SaveTexture(), PaintingSaveError::None);
         QByteArray kept, saved;
         ASSERT_TRUE(FileUtil::ReadFile(drawing.filePath(aside[0]).toStdString(), kept));
         EXPECT_EQ(kept, bytes) << "never written over";

@@ -2,6 +2,8 @@
 
 #include "ScreensFixture.h"
 
+#include "engine/core/AppLifecycle.h"
+#include "engine/core/Input.h"
 #include "engine/platform/InMemorySendToBack.h"
 #include "engine/ui/FillImage.h"
 #include "engine/ui/TextLabel.h"
@@ -83,4 +85,34 @@ TEST_F(HomeTest, BackKeySendsTheAppToTheBackAndLogsAFailure) {
     sendToBack->fail = true;
     home->HandleAndroidBack();
     EXPECT_TRUE(Logged("Cannot send the app to the back: scripted failure"));
+}
+
+TEST_F(HomeTest, EscapeMinimisesOnceAndARestoreCountsOneReturn) {
+    // Sending to the back minimises the window: it loses focus and is hidden, so the
+    // release of Escape goes to whatever window the user is in then.
+    struct Minimiser final : ISendToBack {
+        AppLifecycle* life = nullptr;
+        int requests = 0;
+        bool MoveTaskToBack(std::string*) override {
+            ++requests;
+            life->NotifyFocus(false);
+            life->NotifyPause(true);
+            return true;
+        }
+    };
+    auto minimiser = std::make_shared<Minimiser>();
+    minimiser->life = &Ctx().Lifecycle();
+    ScreenServices::Current().sendToBack = minimiser;
+    int returns = 0;
+    Ctx().Lifecycle().OnPause.Subscribe([&](bool paused) { returns += !paused; });
+
+    Ctx().GetInput().QueueKey(Qt::Key_Escape, true, NoModifier, 9);
+    Seconds(0.5);
+    ASSERT_EQ(minimiser->requests, 1);
+    Ctx().Lifecycle().NotifyPause(false); // the user restores the window
+    Ctx().Lifecycle().NotifyFocus(true);
+    Seconds(1.0);
+    EXPECT_EQ(minimiser->requests, 1) << "the restored window stays up";
+    EXPECT_FALSE(Ctx().Lifecycle().IsPaused());
+    EXPECT_EQ(returns, 1);
 }

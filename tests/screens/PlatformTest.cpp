@@ -60,7 +60,7 @@ TEST_F(PlatformTest, TermTableReadsQuotedCellsShortRowsAndAByteOrderMark) {
 
 TEST_F(PlatformTest, LocalisationFallsBackToEnglishKeepsTheLanguageAndRelabels) {
     auto localization = std::make_shared<TermLocalization>(
-        Table("Term,en,vi\nCat_Animals,Animals,Động vật\nHome_Library,Library,\n"));
+        Table("Term,en,vi\nCat_Animals,Animals,Động vật\nHome_Library,Library,\n"), QLocale::c());
     Localization::Install(localization);
     EXPECT_EQ(localization->CurrentLanguage(), "en");
     auto label = std::make_unique<TextLabel>();
@@ -72,13 +72,37 @@ TEST_F(PlatformTest, LocalisationFallsBackToEnglishKeepsTheLanguageAndRelabels) 
     EXPECT_EQ(Localization::Translate("Home_Library"), "Library") << "untranslated terms show English";
     EXPECT_EQ(Localization::Translate("Missing"), "Missing");
     EXPECT_EQ(ctx->Prefs().GetString(TermLocalization::LanguageKey), "vi");
-    EXPECT_EQ(TermLocalization(localization->Table()).CurrentLanguage(), "vi") << "kept for the next run";
+    EXPECT_EQ(TermLocalization(localization->Table(), QLocale::c()).CurrentLanguage(), "vi") << "kept for the next run";
     localization->SetCurrentLanguage("xx");
     EXPECT_EQ(localization->CurrentLanguage(), "en");
 }
 
+TEST_F(PlatformTest, TheFirstRunSpeaksTheDevicesLanguageWhenTheTableHasIt) {
+    const TermTable table = Table("Term,en,vi,pt\nCat_Animals,Animals,Động vật,Animais\n");
+    struct Case {
+        QLocale device;
+        std::string language;
+        std::string suggested;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::Vietnamese, QLocale::Vietnam), "vi", "vi"},
+        {QLocale(QLocale::Portuguese, QLocale::Brazil), "pt", "pt"},
+        {QLocale(QLocale::Japanese, QLocale::Japan), "en", ""},
+        {QLocale::c(), "en", ""},
+    };
+    for (const Case& c : cases) {
+        const TermLocalization first(table, c.device);
+        EXPECT_EQ(first.CurrentLanguage(), c.language) << c.device.name().toStdString();
+        EXPECT_EQ(first.SuggestedLanguage(), c.suggested) << c.device.name().toStdString();
+    }
+    TermLocalization chosen(table, QLocale::c());
+    chosen.SetCurrentLanguage("pt");
+    EXPECT_EQ(TermLocalization(table, QLocale(QLocale::Vietnamese)).CurrentLanguage(), "pt")
+        << "a choice once made outweighs the device";
+}
+
 TEST_F(PlatformTest, ShippedTermTableHasEnglishForEveryTerm) {
-    auto localization = TermLocalization::LoadFromResources();
+    auto localization = TermLocalization::LoadFromResources(QLocale::c());
     const TermTable& table = localization->Table();
     EXPECT_EQ(table.Languages(), (std::vector<std::string>{"en", "vi", "es", "fr", "de", "pt"}));
     for (const char* term : {"Cat_Animals", "Cat_Objects", "Home_Library", "Home_MyWorks", "Loading_Text",
@@ -93,7 +117,7 @@ TEST_F(PlatformTest, DesktopShareCopiesTheImageToTheClipboardAndReportsLater) {
     image.fill(Qt::red);
     const std::string file = data.File("Image.png");
     ASSERT_TRUE(image.save(QString::fromStdString(file)));
-    DesktopShareSheet sheet(false);
+    DesktopShareSheet sheet; // no chooser: the clipboard
     std::optional<ShareResult> answer;
     sheet.Share({file, "Subject", "Text"}, [&answer](const ShareResult& r) { answer = r; });
     EXPECT_FALSE(answer) << "answered in a later frame";
@@ -101,6 +125,7 @@ TEST_F(PlatformTest, DesktopShareCopiesTheImageToTheClipboardAndReportsLater) {
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->kind, ShareResultKind::Shared);
     EXPECT_EQ(answer->selectedApp, "Clipboard");
+    EXPECT_EQ(answer->target, ShareTarget::Clipboard);
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(mime, nullptr);
     EXPECT_TRUE(mime->hasImage());
@@ -111,4 +136,5 @@ TEST_F(PlatformTest, DesktopShareCopiesTheImageToTheClipboardAndReportsLater) {
     Frames(2);
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->kind, ShareResultKind::NotShared);
+    EXPECT_NE(answer->error.find("missing.png"), std::string::npos) << "says why";
 }

@@ -5,10 +5,15 @@
 
 #include "engine/platform/InMemoryShareSheet.h"
 #include "engine/ui/FillImage.h"
+#include "engine/ui/UICanvas.h"
 #include "painting/LevelManager.h"
 #include "painting/PaintingScene.h"
 #include "screens/detail/LevelItem.h"
+#include "screens/game/GameMenu.h"
+#include "screens/game/GameScreens.h"
 #include "screens/home/HomeMenu.h"
+#include "screens/onboarding/OnboardingScreens.h"
+#include "screens/works/DeletePaintingPopup.h"
 #include "screens/works/LoadingNewPaintPopup.h"
 #include "screens/works/LoadingOldPaintPopup.h"
 #include "screens/works/ProfilePanel.h"
@@ -99,7 +104,7 @@ TEST_F(WorksTest, WorksContinuedAfterARestartShowTheirOutlineUnderThePainting) {
         session.textureConfigItem = Picture(name);
         LevelItem::EnsureLoaded(session.textureConfigItem); // opened from the grid
         session.LoadLevel();
-        session.SaveTexture(); // done
+        EXPECT_EQ(session.SaveTexture(), PaintingSaveError::None); // done
     }
     auto panel = WorksPanel();
     ASSERT_TRUE(CellsSettle());
@@ -178,7 +183,7 @@ TEST_F(WorksTest, TappingACellOpensThePopupForItsState) {
     cell->Init(Picture("animals_2"));
     cell->button->click();
     EXPECT_TRUE(UIManager::IsSpecificUIShown("LoadingNewPaintPopup"));
-    UIManager::HideAllLayer(eUILayer::Popup);
+    UIManager::Hide("LoadingNewPaintPopup");
     Save("animals_2");
     cell->OnClick(); // the moment the user taps it, before the cell is shown again
     auto popup = RefCast<LoadingOldPaintPopup>(UIManager::IsSpecificUIShown("LoadingOldPaintPopup"));
@@ -200,7 +205,7 @@ TEST_F(WorksTest, PlayAndReplayBothRunTheOpenActionAndClose) {
     }
 }
 
-TEST_F(WorksTest, DeleteClearsEveryCellOfThePictureAndMakesItNewAgain) {
+TEST_F(WorksTest, DeleteAsksFirstThenClearsEveryCellOfThePictureAndMakesItNewAgain) {
     Save("animals_0");
     auto picture = Picture("animals_0");
     auto first = LevelItem::Create({}, holder);
@@ -211,15 +216,45 @@ TEST_F(WorksTest, DeleteClearsEveryCellOfThePictureAndMakesItNewAgain) {
     ASSERT_TRUE(second->IsDrawTextureEnabled());
     const auto texture = picture->drawedTexture;
 
+    const QString file = QString::fromStdString(data.Path() + "/Drawing/animals_0.png");
     std::function<void()> open = [] {};
     auto popup = RefCast<LoadingOldPaintPopup>(UIManager::Show("LoadingOldPaintPopup", {picture, open}));
+    auto confirm = [] {
+        return RefCast<DeletePaintingPopup>(UIManager::IsSpecificUIShown(DeletePaintingPopup::Identifier));
+    };
+    // Nothing goes until the prompt is answered with Delete: Keep, close and the back key keep it.
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        popup->buttonDelete->click();
+        ASSERT_TRUE(confirm()) << "the prompt asks first";
+        EXPECT_TRUE(QFile::exists(file));
+        EXPECT_TRUE(GameData::I().IsTexturePainted("animals_0"));
+        if (way == 0)
+            confirm()->buttonKeep->click();
+        else if (way == 1)
+            confirm()->buttonClose->click();
+        else
+            confirm()->HandleAndroidBack();
+        Seconds(0.3); // the fade-out
+        EXPECT_FALSE(confirm());
+        EXPECT_TRUE(UIManager::IsSpecificUIShown("LoadingOldPaintPopup")) << "back to the picture";
+        EXPECT_TRUE(QFile::exists(file));
+        EXPECT_TRUE(picture->drawedSprite);
+    }
+    ASSERT_TRUE(CellsSettle());
+    ASSERT_TRUE(first->IsDrawTextureEnabled());
     popup->buttonDelete->click();
+    ASSERT_TRUE(confirm());
+    EXPECT_EQ(confirm()->imgPainted->GetSprite(), picture->drawedSprite) << "the prompt shows what would go";
+    confirm()->buttonDelete->click();
+    confirm() ? confirm()->buttonDelete->click() : void(); // a second tap deletes nothing more
+    EXPECT_FALSE(confirm());
     EXPECT_FALSE(UIManager::IsSpecificUIShown("LoadingOldPaintPopup"));
     EXPECT_FALSE(first->IsDrawTextureEnabled());
     EXPECT_FALSE(second->IsDrawTextureEnabled());
     EXPECT_FALSE(texture) << "the painted texture reads as absent everywhere";
     EXPECT_FALSE(GameData::I().IsTexturePainted("animals_0"));
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(data.Path() + "/Drawing/animals_0.png")));
+    EXPECT_FALSE(QFile::exists(file));
     first->button->click();
     EXPECT_TRUE(UIManager::IsSpecificUIShown("LoadingNewPaintPopup"));
 }
@@ -246,19 +281,43 @@ TEST_F(WorksTest, ShareHandsTheCapturedPictureToTheSheetLeavesThePopupOpenAndLog
     EXPECT_TRUE(Logged("Share result: Shared, selected app: Test app"));
 }
 
-TEST_F(WorksTest, OpeningAnimationRunsTheLoadActionAtItsLoadPointThenHidesAndEnds) {
-    std::vector<std::string> order;
-    std::function<void()> load = [&order] { order.push_back("load"); };
-    std::function<void()> end = [&order] {
-        order.push_back(UIManager::IsSpecificUIShown("LoadingNewPaintPopup") ? "end while open" : "end");
+TEST_F(WorksTest, OpeningAnimationPlaysToItsEndOverThePaintingScreenItOpened) {
+    // The real flow: a tap on a new picture's cell, the cell's own load action, and the real
+    // painting screen, which opens at the load point.
+    PaintingScene::Build();
+    GameScreens::Register();
+    OnboardingScreens::RegisterTemplates(); // the first painting session opens the tutorial
+    UIManager::Show("HomeMenu");
+    Frames(1);
+    auto cell = LevelItem::Create({}, holder);
+    cell->Init(Picture("animals_1"));
+    cell->button->click();
+    auto popup = RefCast<LoadingNewPaintPopup>(UIManager::IsSpecificUIShown("LoadingNewPaintPopup"));
+    ASSERT_TRUE(popup);
+    std::vector<std::string> ends;
+    popup->onEndAnim = [&ends] {
+        ends.push_back(UIManager::IsSpecificUIShown("LoadingNewPaintPopup") ? "end while open" : "end");
     };
-    UIManager::Show("LoadingNewPaintPopup", {Picture("animals_0"), load, end});
+
     Seconds(LoadingNewPaintPopup::LoadPointSeconds - 0.05);
-    EXPECT_TRUE(order.empty());
+    EXPECT_FALSE(UIManager::IsSpecificUIShown(GameMenu::Name));
     Seconds(0.1);
-    EXPECT_EQ(order, std::vector<std::string>{"load"});
+    ASSERT_TRUE(UIManager::IsSpecificUIShown(GameMenu::Name)) << "the load point opened the painting screen";
+    EXPECT_EQ(LevelManager::I().textureConfigItem, Picture("animals_1"));
+    EXPECT_TRUE(UIManager::IsSpecificUIShown("LoadingNewPaintPopup")) << "and the animation goes on";
+    EXPECT_TRUE(popup->Widget().isVisibleTo(&UIManager::UICanvas()));
+    // Drawn over the painting screen: its layer lies above the screen's.
+    const QWidget* screenLayer = GameMenu::I()->Widget().parentWidget();
+    const QWidget* popupLayer = popup->Widget().parentWidget();
+    ASSERT_EQ(screenLayer->parentWidget(), popupLayer->parentWidget());
+    const auto layers = screenLayer->parentWidget()->children();
+    EXPECT_GT(layers.indexOf(const_cast<QWidget*>(popupLayer)), layers.indexOf(const_cast<QWidget*>(screenLayer)));
+    EXPECT_TRUE(ends.empty());
+
     Seconds(LoadingNewPaintPopup::EndSeconds - LoadingNewPaintPopup::LoadPointSeconds);
-    EXPECT_EQ(order, (std::vector<std::string>{"load", "end"}));
+    EXPECT_EQ(ends, std::vector<std::string>{"end"}) << "the end action runs once, after the popup hid";
+    EXPECT_FALSE(UIManager::IsSpecificUIShown("LoadingNewPaintPopup"));
+    EXPECT_TRUE(UIManager::IsSpecificUIShown(GameMenu::Name));
 }
 
 TEST_F(WorksTest, TheLoadActionOpensThePictureEvenBeforeItsCellHasReadIt) {

@@ -42,10 +42,20 @@ AppContext::AppContext(AppContextOptions opts) : options(std::move(opts)) {
     tweens = std::make_unique<TweenManager>();
     scene = std::make_unique<Scene>();
     lifecycle = std::make_unique<AppLifecycle>(*scene);
+    // A hidden or unfocused window gets no releases: what was held would stay held.
+    lifecycle->OnPause.Subscribe([this](bool paused) {
+        if (paused)
+            input->ReleaseAll();
+    });
+    lifecycle->OnFocus.Subscribe([this](bool focused) {
+        if (!focused)
+            input->ReleaseAll();
+    });
     loop = std::make_unique<FrameLoop>(*this);
 }
 
 AppContext::~AppContext() {
+    lifecycle->NotifyShutdown();
     for (auto it = shutdownHooks.rbegin(); it != shutdownHooks.rend(); ++it)
         (*it)();
     shutdownHooks.clear();

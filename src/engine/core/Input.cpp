@@ -12,15 +12,88 @@ void Input::QueueMouseButton(int button, bool down, Vec2 p) {
 
 void Input::QueueWheel(Vec2 delta) { queue.push_back({RawEvent::Kind::Wheel, 0, false, TouchPhase::Began, delta}); }
 
-void Input::QueueKey(int key, bool down) { queue.push_back({RawEvent::Kind::Key, key, down, TouchPhase::Began, {}}); }
+void Input::QueueKey(int key, bool down, unsigned modifiers, int nativeKey) {
+    queue.push_back({RawEvent::Kind::Key, key, down, TouchPhase::Began, {}, modifiers, nativeKey});
+}
 
 void Input::QueueTouch(int fingerId, TouchPhase phase, Vec2 p) {
     queue.push_back({RawEvent::Kind::Touch, fingerId, false, phase, p});
 }
 
+void Input::ReleaseAll() { queue.push_back({RawEvent::Kind::ReleaseAll}); }
+
 void Input::SetScreenSize(int width, int height) {
     screenWidth = width;
     screenHeight = height;
+}
+
+void Input::ReleaseKey(int key) {
+    // Pressed in this very frame: the press stays visible until the next one.
+    if (keysPressed.count(key)) {
+        pendingKeyRelease.insert(key);
+        return;
+    }
+    if (keysHeld.erase(key))
+        keysReleased.insert(key);
+}
+
+void Input::ReleaseButton(int button) {
+    if (pressed.count(button)) {
+        pendingRelease.insert(button);
+        return;
+    }
+    held.erase(button);
+    released.insert(button);
+}
+
+void Input::EndTouch(int fingerId, TouchPhase phase, const Vec2* position) {
+    auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+    if (it == touches.end() || it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled)
+        return;
+    if (position) {
+        it->deltaPosition += *position - it->position;
+        it->position = *position;
+    }
+    if (it->phase == TouchPhase::Began)
+        pendingTouchEnd[fingerId] = phase;
+    else
+        it->phase = phase;
+}
+
+void Input::ApplyKey(const RawEvent& e) {
+    if (e.down) {
+        if (e.nativeKey != 0) {
+            // A press of a physical key still held under another code releases that code.
+            auto earlier = heldByNativeKey.find(e.nativeKey);
+            if (earlier != heldByNativeKey.end() && earlier->second != e.code)
+                ReleaseKey(earlier->second);
+            heldByNativeKey[e.nativeKey] = e.code;
+        }
+        keysPressed.insert(e.code);
+        keysHeld.insert(e.code);
+        pendingKeyRelease.erase(e.code);
+        keyPresses.push_back({e.code, e.modifiers});
+        return;
+    }
+    int key = e.code;
+    if (e.nativeKey != 0) {
+        auto press = heldByNativeKey.find(e.nativeKey);
+        if (press != heldByNativeKey.end()) {
+            key = press->second;
+            heldByNativeKey.erase(press);
+        }
+    }
+    ReleaseKey(key);
+}
+
+void Input::ApplyReleaseAll() {
+    for (int key : std::vector<int>(keysHeld.begin(), keysHeld.end()))
+        ReleaseKey(key);
+    heldByNativeKey.clear();
+    for (int button : std::vector<int>(held.begin(), held.end()))
+        ReleaseButton(button);
+    for (const Touch& t : std::vector<Touch>(touches))
+        EndTouch(t.fingerId, TouchPhase::Canceled, nullptr);
 }
 
 void Input::BeginFrame() {
@@ -28,6 +101,7 @@ void Input::BeginFrame() {
     released.clear();
     keysPressed.clear();
     keysReleased.clear();
+    keyPresses.clear();
     scroll = {};
 
     // Releases held back from the previous frame (pressed and released in one frame).
@@ -67,51 +141,39 @@ void Input::BeginFrame() {
             if (e.down) {
                 held.insert(e.code);
                 pressed.insert(e.code);
-            } else if (pressed.count(e.code)) {
-                pendingRelease.insert(e.code);
+                pendingRelease.erase(e.code);
             } else {
-                held.erase(e.code);
-                released.insert(e.code);
+                ReleaseButton(e.code);
             }
             break;
         case RawEvent::Kind::Wheel:
             scroll += e.position;
             break;
         case RawEvent::Kind::Key:
-            if (e.down) {
-                if (!keysHeld.count(e.code))
-                    keysPressed.insert(e.code);
-                keysHeld.insert(e.code);
-            } else if (keysPressed.count(e.code)) {
-                pendingKeyRelease.insert(e.code);
-            } else {
-                keysHeld.erase(e.code);
-                keysReleased.insert(e.code);
-            }
+            ApplyKey(e);
+            break;
+        case RawEvent::Kind::ReleaseAll:
+            ApplyReleaseAll();
             break;
         case RawEvent::Kind::Touch: {
-            auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == e.code; });
             if (e.phase == TouchPhase::Began) {
+                auto it = std::find_if(touches.begin(), touches.end(),
+                                       [&](const Touch& t) { return t.fingerId == e.code; });
                 if (it == touches.end())
                     touches.push_back({e.code, e.position, {}, TouchPhase::Began});
                 break;
             }
-            if (it == touches.end())
+            if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) {
+                EndTouch(e.code, e.phase, &e.position);
                 break;
-            const bool beganThisFrame = it->phase == TouchPhase::Began;
-            if (e.phase == TouchPhase::Moved) {
-                it->deltaPosition += e.position - it->position;
-                it->position = e.position;
-                if (!beganThisFrame)
-                    it->phase = TouchPhase::Moved;
-            } else if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) {
-                it->deltaPosition += e.position - it->position;
-                it->position = e.position;
-                if (beganThisFrame)
-                    pendingTouchEnd[e.code] = e.phase;
-                else
-                    it->phase = e.phase;
             }
+            auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == e.code; });
+            if (it == touches.end() || it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled)
+                break;
+            it->deltaPosition += e.position - it->position;
+            it->position = e.position;
+            if (it->phase != TouchPhase::Began)
+                it->phase = TouchPhase::Moved;
             break;
         }
         }

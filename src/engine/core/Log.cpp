@@ -3,8 +3,6 @@
 #include "engine/core/AppContext.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
 #include <iostream>
 
 namespace tintora {
@@ -34,24 +32,27 @@ void WriteThrough(LogLevel level, const std::string& text) {
 }
 } // namespace
 
-Logger::~Logger() {
-    if (file.is_open())
-        file.flush();
-}
-
 bool Logger::OpenFile(const std::string& path) {
-    QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
-    file.open(path, std::ios::app);
-    return file.is_open();
+    file = std::make_unique<AppendFile>(path);
+    std::string error;
+    if (file->Open(&error))
+        return true;
+    std::cerr << "[warning] cannot open the log file " << path << ": " << error << '\n';
+    file.reset();
+    return false;
 }
 
 void Logger::Write(LogLevel level, const std::string& text) {
     if (level >= stderrLevel)
         std::cerr << "[" << LevelName(level) << "] " << text << '\n';
-    if (file.is_open()) {
-        file << QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString() << " [" << LevelName(level)
-             << "] " << text << '\n';
-        file.flush();
+    if (file) {
+        const std::string line = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString() + " [" +
+                                 LevelName(level) + "] " + text + '\n';
+        std::string error;
+        const bool written = file->Append(line, &error);
+        if (!written && !fileFailing)
+            std::cerr << "[warning] log file " << file->Path() << " not written: " << error << '\n';
+        fileFailing = !written;
     }
     OnMessage.Raise(level, text);
 }

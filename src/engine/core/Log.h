@@ -1,10 +1,12 @@
 #pragma once
 // The engine log: levels, a file under the data folder and stderr. Tests subscribe to
-// OnMessage to check what was logged. Main thread only (file writes are line-buffered).
+// OnMessage to check what was logged. Main thread only. Each line reaches the file whole or
+// not at all; when the disk refuses one, that is said once on stderr and the run goes on.
 
+#include "engine/core/AppendFile.h"
 #include "engine/core/Event.h"
 
-#include <fstream>
+#include <memory>
 #include <string>
 
 namespace tintora {
@@ -14,7 +16,6 @@ enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 class Logger {
 public:
     Logger() = default;
-    ~Logger();
 
     // Opens (appending) the log file; the folder is created when missing.
     bool OpenFile(const std::string& path);
@@ -25,7 +26,8 @@ public:
 
 private:
     LogLevel stderrLevel = LogLevel::Info;
-    std::ofstream file;
+    std::unique_ptr<AppendFile> file;
+    bool fileFailing = false;
 };
 
 // Writes through the current context's logger (stderr when there is no context).

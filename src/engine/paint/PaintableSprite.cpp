@@ -77,7 +77,15 @@ void PaintableSprite::LateUpdate() {
                 Begin(p.id, world, *active);
             continue;
         }
-        MoveTo(it->second, world, *active);
+        Stroke& stroke = it->second;
+        if (!stroke.started) {
+            stroke.heldPath.push_back(world);
+            if (!p.lifted && static_cast<int>(stroke.heldPath.size()) < touchHoldFrames)
+                continue;
+            Start(stroke, *active);
+        } else {
+            MoveTo(stroke, world, *active);
+        }
         if (p.lifted)
             End(p.id, true);
     }
@@ -92,11 +100,23 @@ void PaintableSprite::Begin(int fingerId, Vec2 world, DecalBrush& active) {
     Stroke& stroke = strokes[fingerId];
     stroke.owner = OwnerOf(fingerId);
     stroke.lastStamp = world;
+    stroke.heldPath = {world};
+    if (fingerId == StrokeOwner::MouseId || touchHoldFrames <= 1)
+        Start(stroke, active);
+}
+
+void PaintableSprite::Start(Stroke& stroke, DecalBrush& active) {
+    stroke.started = true;
+    const std::vector<Vec2> path = std::move(stroke.heldPath);
+    stroke.heldPath.clear();
+    stroke.lastStamp = path.front();
     PaintStateManager::Current().BeginStep();
     PaintEvents& events = PaintEvents::Current();
     events.lastPaintingObject = stroke.owner;
     events.onBeginPainting.Raise(stroke.owner);
-    Stamp(stroke, world, nullptr, active);
+    Stamp(stroke, stroke.lastStamp, nullptr, active);
+    for (std::size_t i = 1; i < path.size(); ++i)
+        MoveTo(stroke, path[i], active);
 }
 
 void PaintableSprite::MoveTo(Stroke& stroke, Vec2 world, DecalBrush& active) {
@@ -140,7 +160,10 @@ void PaintableSprite::End(int fingerId, bool lifted) {
     if (it == strokes.end())
         return;
     const Ref<StrokeOwner> owner = it->second.owner;
+    const bool started = it->second.started;
     strokes.erase(it);
+    if (!started)
+        return; // held back: nothing was painted, nothing is told
     PaintStateManager::Current().EndStep();
     if (lifted)
         PaintEvents::Current().onFingerUp.Raise(owner);

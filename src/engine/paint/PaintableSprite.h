@@ -16,6 +16,12 @@
 // lastPaintingObject before each command, and, when the pointer is lifted, raises
 // onFingerUp. All strokes that overlap in time form one undo step (PaintStateManager).
 //
+// A finger's stroke holds its first stamp back for TouchHoldFrames frames (the mouse's does
+// not): a second finger landing a frame or two after the first starts a two-finger gesture,
+// which disables this component, and the held stroke is then dropped without a dab, an
+// undo step or any event. A stroke that outlives the hold, or a tap lifted inside it, paints
+// the whole path its finger took, from where it landed.
+//
 // Disabled (or without an active brush) it starts no stroke, and disabling it ends the
 // strokes in progress without a finger-up. A finger still down when it is enabled again
 // starts a new stroke. Main thread only.
@@ -27,6 +33,7 @@
 #include "engine/paint/StrokeOwner.h"
 
 #include <map>
+#include <vector>
 
 namespace tintora {
 
@@ -37,6 +44,10 @@ public:
     // Paints with this brush when set and active; otherwise with DecalBrush::Active().
     Ref<DecalBrush> brush;
 
+    // Frames a finger's first stamp waits for a second finger (about 80 ms at 60 Hz).
+    int touchHoldFrames = 5;
+
+    // Strokes in progress, held ones included.
     int StrokeCount() const { return static_cast<int>(strokes.size()); }
     // The owner object of a finger id (StrokeOwner::MouseId for the mouse), made on demand.
     Ref<StrokeOwner> OwnerOf(int fingerId);
@@ -48,10 +59,14 @@ private:
     struct Stroke {
         Ref<StrokeOwner> owner;
         Vec2 lastStamp;
+        // While held: where the finger has been, one point a frame, oldest first.
+        std::vector<Vec2> heldPath;
+        bool started = false;
     };
     Ref<DecalBrush> CurrentBrush() const;
     bool IsOverPicture(Vec2 world) const;
     void Begin(int fingerId, Vec2 world, DecalBrush& brush);
+    void Start(Stroke& stroke, DecalBrush& brush);
     void MoveTo(Stroke& stroke, Vec2 world, DecalBrush& brush);
     void Stamp(const Stroke& stroke, Vec2 world, const Vec2* previous, DecalBrush& brush);
     void End(int fingerId, bool lifted);

@@ -1,5 +1,6 @@
 #include "engine/platform/DesktopGallerySaver.h"
 
+#include "engine/core/ExclusiveFile.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/platform/MainThreadQueue.h"
@@ -38,6 +39,21 @@ bool DesktopGallerySaver::CanWriteImages() const {
     return target.exists() && target.isDir() && target.isWritable();
 }
 
+std::string DesktopGallerySaver::WhyNotWritable() const {
+    if (folder.empty())
+        return "no gallery folder is set";
+    if (!IsPlainName(checkedAlbum))
+        return "the album name is not a plain name";
+    const QFileInfo target = NearestExisting(QString::fromStdString(AlbumFolder(checkedAlbum)));
+    if (!target.exists())
+        return "the gallery folder " + folder + " cannot be found";
+    if (!target.isDir())
+        return target.absoluteFilePath().toStdString() + " is a file, not a folder";
+    if (!target.isWritable())
+        return "the folder " + target.absoluteFilePath().toStdString() + " cannot be written to";
+    return {};
+}
+
 PermissionRequest DesktopGallerySaver::RequestPermission() {
     if (!folder.empty() && IsPlainName(checkedAlbum) &&
         !QDir().mkpath(QString::fromStdString(AlbumFolder(checkedAlbum))))
@@ -53,9 +69,8 @@ void DesktopGallerySaver::SaveImage(const QByteArray& bytes, const std::string& 
     } else if (!IsPlainName(album) || !IsPlainName(fileName)) {
         result.detail = "not a plain name: \"" + album + "\", \"" + fileName + "\"";
     } else {
-        const std::string path = FileUtil::Join(AlbumFolder(album), fileName);
-        std::string error;
-        result.saved = FileUtil::WriteFileAtomically(path, bytes, &error);
+        std::string path, error;
+        result.saved = ExclusiveFile::WriteNew(AlbumFolder(album), fileName, bytes, &path, &error);
         result.detail = result.saved ? path : error;
     }
     if (!result.saved)

@@ -41,6 +41,8 @@ struct AdRevenueInfo {
     double revenue = 0.0;         // the same in whole units
     std::string currency = "USD";
     std::string networkName; // the network that filled the ad
+    // Served by a test network: nothing was paid, whatever a real network would have.
+    bool testNetwork = false;
 };
 
 struct AdRewardInfo {
@@ -67,6 +69,8 @@ public:
     virtual void Load(AdFormat format, const std::string& adUnitId) = 0;
     virtual bool IsReady(AdFormat format, const std::string& adUnitId) const = 0;
     virtual AdCallResult Show(AdFormat format, const std::string& adUnitId) = 0;
+    // A full-screen ad of this network is open (from Show until the user closes it).
+    virtual bool IsShowingFullScreen() const = 0;
     // Hides a banner or medium rectangle; does nothing for other formats.
     virtual AdCallResult Hide(AdFormat format, const std::string& adUnitId) = 0;
     // Drops the loaded ad of that unit, if any.

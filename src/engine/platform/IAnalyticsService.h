@@ -26,6 +26,8 @@ public:
     virtual void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) = 0;
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
     virtual void SetSessionTimeout(int seconds) = 0;
+    // A disabled service keeps and sends nothing of what it is given, until enabled again.
+    virtual void SetEnabled(bool on) = 0;
 };
 
 } // namespace tintora

@@ -20,11 +20,16 @@ struct NotificationChannel {
     bool enableLights = false;
     bool enableVibration = false;
     int lockScreenVisibility = 0;
+
+    bool operator==(const NotificationChannel&) const = default;
 };
 
 struct LocalNotification {
     int id = 0; // assigned by the service
     std::string channelId;
+    // The caller's label for what sort of notification this is (its meaning is the caller's;
+    // empty when it has none).
+    std::string tag;
     std::string title;
     std::string text;
     QDateTime fireTime; // naive local time (Qt::UTC spec)
@@ -47,8 +52,14 @@ public:
     virtual void CancelAll() = 0;
     // Pending notifications, soonest first.
     virtual std::vector<LocalNotification> Pending() const = 0;
-    // Removes and returns the pending notifications due at `nowLocal` (naive local time).
+    // Removes and returns the pending notifications due at `nowLocal` (naive local time),
+    // soonest first.
     virtual std::vector<LocalNotification> TakeDue(const QDateTime& nowLocal) = 0;
+
+    // The changes made between BeginBatch and the matching EndBatch are stored together, at
+    // EndBatch (batches nest; the outermost end stores). Use NotificationBatch.
+    virtual void BeginBatch() = 0;
+    virtual void EndBatch() = 0;
 };
 
 // Turns a naive local time into the service's representation.

@@ -20,10 +20,17 @@ struct ShareContent {
     std::string text;
 };
 
+// Where a share went, on a platform that can tell (the desktop, whose sheet offers these).
+enum class ShareTarget { Unknown, Clipboard, Folder, Email };
+
 struct ShareResult {
     ShareResultKind kind = ShareResultKind::Unknown;
     // The app that took the share; empty when none was chosen or the platform cannot tell.
     std::string selectedApp;
+    ShareTarget target = ShareTarget::Unknown;
+    // Why it was not shared, in words fit to show the user; empty when the user only
+    // closed the sheet.
+    std::string error;
 };
 
 class IShareSheet {

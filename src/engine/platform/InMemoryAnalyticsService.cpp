@@ -17,11 +17,13 @@ void InMemoryAnalyticsService::CheckDependencies(DependencyAnswer answer) {
 
 void InMemoryAnalyticsService::LogEvent(const std::string& name,
                                         const std::vector<AnalyticsParameter>& parameters) {
-    records.push_back({false, name, parameters, {}});
+    if (enabled)
+        records.push_back({false, name, parameters, {}});
 }
 
 void InMemoryAnalyticsService::SetUserProperty(const std::string& name, const std::string& value) {
-    records.push_back({true, name, {}, value});
+    if (enabled)
+        records.push_back({true, name, {}, value});
 }
 
 std::vector<std::string> InMemoryAnalyticsService::EventNames() const {

@@ -27,6 +27,7 @@ public:
     void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
     void SetUserProperty(const std::string& name, const std::string& value) override;
     void SetSessionTimeout(int seconds) override { sessionTimeoutSeconds = seconds; }
+    void SetEnabled(bool on) override { enabled = on; }
 
     const std::vector<Record>& Records() const { return records; }
     // Names of the events logged, in order.
@@ -38,6 +39,7 @@ public:
 private:
     std::vector<Record> records;
     int sessionTimeoutSeconds = 0;
+    bool enabled = true;
 };
 
 } // namespace tintora

@@ -1,5 +1,6 @@
 #include "engine/platform/InMemoryGallerySaver.h"
 
+#include "engine/core/ExclusiveFile.h"
 #include "engine/platform/MainThreadQueue.h"
 
 namespace tintora {
@@ -25,12 +26,29 @@ PermissionRequest InMemoryGallerySaver::RequestPermission() {
     return PermissionRequest::Pending;
 }
 
+bool InMemoryGallerySaver::Contains(const std::string& album, const std::string& fileName) const {
+    for (const SavedImage& image : saved) {
+        if (image.album == album && image.fileName == fileName)
+            return true;
+    }
+    return false;
+}
+
 void InMemoryGallerySaver::SaveImage(const QByteArray& bytes, const std::string& album,
                                      const std::string& fileName, SaveCallback onDone) {
-    saved.push_back({album, fileName, bytes});
-    MainThreadQueue::Post([onDone = std::move(onDone), fileName] {
+    GallerySaveResult result;
+    if (!failure.empty()) {
+        result.detail = failure;
+    } else {
+        std::string name = fileName;
+        for (int n = 2; Contains(album, name); ++n)
+            name = ExclusiveFile::Numbered(fileName, n);
+        saved.push_back({album, name, bytes});
+        result = {true, name};
+    }
+    MainThreadQueue::Post([onDone = std::move(onDone), result] {
         if (onDone)
-            onDone({true, fileName});
+            onDone(result);
     });
 }
 

@@ -2,7 +2,8 @@
 // InMemoryGallerySaver: a gallery for tests. The permission and the answer to a request are
 // scripted: a request granted or refused at once completes before it returns; a request
 // answered later completes through MainThreadQueue (a later frame). Saved images are kept
-// in order; the save report also arrives in a later frame. Main thread only.
+// in order, a taken name numbered as on a desktop ("name (2).jpg"); a scripted failure
+// saves nothing. The save report also arrives in a later frame. Main thread only.
 
 #include "engine/platform/IGallerySaver.h"
 
@@ -23,6 +24,8 @@ public:
 
     bool permitted = true;
     Answer answer = Answer::GrantNow;
+    // Not empty: every save fails with this reason.
+    std::string failure;
 
     bool CanWriteImages() const override { return permitted; }
     PermissionRequest RequestPermission() override;
@@ -33,6 +36,8 @@ public:
     const std::vector<SavedImage>& Saved() const { return saved; }
 
 private:
+    bool Contains(const std::string& album, const std::string& fileName) const;
+
     int requests = 0;
     std::vector<SavedImage> saved;
     // Keeps a later answer from reaching a saver that is gone.

@@ -6,14 +6,31 @@ namespace tintora {
 
 QDateTime NaiveLocal(const QDate& date, const QTime& time) { return QDateTime(date, time, Qt::UTC); }
 
+void InMemoryNotificationService::Touch() {
+    if (batchDepth > 0)
+        changedInBatch = true;
+    else
+        Changed();
+}
+
+void InMemoryNotificationService::EndBatch() {
+    if (batchDepth > 0 && --batchDepth == 0 && changedInBatch) {
+        changedInBatch = false;
+        Changed();
+    }
+}
+
 void InMemoryNotificationService::RegisterChannel(const NotificationChannel& channel) {
+    auto it = channels.find(channel.id);
+    if (it != channels.end() && it->second == channel)
+        return; // registering again before each scheduling changes nothing
     channels[channel.id] = channel;
-    Changed();
+    Touch();
 }
 
 void InMemoryNotificationService::DeleteChannel(const std::string& channelId) {
     if (channels.erase(channelId))
-        Changed();
+        Touch();
 }
 
 bool InMemoryNotificationService::HasChannel(const std::string& channelId) const { return channels.count(channelId) != 0; }
@@ -24,18 +41,20 @@ int InMemoryNotificationService::Schedule(const LocalNotification& notification)
     LocalNotification n = notification;
     n.id = nextId++;
     pending[n.id] = n;
-    Changed();
+    Touch();
     return n.id;
 }
 
 void InMemoryNotificationService::Cancel(int id) {
     if (pending.erase(id))
-        Changed();
+        Touch();
 }
 
 void InMemoryNotificationService::CancelAll() {
+    if (pending.empty())
+        return;
     pending.clear();
-    Changed();
+    Touch();
 }
 
 std::vector<LocalNotification> InMemoryNotificationService::Pending() const {
@@ -57,7 +76,7 @@ std::vector<LocalNotification> InMemoryNotificationService::TakeDue(const QDateT
         }
     }
     if (!due.empty())
-        Changed();
+        Touch();
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.fireTime < b.fireTime; });
     return due;
 }

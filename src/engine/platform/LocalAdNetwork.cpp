@@ -205,14 +205,11 @@ void LocalAdNetwork::ShowInlineNow(const Key& key) {
 }
 
 void LocalAdNetwork::RaisePaid(const AdEventInfo& info) {
-    if (settings.paidValueMicros <= 0)
-        return;
     AdRevenueInfo paid;
     paid.format = info.format;
     paid.adUnitId = info.adUnitId;
-    paid.valueMicros = settings.paidValueMicros;
-    paid.revenue = static_cast<double>(settings.paidValueMicros) / 1'000'000.0;
     paid.networkName = settings.name;
+    paid.testNetwork = true;
     OnPaid.Raise(paid);
 }
 

@@ -2,7 +2,8 @@
 // LocalAdNetwork: the desktop's ad network. It serves test ads of every format under the
 // IAdNetwork contract, with a fill rate, latencies and failures taken from its settings,
 // and shows them through an IAdPresenter when one is set. Ads are never fetched from
-// anywhere: a "filled" load simply makes the ad ready after the load latency.
+// anywhere: a "filled" load simply makes the ad ready after the load latency. Its revenue
+// reports say so: each impression is paid 0 by a test network.
 //
 // A shown rewarded ad grants its reward once it has been open for closeDelaySeconds (the
 // moment the presenter offers the close button); closing it earlier grants nothing.
@@ -34,8 +35,6 @@ struct LocalAdNetworkSettings {
     bool networkAccess = true;
     // Full-screen shows fail to open (OnShowFailed) instead of opening.
     bool failShow = false;
-    // Paid per impression; 0 reports no revenue.
-    std::int64_t paidValueMicros = 0;
     double rewardAmount = 1.0;
     std::string rewardType = "reward";
     std::string noFillError = "No fill";
@@ -53,7 +52,6 @@ struct LocalAdNetworkSettings {
         v("initLatencySeconds", initLatencySeconds);
         v("networkAccess", networkAccess);
         v("failShow", failShow);
-        v("paidValueMicros", paidValueMicros);
         v("rewardAmount", rewardAmount);
         v("rewardType", rewardType);
         v("noFillError", noFillError);
@@ -79,6 +77,7 @@ public:
     void Load(AdFormat format, const std::string& adUnitId) override;
     bool IsReady(AdFormat format, const std::string& adUnitId) const override;
     AdCallResult Show(AdFormat format, const std::string& adUnitId) override;
+    bool IsShowingFullScreen() const override { return shown.has_value(); }
     AdCallResult Hide(AdFormat format, const std::string& adUnitId) override;
     void Destroy(AdFormat format, const std::string& adUnitId) override;
 

@@ -2,13 +2,15 @@
 
 #include "engine/core/AppContext.h"
 #include "engine/core/Clock.h"
+#include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/platform/MainThreadQueue.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace tintora {
 
@@ -18,7 +20,8 @@ std::string TimeText(const QDateTime& time) {
 }
 } // namespace
 
-LocalAnalyticsService::LocalAnalyticsService(std::string path) : logPath(std::move(path)) {}
+LocalAnalyticsService::LocalAnalyticsService(std::string path, std::int64_t rotateAt)
+    : file(std::move(path)), rotateBytes(rotateAt) {}
 
 std::string LocalAnalyticsService::FormatEvent(const QDateTime& time, const std::string& name,
                                                const std::vector<AnalyticsParameter>& parameters) {
@@ -41,41 +44,41 @@ std::string LocalAnalyticsService::FormatUserProperty(const QDateTime& time, con
     return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-bool LocalAnalyticsService::EnsureOpen(std::string* error) {
-    if (file.isOpen())
-        return true;
-    if (logPath.empty()) {
-        if (error)
-            *error = "no analytics log path";
-        return false;
-    }
-    const QString path = QString::fromStdString(logPath);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    file.setFileName(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-        if (error)
-            *error = file.errorString().toStdString();
-        return false;
-    }
-    return true;
+void LocalAnalyticsService::SetEnabled(bool on) {
+    enabled = on;
+    if (!on)
+        file.Close();
+}
+
+void LocalAnalyticsService::RotateIfFull(std::int64_t incoming) {
+    const std::int64_t size = file.Size();
+    if (size == 0 || size + incoming <= rotateBytes)
+        return;
+    file.Close();
+    const std::string& path = file.Path();
+    const std::string first = path + ".1";
+    // rename(2) replaces the target, so the oldest copy goes without a separate delete.
+    if (FileUtil::Exists(first) && std::rename(first.c_str(), (path + ".2").c_str()) != 0)
+        Log::Warning("Analytics log: cannot move " + first + " aside: " + std::strerror(errno));
+    if (std::rename(path.c_str(), first.c_str()) != 0)
+        Log::Warning("Analytics log: cannot rotate " + path + ": " + std::strerror(errno));
 }
 
 void LocalAnalyticsService::Append(const std::string& line) {
-    std::string error;
-    if (!EnsureOpen(&error)) {
-        if (!warned)
-            Log::Warning("Analytics log unavailable (" + error + "); events are dropped");
-        warned = true;
+    if (!enabled)
         return;
-    }
-    file.write(line.data(), static_cast<qint64>(line.size()));
-    file.write("\n", 1);
-    file.flush();
+    const std::string record = line + "\n";
+    RotateIfFull(static_cast<std::int64_t>(record.size()));
+    std::string error;
+    const bool written = file.Append(record, &error);
+    if (!written && !failing)
+        Log::Warning("Analytics log " + file.Path() + " not written (" + error + "); events are dropped");
+    failing = !written;
 }
 
 void LocalAnalyticsService::CheckDependencies(DependencyAnswer answer) {
     std::string error;
-    const bool ok = EnsureOpen(&error);
+    const bool ok = !enabled || file.Open(&error);
     const std::string status = ok ? "Available" : "UnavailableOther: " + error;
     MainThreadQueue::Post([answer = std::move(answer), ok, status] {
         if (answer)

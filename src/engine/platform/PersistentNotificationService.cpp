@@ -13,6 +13,7 @@ constexpr const char* kTimeFormat = "yyyy-MM-ddTHH:mm:ss";
 nlohmann::json ToJson(const LocalNotification& n) {
     return {{"id", n.id},
             {"channelId", n.channelId},
+            {"tag", n.tag},
             {"title", n.title},
             {"text", n.text},
             {"fireTime", n.fireTime.toString(kTimeFormat).toStdString()},
@@ -27,6 +28,7 @@ LocalNotification FromJson(const nlohmann::json& j) {
     LocalNotification n;
     n.id = j.at("id").get<int>();
     n.channelId = j.at("channelId").get<std::string>();
+    n.tag = j.value("tag", "");
     n.title = j.at("title").get<std::string>();
     n.text = j.at("text").get<std::string>();
     n.fireTime = QDateTime::fromString(QString::fromStdString(j.at("fireTime").get<std::string>()), kTimeFormat);
@@ -49,8 +51,12 @@ void PersistentNotificationService::Load() {
     if (!FileUtil::Exists(filePath))
         return;
     QByteArray bytes;
-    if (!FileUtil::ReadFile(filePath, bytes))
+    std::string reason;
+    if (!FileUtil::ReadFile(filePath, bytes, &reason)) {
+        loadError = "cannot read " + filePath + ": " + reason;
+        Log::Error("Notifications: " + loadError);
         return;
+    }
     loading = true;
     try {
         const auto doc = nlohmann::json::parse(bytes.constData(), bytes.constData() + bytes.size());
@@ -75,7 +81,9 @@ void PersistentNotificationService::Load() {
         }
     } catch (const std::exception& e) {
         const std::string aside = FileUtil::SetAside(filePath);
-        Log::Error("Notifications: invalid schedule " + filePath + " (" + e.what() + "), kept as " + aside);
+        loadError = "invalid schedule " + filePath + " (" + e.what() + "), " +
+                    (aside.empty() ? std::string("it could not be moved aside") : "kept as " + aside);
+        Log::Error("Notifications: " + loadError);
         channels.clear();
         pending.clear();
         nextId = 1;
@@ -104,8 +112,12 @@ void PersistentNotificationService::Changed() {
     for (const auto& n : Pending())
         doc["pending"].push_back(ToJson(n));
     std::string error;
-    if (!FileUtil::WriteFileAtomically(filePath, QByteArray::fromStdString(doc.dump(1)), &error))
-        Log::Error("Notifications: cannot write " + filePath + ": " + error);
+    ++writes;
+    writeError.clear();
+    if (!FileUtil::WriteFileAtomically(filePath, QByteArray::fromStdString(doc.dump(1)), &error)) {
+        writeError = "cannot write " + filePath + ": " + error;
+        Log::Error("Notifications: " + writeError);
+    }
 }
 
 } // namespace tintora

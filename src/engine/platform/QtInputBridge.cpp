@@ -22,7 +22,27 @@ int ButtonIndex(Qt::MouseButton b) {
         return 3;
     }
 }
+
+unsigned Modifiers(Qt::KeyboardModifiers m) {
+    unsigned bits = NoModifier;
+    if (m & Qt::ShiftModifier)
+        bits |= ShiftModifier;
+    if (m & Qt::ControlModifier)
+        bits |= ControlModifier;
+    if (m & Qt::AltModifier)
+        bits |= AltModifier;
+    if (m & Qt::MetaModifier)
+        bits |= MetaModifier;
+    return bits;
+}
 } // namespace
+
+void QtInputBridge::QueueKey(Input& input, const QKeyEvent& e) {
+    if (e.isAutoRepeat())
+        return;
+    input.QueueKey(e.key(), e.type() == QEvent::KeyPress, Modifiers(e.modifiers()),
+                   static_cast<int>(e.nativeScanCode()));
+}
 
 bool QtInputBridge::Handle(QEvent* event) {
     auto flip = [this](QPointF p) { return Vec2(static_cast<float>(p.x()), static_cast<float>(viewHeight - p.y())); };
@@ -51,10 +71,7 @@ bool QtInputBridge::Handle(QEvent* event) {
     }
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
-        auto* e = static_cast<QKeyEvent*>(event);
-        if (e->isAutoRepeat())
-            return true;
-        input->QueueKey(e->key(), event->type() == QEvent::KeyPress);
+        QueueKey(*input, *static_cast<QKeyEvent*>(event));
         return true;
     }
     case QEvent::TouchBegin:

@@ -1,9 +1,11 @@
 #pragma once
 // Translates Qt input events of a view into the engine's per-frame input, converting
 // positions once to pixels with the origin at the bottom left and y up. Mouse events
-// synthesised from touch are ignored (touches arrive as touches).
+// synthesised from touch are ignored (touches arrive as touches). Keys go in with the
+// modifiers of their own event and their native scan code; auto-repeats are dropped.
 
 class QEvent;
+class QKeyEvent;
 
 namespace tintora {
 
@@ -16,6 +18,8 @@ public:
     void SetViewHeight(int height) { viewHeight = height; }
     // Returns true when the event was input and was queued.
     bool Handle(QEvent* event);
+    // Queues a key press or release for any widget that takes keys.
+    static void QueueKey(Input& input, const QKeyEvent& event);
 
 private:
     Input* input;

@@ -21,6 +21,8 @@ public:
     virtual void SetCurrentLanguage(const std::string& language) = 0;
     // The text of `term` in the current language; false when the table has none.
     virtual bool TryGetTranslation(const std::string& term, std::string& text) const = 0;
+    // The language the device is set to, when the table offers it; empty otherwise.
+    virtual std::string SuggestedLanguage() const { return {}; }
 
     Event<> OnLanguageChanged;
 

@@ -118,6 +118,56 @@ bool RoundButton::hitButton(const QPoint& pos) const {
     return shape.contains(QPointF(pos));
 }
 
+QRectF RoundButton::Body() const {
+    const float ppu = RectTransform::PixelsPerUnit(this).y;
+    const qreal shadowPad = style == Style::Surface ? Theme::Default().shadowOffset * ppu : 0.0;
+    return QRectF(rect()).adjusted(shadowPad, shadowPad * 0.5, -shadowPad, -shadowPad * 1.5);
+}
+
+qreal RoundButton::IconPixels() const {
+    const QRectF body = Body();
+    return std::min<qreal>(Theme::Default().iconSize * RectTransform::PixelsPerUnit(this).y,
+                           std::min(body.width(), body.height()) * 0.6);
+}
+
+QRectF RoundButton::CaptionRect() const {
+    const QRectF body = Body();
+    if (!icon)
+        // The round ends are no place for text.
+        return body.adjusted(body.height() * 0.2, 0, -body.height() * 0.2, 0);
+    const qreal iconPx = IconPixels();
+    const qreal pad = (body.height() - iconPx) / 2;
+    const qreal iconRight = body.left() + pad * 1.2 + iconPx;
+    const float ppu = RectTransform::PixelsPerUnit(this).y;
+    return QRectF(QPointF(iconRight + Theme::Default().spacing * ppu * 0.5, body.top()),
+                  QPointF(body.right() - pad * 1.2, body.bottom()));
+}
+
+Qt::Alignment RoundButton::CaptionAlignment() const {
+    return icon ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+}
+
+const TextFit::Result& RoundButton::FittedCaption() const {
+    const Theme& t = Theme::Default();
+    const TextFit::Request request{caption,
+                                   CaptionRect().size(),
+                                   captionSize > 0.f ? captionSize : t.bodySize,
+                                   0.f,
+                                   RectTransform::PixelsPerUnit(this).y,
+                                   QFont::DemiBold,
+                                   false,
+                                   CaptionAlignment()};
+    if (!(request == fittedFor) || fitted.text.isNull()) {
+        fittedFor = request;
+        fitted = TextFit::Fit(request);
+    }
+    return fitted;
+}
+
+QFont RoundButton::CaptionFont() const {
+    return Theme::Default().Font(FittedCaption().fontSize, RectTransform::PixelsPerUnit(this).y, QFont::DemiBold);
+}
+
 void RoundButton::paintEvent(QPaintEvent*) {
     const Theme& t = Theme::Default();
     const float ppu = RectTransform::PixelsPerUnit(this).y;
@@ -133,7 +183,7 @@ void RoundButton::paintEvent(QPaintEvent*) {
     p.translate(-c);
 
     const qreal shadowPad = style == Style::Surface ? t.shadowOffset * ppu : 0.0;
-    QRectF body = QRectF(rect()).adjusted(shadowPad, shadowPad * 0.5, -shadowPad, -shadowPad * 1.5);
+    const QRectF body = Body();
     const qreal radius = std::min(body.width(), body.height()) / 2.0;
     p.setPen(Qt::NoPen);
     if (style == Style::Surface) {
@@ -151,28 +201,23 @@ void RoundButton::paintEvent(QPaintEvent*) {
     p.setBrush(ToQColor(face));
     p.drawRoundedRect(body, radius, radius);
 
-    const float textSize = captionSize > 0.f ? captionSize : t.bodySize;
-    const qreal iconPx = std::min<qreal>(t.iconSize * ppu, std::min(body.width(), body.height()) * 0.6);
-    QRectF iconRect;
-    QRectF textRect = body;
     if (icon) {
+        const qreal iconPx = IconPixels();
+        QRectF iconRect;
         if (caption.isEmpty()) {
             iconRect = QRectF(c.x() - iconPx / 2, c.y() - iconPx / 2, iconPx, iconPx);
         } else {
             const qreal pad = (body.height() - iconPx) / 2;
             iconRect = QRectF(body.left() + pad * 1.2, c.y() - iconPx / 2, iconPx, iconPx);
-            textRect =
-                body.adjusted(iconRect.right() - body.left() + t.spacing * ppu * 0.5, 0, -pad * 1.2, 0);
         }
         const QSize px(std::max(1, static_cast<int>(std::ceil(iconRect.width()))),
                        std::max(1, static_cast<int>(std::ceil(iconRect.height()))));
         p.drawImage(iconRect.topLeft(), iconPainter.Get(*icon, px, foreground, TintMode::Replace));
     }
     if (!caption.isEmpty()) {
-        p.setFont(t.Font(textSize, ppu, QFont::DemiBold));
+        p.setFont(CaptionFont());
         p.setPen(ToQColor(foreground));
-        p.drawText(textRect, static_cast<int>(icon ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter),
-                   caption);
+        p.drawText(CaptionRect(), TextFit::DrawFlags(CaptionAlignment()), FittedCaption().text);
     }
 }
 

@@ -5,7 +5,8 @@
 // it shrinks a little and darkens while held, easing in and out over a few hundredths of a
 // second on the engine's tweens; only its drawing scales, so a release where the press
 // began still counts as a click. The caption is either set directly or bound to a
-// localisation term (SetCaptionTerm), then follows the language. Use clicked() to react.
+// localisation term (SetCaptionTerm), then follows the language; it always fits the button
+// (TextFit: smaller, then on two lines). Use clicked() to react.
 // Main thread only.
 
 #include "engine/core/Object.h"
@@ -13,6 +14,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/SpritePainter.h"
 #include "engine/ui/TermBinding.h"
+#include "engine/ui/TextFit.h"
 
 #include <QAbstractButton>
 #include <QString>
@@ -44,6 +46,13 @@ public:
     // 0 at rest, 1 fully pressed.
     float PressAmount() const { return pressAmount; }
 
+    const QString& Caption() const { return caption; }
+    // Where the caption is drawn at rest, and how it fits there.
+    QRectF CaptionRect() const;
+    const TextFit::Result& FittedCaption() const;
+    QFont CaptionFont() const;
+    Qt::Alignment CaptionAlignment() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -54,6 +63,8 @@ private:
     void AnimatePress(bool down);
     void ApplyStyle();
     void ShowCaption(const QString& value, float fontSize);
+    QRectF Body() const;
+    qreal IconPixels() const;
 
     Style style;
     Color background;
@@ -64,6 +75,8 @@ private:
     float captionSize = 0.f;
     TermBinding captionBinding;
     float pressAmount = 0.f;
+    mutable TextFit::Request fittedFor;
+    mutable TextFit::Result fitted;
 };
 
 } // namespace tintora

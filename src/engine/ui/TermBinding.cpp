@@ -9,9 +9,10 @@ TermBinding::~TermBinding() {
     Unbind();
 }
 
-void TermBinding::Bind(const std::string& value, Show callback) {
+void TermBinding::Bind(const std::string& value, Show callback, const std::string& otherwise) {
     Unbind();
     term = value;
+    fallback = otherwise;
     show = std::move(callback);
     context = &AppContext::Current();
     token = Localization::Changed().Subscribe([this] { Retranslate(); });
@@ -23,11 +24,15 @@ void TermBinding::Unbind() {
         Localization::Changed().Unsubscribe(token);
     context = nullptr;
     term.clear();
+    fallback.clear();
     show = nullptr;
 }
 
 void TermBinding::Retranslate() const {
-    show(QString::fromStdString(Localization::Translate(term)));
+    std::string text;
+    if (!Localization::Current().TryGetTranslation(term, text))
+        text = fallback.empty() ? term : fallback;
+    show(QString::fromStdString(text));
 }
 
 } // namespace tintora

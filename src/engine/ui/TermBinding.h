@@ -1,6 +1,6 @@
 #pragma once
 // TermBinding: ties a widget's text to a localisation term. Bind shows the term's
-// translation at once and again whenever the language changes or another table is
+// translation (or, when the table has none, the fallback given, else the term itself) at once and again whenever the language changes or another table is
 // installed, until Unbind or the binding's destruction. Held as a member of the widget it
 // feeds, so the widget can never be called after it is gone. Main thread only.
 
@@ -24,7 +24,7 @@ public:
     TermBinding& operator=(const TermBinding&) = delete;
 
     // Replaces any earlier binding.
-    void Bind(const std::string& term, Show show);
+    void Bind(const std::string& term, Show show, const std::string& fallback = {});
     void Unbind();
     // The bound term; empty when unbound.
     const std::string& Term() const { return term; }
@@ -33,6 +33,7 @@ private:
     void Retranslate() const;
 
     std::string term;
+    std::string fallback;
     Show show;
     // The context whose language event holds the subscription: a binding outliving it (or
     // destroyed under another one) has nothing left to unsubscribe from.

@@ -4,7 +4,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Theme.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
 namespace tintora {
@@ -24,11 +23,14 @@ void TextLabel::SetText(const QString& value) {
     update();
 }
 
-void TextLabel::SetTerm(const std::string& value) {
-    binding.Bind(value, [this](const QString& translated) {
-        text = translated;
-        update();
-    });
+void TextLabel::SetTerm(const std::string& value, const std::string& fallback) {
+    binding.Bind(
+        value,
+        [this](const QString& translated) {
+            text = translated;
+            update();
+        },
+        fallback);
 }
 
 void TextLabel::SetFontSize(float units) {
@@ -61,22 +63,18 @@ void TextLabel::SetWordWrap(bool value) {
     update();
 }
 
-int TextLabel::Flags() const {
-    return static_cast<int>(alignment) | (wordWrap ? Qt::TextWordWrap : 0);
+const TextFit::Result& TextLabel::Fitted() const {
+    const TextFit::Request request{text,           QSizeF(size()), fontSize, minFontSize,
+                                   RectTransform::PixelsPerUnit(this).y, weight,  wordWrap, alignment};
+    if (!(request == fittedFor) || fitted.text.isNull()) {
+        fittedFor = request;
+        fitted = TextFit::Fit(request);
+    }
+    return fitted;
 }
 
-float TextLabel::FittedFontSize() const {
-    const float ppu = RectTransform::PixelsPerUnit(this).y;
-    if (minFontSize <= 0.f || minFontSize >= fontSize || text.isEmpty())
-        return fontSize;
-    const QRectF area = rect();
-    for (float size = fontSize; size > minFontSize; size -= 2.f) {
-        const QFontMetricsF metrics(Theme::Default().Font(size, ppu, weight));
-        const QRectF needed = metrics.boundingRect(area, Flags(), text);
-        if (needed.width() <= area.width() + 0.5 && needed.height() <= area.height() + 0.5)
-            return size;
-    }
-    return minFontSize;
+QFont TextLabel::DrawnFont() const {
+    return Theme::Default().Font(FittedFontSize(), RectTransform::PixelsPerUnit(this).y, weight);
 }
 
 void TextLabel::paintEvent(QPaintEvent*) {
@@ -84,9 +82,9 @@ void TextLabel::paintEvent(QPaintEvent*) {
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setFont(Theme::Default().Font(FittedFontSize(), RectTransform::PixelsPerUnit(this).y, weight));
+    p.setFont(DrawnFont());
     p.setPen(ToQColor(color));
-    p.drawText(rect(), Flags(), text);
+    p.drawText(rect(), TextFit::DrawFlags(alignment), DrawnText());
 }
 
 } // namespace tintora

@@ -2,6 +2,7 @@
 
 #include "engine/core/AppContext.h"
 #include "engine/core/Input.h"
+#include "engine/platform/QtInputBridge.h"
 #include "engine/ui/RectTransform.h"
 
 #include <QKeyEvent>
@@ -51,20 +52,19 @@ void UICanvas::paintEvent(QPaintEvent*) {
 }
 
 void UICanvas::keyPressEvent(QKeyEvent* event) {
-    ForwardKey(event, true);
+    ForwardKey(event);
 }
 
 void UICanvas::keyReleaseEvent(QKeyEvent* event) {
-    ForwardKey(event, false);
+    ForwardKey(event);
 }
 
-void UICanvas::ForwardKey(QKeyEvent* event, bool down) {
+void UICanvas::ForwardKey(QKeyEvent* event) {
     if (!AppContext::HasCurrent()) {
         event->ignore();
         return;
     }
-    if (!event->isAutoRepeat())
-        AppContext::Current().GetInput().QueueKey(event->key(), down);
+    QtInputBridge::QueueKey(AppContext::Current().GetInput(), *event);
     event->accept();
 }
 

@@ -41,7 +41,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    void ForwardKey(QKeyEvent* event, bool down);
+    void ForwardKey(QKeyEvent* event);
 
     Color background{0.973f, 0.969f, 0.984f, 1.f};
 };

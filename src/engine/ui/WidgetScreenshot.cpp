@@ -1,17 +1,19 @@
 #include "engine/ui/WidgetScreenshot.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "engine/gfx/ImageFile.h"
+
 #include <QPixmap>
 #include <QWidget>
 
 namespace tintora {
 
-bool WidgetScreenshot::Save(QWidget& widget, const QString& path) {
-    if (widget.width() <= 0 || widget.height() <= 0)
+bool WidgetScreenshot::Save(QWidget& widget, const QString& path, std::string* error) {
+    if (widget.width() <= 0 || widget.height() <= 0) {
+        if (error)
+            *error = "the widget has no size";
         return false;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    return widget.grab().save(path, "PNG");
+    }
+    return ImageFile::Write(widget.grab().toImage(), path.toStdString(), error);
 }
 
 } // namespace tintora

@@ -56,8 +56,12 @@ void DetailMenu::Init(const UIParams& initParams) {
     BaseMenu::Init(initParams);
     const auto* given = ParamAt<std::shared_ptr<TextureCategory>>(initParams, 0);
     category = given ? *given : nullptr;
-    if (textTitle)
-        textTitle->SetText(category ? CategoryItem::Capitalise(category->name) : std::string());
+    if (textTitle) {
+        if (category)
+            textTitle->SetTerm(CategoryItem::CaptionTerm(category->name), CategoryItem::Capitalise(category->name));
+        else
+            textTitle->SetText(QString());
+    }
     gameObject().SetActive(true);
     if (scroller) {
         // The data source is set by Start; the first opening comes before it.

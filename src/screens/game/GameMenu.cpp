@@ -28,9 +28,11 @@
 #include "screens/brushes/BrushPanel.h"
 #include "screens/brushes/LessToolPanel.h"
 #include "screens/game/GameMenuBuilder.h"
+#include "screens/game/PaintingArea.h"
 #include "screens/game/PaintingShortcuts.h"
 #include "screens/game/PaintingStage.h"
 #include "screens/game/PaintingView.h"
+#include "screens/saving/SaveFailureNotice.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsTimeManager.h"
 
@@ -51,6 +53,8 @@ GameMenuStatics& Statics() {
 
 // Half-height units of the main camera per zoom key.
 constexpr float kZoomKeyStep = 1.5f;
+// The selection slot no swatch has.
+constexpr int NoSwatch = -1;
 // Room between the picture and the panels around it.
 constexpr float kPictureMargin = 24.f;
 constexpr float kDisabledAlpha = 0.4f;
@@ -82,7 +86,17 @@ void GameMenu::Awake() {
     fingerUpToken = PaintEvents::Current().onFingerUp.Subscribe([this](const Ref<Object>&) { AcFingerUp(); });
     scrollSubscription = EventSubscription<int>(ColorEvents::Current().scrollColorChanged,
                                                 [this](int index) { UpdateOnScrollChanged(index); });
-    pickedToken = LevelManager::ColorPicked().Subscribe([this](const Color& c) { OnColorChanged(c, true); });
+    pickedToken = LevelManager::ColorPicked().Subscribe([this](const Color& c) { OnColorPicked(c); });
+    // The current-colour button shows what the brushes paint with, whoever chose it (swatch,
+    // slider, gradient bar, picker). The events come before the saved record is updated.
+    brushColorToken = BrushManager::OnColorChanged().Subscribe([this](Color c) {
+        if (rawImageHistory)
+            rawImageHistory->SetColor(c);
+    });
+    brushTextureToken = BrushManager::OnTextureChanged().Subscribe([this](const Ref<Texture2D>& t) {
+        if (rawImageHistory)
+            rawImageHistory->SetTexture(t);
+    });
 
     // The done button needs a first stroke after every picture load.
     const Ref<InteractableFlag>& painted = stage->scene.paintedButton;
@@ -134,6 +148,8 @@ void GameMenu::OnDisable() {
 void GameMenu::OnDestroy() {
     LevelManager::OnPreLoad().Unsubscribe(preLoadToken);
     LevelManager::ColorPicked().Unsubscribe(pickedToken);
+    BrushManager::OnColorChanged().Unsubscribe(brushColorToken);
+    BrushManager::OnTextureChanged().Unsubscribe(brushTextureToken);
     PaintEvents::Current().onFingerUp.Unsubscribe(fingerUpToken);
     if (stage && stage->scene.paintedButton)
         stage->scene.paintedButton->OnChanged.Unsubscribe(paintedToken);
@@ -250,6 +266,19 @@ void GameMenu::OnColorChanged(const Color& color, bool updateMainColor) {
         gradientGenerator->SetMainColor(color, false);
 }
 
+void GameMenu::OnColorPicked(const Color& color) {
+    BrushManager& brushes = BrushManager::I();
+    brushes.SetColor(color);
+    brushes.SetTexture({});
+    sliderContainer->SetActive(true);
+    gradientGenerator->SetMainColor(color, false);
+    GameData& data = GameData::I();
+    if (data.IndexOnColorPack() != NoSwatch) {
+        data.SetIndexOnColorPack(NoSwatch);
+        ColorEvents::OnRefreshColorPack().Raise();
+    }
+}
+
 void GameMenu::OnSliderChanged() {
     const Color color = gradientGenerator->GetColorByBlackToWhite();
     gradientGenerator->ForcePreviewColor(color);
@@ -348,7 +377,10 @@ void GameMenu::OnButtonDoneClick() {
     LevelManager& level = LevelManager::I();
     if (!level.textureConfigItem)
         return;
-    level.SaveTexture();
+    if (const PaintingSaveError failure = level.SaveTexture(); failure != PaintingSaveError::None) {
+        SaveFailureNotice::Show(failure);
+        return;
+    }
     UIManager::Show("SavedPopup");
 }
 
@@ -409,23 +441,26 @@ void GameMenu::Update() {
 }
 
 void GameMenu::HandleShortcuts() {
-    if (UIManager::IsPopupShown() || SwitchMenu::IsSwitching() || PageOpen() || !LevelManager::IsPlaying())
+    if (UIManager::IsPopupShown() || UIManager::IsInputTaken() || SwitchMenu::IsSwitching() || PageOpen() ||
+        !LevelManager::IsPlaying())
         return;
-    switch (PaintingShortcuts::Read(AppContext::Current().GetInput())) {
-    case PaintingShortcut::Undo:
-        LevelManager::I().Undo();
-        break;
-    case PaintingShortcut::Redo:
-        LevelManager::I().Redo();
-        break;
-    case PaintingShortcut::ZoomIn:
-        stage->ZoomStep(kZoomKeyStep);
-        break;
-    case PaintingShortcut::ZoomOut:
-        stage->ZoomStep(-kZoomKeyStep);
-        break;
-    case PaintingShortcut::None:
-        break;
+    for (const PaintingShortcut shortcut : PaintingShortcuts::Read(AppContext::Current().GetInput())) {
+        switch (shortcut) {
+        case PaintingShortcut::Undo:
+            LevelManager::I().Undo();
+            break;
+        case PaintingShortcut::Redo:
+            LevelManager::I().Redo();
+            break;
+        case PaintingShortcut::ZoomIn:
+            stage->ZoomStep(kZoomKeyStep);
+            break;
+        case PaintingShortcut::ZoomOut:
+            stage->ZoomStep(-kZoomKeyStep);
+            break;
+        case PaintingShortcut::None:
+            break;
+        }
     }
 }
 
@@ -448,7 +483,17 @@ void GameMenu::UpdatePaintingArea() {
     const float top = GameMenuBuilder::TopBarHeight * ppu;
     const float height = std::max(1.f, panelTop - margin - top);
     const float width = std::max(1.f, static_cast<float>(sceneView->width()) - 2.f * margin);
-    stage->Shape().SetRect({margin, static_cast<float>(viewHeight) - top - height, width, height});
+    QRectF rail;
+    for (const QWidget* button : {buttonPickColor.data(), buttonOver.data(), buttonTutorial.data()}) {
+        if (button && !button->isHidden())
+            rail |= QRectF(button->mapTo(&root, QPoint(0, 0)), QSizeF(button->size()));
+    }
+    const PixelSize picture = stage->scene.coloringBook ? stage->scene.coloringBook->OutlineSize() : PixelSize{};
+    const QRectF area = PaintingArea::Choose(QRectF(margin, top, width, height), rail,
+                                             QSizeF(picture.x, picture.y), margin);
+    stage->Shape().SetRect({static_cast<float>(area.x()),
+                            static_cast<float>(viewHeight - area.bottom()), static_cast<float>(area.width()),
+                            static_cast<float>(area.height())});
 }
 
 void GameMenu::ShowEnabled(QWidget& button, bool enabled) {

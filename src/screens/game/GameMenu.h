@@ -101,6 +101,9 @@ public:
     void FocusColorPack(const std::shared_ptr<ColorPack>& colorPack, bool isRefresh) override;
     void UpdateGradientGenerator(const Color& color) override;
     void OnColorChanged(const Color& color, bool updateMainColor) override;
+    // A colour read from the picture: a plain colour (even over a texture swatch) that no
+    // swatch holds, so no swatch stays marked.
+    void OnColorPicked(const Color& color);
 
     std::shared_ptr<ColorPack> GetCurrentColorPack() const;
     int selectedColorPackIndex() const;
@@ -158,6 +161,8 @@ private:
     std::shared_ptr<ColorConfig> selectedColorConfig;
     Event<>::Token preLoadToken = 0;
     Event<const Color&>::Token pickedToken = 0;
+    Event<Color>::Token brushColorToken = 0;
+    Event<Ref<Texture2D>>::Token brushTextureToken = 0;
     Event<const Ref<Object>&>::Token fingerUpToken = 0;
     Event<float>::Token sliderToken = 0;
     Event<bool>::Token paintedToken = 0;

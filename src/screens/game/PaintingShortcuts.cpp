@@ -6,21 +6,30 @@
 
 namespace tintora {
 
-PaintingShortcut PaintingShortcuts::Read(const Input& input) {
-    const bool ctrl = input.GetKey(Qt::Key_Control);
-    const bool shift = input.GetKey(Qt::Key_Shift);
-    if (ctrl) {
-        if (input.GetKeyDown(Qt::Key_Z))
-            return shift ? PaintingShortcut::Redo : PaintingShortcut::Undo;
-        if (input.GetKeyDown(Qt::Key_Y))
+namespace {
+PaintingShortcut Of(const KeyPress& press) {
+    if (press.Has(ControlModifier)) {
+        if (press.key == Qt::Key_Z)
+            return press.Has(ShiftModifier) ? PaintingShortcut::Redo : PaintingShortcut::Undo;
+        if (press.key == Qt::Key_Y)
             return PaintingShortcut::Redo;
         return PaintingShortcut::None;
     }
-    if (input.GetKeyDown(Qt::Key_Plus) || input.GetKeyDown(Qt::Key_Equal))
+    if (press.key == Qt::Key_Plus || press.key == Qt::Key_Equal)
         return PaintingShortcut::ZoomIn;
-    if (input.GetKeyDown(Qt::Key_Minus))
+    if (press.key == Qt::Key_Minus)
         return PaintingShortcut::ZoomOut;
     return PaintingShortcut::None;
+}
+} // namespace
+
+std::vector<PaintingShortcut> PaintingShortcuts::Read(const Input& input) {
+    std::vector<PaintingShortcut> shortcuts;
+    for (const KeyPress& press : input.KeyPresses()) {
+        if (const PaintingShortcut s = Of(press); s != PaintingShortcut::None)
+            shortcuts.push_back(s);
+    }
+    return shortcuts;
 }
 
 } // namespace tintora

@@ -1,7 +1,11 @@
 #pragma once
-// PaintingShortcuts: the desktop keys of the painting screen, read from this frame's engine
-// input — Ctrl+Z undo; Ctrl+Shift+Z and Ctrl+Y redo; + (or =) and - zoom in and out. Keys
-// held by themselves do nothing; a key counts in the frame it goes down. Main thread only.
+// PaintingShortcuts: the desktop keys of the painting screen, read from this frame's key
+// presses — Ctrl+Z undo; Ctrl+Shift+Z and Ctrl+Y redo; + (or =) and - zoom in and out.
+// Each press counts once, with the modifiers its own event carried, so a chord typed
+// within one frame (Ctrl let go together with Z) still counts, and two presses in one
+// frame give two shortcuts. Main thread only.
+
+#include <vector>
 
 namespace tintora {
 
@@ -10,7 +14,8 @@ class Input;
 enum class PaintingShortcut { None, Undo, Redo, ZoomIn, ZoomOut };
 
 struct PaintingShortcuts {
-    static PaintingShortcut Read(const Input& input);
+    // This frame's shortcuts, in the order their keys went down.
+    static std::vector<PaintingShortcut> Read(const Input& input);
 };
 
 } // namespace tintora

@@ -70,7 +70,7 @@ void CategoryItem::SetData(const std::shared_ptr<TextureCategory>& value) {
     if (icon)
         icon->SetSprite(category->icon);
     if (textName)
-        textName->SetTerm(CaptionTerm(category->name));
+        textName->SetTerm(CaptionTerm(category->name), Capitalise(category->name));
     if (auto* card = qobject_cast<CardButton*>(button.data()))
         card->Face().SetColor(CardColour(category->name));
 }

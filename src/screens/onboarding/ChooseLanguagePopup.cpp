@@ -5,6 +5,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/ui/Card.h"
 #include "engine/ui/IconView.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Theme.h"
 #include "screens/onboarding/ChooseLanguageItem.h"
@@ -12,6 +13,7 @@
 #include "screens/onboarding/LanguageConfigs.h"
 #include "screens/onboarding/PopupKit.h"
 #include "screens/onboarding/TermButton.h"
+#include "screens/startup/TermLocalization.h"
 #include "screens/widgets/UiFactory.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/FirebaseManager.h"
@@ -74,6 +76,19 @@ void ChooseLanguagePopup::Init(const UIParams& initParams) {
     BaseMenu::Init(initParams);
     const auto* action = ParamAt<std::function<void()>>(initParams, 0);
     onClose = action ? *action : std::function<void()>();
+    PreselectDeviceLanguage();
+}
+
+void ChooseLanguagePopup::PreselectDeviceLanguage() {
+    // Only before anything is marked and before the user has ever chosen: then the
+    // device's language is the likely answer, and one tap on done confirms it.
+    if (ChooseLanguageItem::Current() || AppContext::Current().Prefs().HasKey(TermLocalization::LanguageKey))
+        return;
+    const std::string suggested = Localization::Current().SuggestedLanguage();
+    for (const auto& item : items) {
+        if (!suggested.empty() && item->config.code == suggested)
+            item->OnClick();
+    }
 }
 
 void ChooseLanguagePopup::Hide() {

@@ -15,8 +15,16 @@ std::vector<std::string> ReminderTexts::Current() {
     return texts;
 }
 
+std::string ReminderTexts::CurrentTitle() {
+    std::string title;
+    if (Localization::Current().TryGetTranslation(TitleTerm, title) && !title.empty())
+        return title;
+    return NotificationManager::DefaultTitle;
+}
+
 void ReminderTexts::Apply() {
     NotificationManager::I().stringNotis = Current();
+    NotificationManager::I().title = CurrentTitle();
 }
 
 } // namespace tintora

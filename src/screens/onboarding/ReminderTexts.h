@@ -1,8 +1,8 @@
 #pragma once
 // ReminderTexts: the reminder notifications' texts in the app's current language — the
 // terms "Noti_Midday", "Noti_Evening" and "Noti_Short", in the order NotificationManager
-// keeps them (midday, evening, short-term). A term the table lacks keeps the manager's
-// English default. Main thread only.
+// keeps them (midday, evening, short-term), and their title "Noti_Title". A term the table
+// lacks keeps the manager's English default. Main thread only.
 
 #include <string>
 #include <vector>
@@ -11,10 +11,13 @@ namespace tintora {
 
 struct ReminderTexts {
     static constexpr const char* Terms[] = {"Noti_Midday", "Noti_Evening", "Noti_Short"};
+    static constexpr const char* TitleTerm = "Noti_Title";
 
     // The three texts in the current language.
     static std::vector<std::string> Current();
-    // Sets NotificationManager::I().stringNotis to Current(). Call before the manager
+    static std::string CurrentTitle();
+    // Sets NotificationManager::I().stringNotis to Current() and its title to
+    // CurrentTitle(). Call before the manager
     // schedules (its Start), and again after a language change to have the next schedule
     // speak the new language.
     static void Apply();

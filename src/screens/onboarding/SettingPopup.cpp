@@ -14,6 +14,7 @@
 #include "screens/onboarding/LanguageConfigs.h"
 #include "screens/onboarding/PopupKit.h"
 #include "screens/onboarding/TutorialPopup.h"
+#include "screens/widgets/ButtonAnalyticsSetting.h"
 #include "screens/widgets/ButtonSoundSetting.h"
 #include "screens/widgets/CardButton.h"
 #include "screens/widgets/UiFactory.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr float RowTop = 220.f;
 constexpr float RowHeight = 170.f;
 constexpr float RowGap = 24.f;
-constexpr float RowCount = 3.f;
+constexpr float RowCount = 4.f;
 constexpr float SheetHeight = RowTop + RowCount * (RowHeight + RowGap) + 60.f;
 
 AnchoredRect RowPlace(int row) {
@@ -86,24 +87,33 @@ void SettingPopup::Build() {
     PopupKit::Title(sheet, "Settings_Title");
     buttonClose = &PopupKit::CloseButton(sheet);
 
-    // Sound: a plain row with the switch at its end.
-    auto* sound = UiFactory::Add<Card>(sheet, RowPlace(0));
-    sound->SetColor(t.surfaceVariant);
-    sound->SetShadow(false);
-    RowStart(*sound, "sound_on", "Settings_Sound", 240.f);
-    auto switchObject = GameObject::Create("ButtonSoundSetting", GetGameObjectRef());
-    switchObject->SetActive(false);
-    soundSwitch = switchObject->AddComponent<ButtonSoundSetting>();
-    soundSwitch->BuildSoundSwitch(*sound, AnchoredRect::Fixed({1.f, 0.5f}, {176.f, 96.f}, {-36.f, 0.f}));
-    switchObject->SetActive(true);
+    soundSwitch = SwitchRow<ButtonSoundSetting>(sheet, 0, "sound_on", "Settings_Sound", "ButtonSoundSetting");
+    analyticsSwitch =
+        SwitchRow<ButtonAnalyticsSetting>(sheet, 1, "statistics", "Settings_Analytics", "ButtonAnalyticsSetting");
 
-    CardButton& language = LinkRow(sheet, 1, "language", "Settings_Language", 420.f);
+    CardButton& language = LinkRow(sheet, 2, "language", "Settings_Language", 420.f);
     textLanguage =
         UiFactory::Label(language.Face(), AnchoredRect::Fixed({1.f, 0.5f}, {300.f, 90.f}, {-104.f, 0.f}),
                          t.bodySize, QFont::Normal, Qt::AlignRight | Qt::AlignVCenter);
     textLanguage->SetColor(t.textSecondary);
     buttonLanguage = &language;
-    buttonGuide = &LinkRow(sheet, 2, "help", "Settings_HowToPaint", 110.f);
+    buttonGuide = &LinkRow(sheet, 3, "help", "Settings_HowToPaint", 110.f);
+}
+
+template <class Switch>
+Ref<Switch> SettingPopup::SwitchRow(Card& sheet, int row, const char* icon, const char* term, const char* name) {
+    const Theme& t = Theme::Default();
+    // A plain row with the switch at its end.
+    auto* card = UiFactory::Add<Card>(sheet, RowPlace(row));
+    card->SetColor(t.surfaceVariant);
+    card->SetShadow(false);
+    RowStart(*card, icon, term, 240.f);
+    auto switchObject = GameObject::Create(name, GetGameObjectRef());
+    switchObject->SetActive(false);
+    Ref<Switch> control = switchObject->template AddComponent<Switch>();
+    control->BuildSettingSwitch(*card, AnchoredRect::Fixed({1.f, 0.5f}, {176.f, 96.f}, {-36.f, 0.f}));
+    switchObject->SetActive(true);
+    return control;
 }
 
 void SettingPopup::ShowLanguageName() {

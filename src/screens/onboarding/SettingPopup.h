@@ -1,6 +1,7 @@
 #pragma once
-// SettingPopup ("SettingPopup"): the small settings sheet — the sound switch, the language
-// (opens the language list; the row shows the current language) and the drawing tutorial.
+// SettingPopup ("SettingPopup"): the small settings sheet — the sound switch, the usage
+// statistics (analytics) switch, the language (opens the language list; the row shows the
+// current language) and the drawing tutorial.
 // Closing hides it, hides the medium rectangle ad with the banner back and offers an
 // interstitial behind the loading overlay; opening the tutorial also hides the medium
 // rectangle. The back key does nothing here. Main thread only.
@@ -13,7 +14,9 @@
 
 namespace tintora {
 
+class ButtonAnalyticsSetting;
 class ButtonSoundSetting;
+class Card;
 class TextLabel;
 
 class SettingPopup : public BaseMenu {
@@ -24,6 +27,7 @@ public:
     QPointer<QAbstractButton> buttonLanguage;
     QPointer<QAbstractButton> buttonGuide;
     Ref<ButtonSoundSetting> soundSwitch;
+    Ref<ButtonAnalyticsSetting> analyticsSwitch;
     // The current language's name on the language row.
     QPointer<TextLabel> textLanguage;
 
@@ -38,6 +42,8 @@ public:
 
 private:
     void Build();
+    template <class Switch>
+    Ref<Switch> SwitchRow(Card& sheet, int row, const char* icon, const char* term, const char* name);
     void ShowLanguageName();
 
     Event<>::Token languageToken = 0;

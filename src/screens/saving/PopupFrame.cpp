@@ -24,6 +24,18 @@ Card& PopupFrame::Build(QWidget& root, Vec2 cardSize, Vec2 cardOffset) {
     return *card;
 }
 
+void PopupFrame::Badge(QWidget& card, const char* icon) {
+    const Theme& t = Theme::Default();
+    auto* badge = new FillImage(&card);
+    badge->SetColor(t.accentSoft);
+    badge->SetCornerRadius(80.f);
+    RectTransform::Place(*badge, AnchoredRect::Fixed({0.5f, 1.f}, {160.f, 160.f}, {0.f, -72.f}));
+    auto* view = new IconView(badge);
+    view->SetIcon(icon);
+    view->SetColor(t.accent);
+    RectTransform::Place(*view, AnchoredRect::Fixed({0.5f, 0.5f}, {76.f, 76.f}));
+}
+
 TextLabel& PopupFrame::Title(QWidget& card, const QString& text, float top) {
     const Theme& t = Theme::Default();
     auto* label = new TextLabel(&card);
@@ -56,18 +68,6 @@ RoundButton& PopupFrame::WideButton(QWidget& card, const QString& caption, float
     button->SetCaption(caption, t.bodySize);
     RectTransform::Place(*button, AnchoredRect::Fixed({0.5f, 0.f}, {width, t.buttonSize}, {0.f, bottom}));
     return *button;
-}
-
-void PopupFrame::IconBadge(QWidget& card, const std::string& icon) {
-    const Theme& t = Theme::Default();
-    auto* badge = new FillImage(&card);
-    badge->SetColor(t.accentSoft);
-    badge->SetCornerRadius(80.f);
-    RectTransform::Place(*badge, AnchoredRect::Fixed({0.5f, 1.f}, {160.f, 160.f}, {0.f, -72.f}));
-    auto* view = new IconView(badge);
-    view->SetIcon(icon);
-    view->SetColor(t.accent);
-    RectTransform::Place(*view, AnchoredRect::Fixed({0.5f, 0.5f}, {76.f, 76.f}));
 }
 
 RoundButton& PopupFrame::CloseButton(QWidget& card) {

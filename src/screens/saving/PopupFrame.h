@@ -30,6 +30,8 @@ struct PopupFrame {
     }
     // The scrim and the card, as children of `root`; the card is returned.
     static Card& Build(QWidget& root, Vec2 cardSize, Vec2 cardOffset = {});
+    // The round badge with an icon at the top of the card.
+    static void Badge(QWidget& card, const char* icon);
     // A centred heading `top` units below the card's top edge.
     static TextLabel& Title(QWidget& card, const QString& text, float top);
     // Wrapped secondary text under a heading.
@@ -37,8 +39,6 @@ struct PopupFrame {
     // A wide pill button with a caption, centred, `bottom` units above the card's bottom edge.
     static RoundButton& WideButton(QWidget& card, const QString& caption, float bottom, float width,
                                    bool primary);
-    // A round tinted badge with an icon, centred near the card's top edge (above a Title at 264).
-    static void IconBadge(QWidget& card, const std::string& icon);
     // The round close button in the card's top-right corner.
     static RoundButton& CloseButton(QWidget& card);
 };

@@ -12,9 +12,12 @@
 #include "save/GameData.h"
 #include "screens/saving/PopupFrame.h"
 #include "screens/saving/SavingServices.h"
+#include "screens/widgets/Toast.h"
 #include "services/ads/AdsSDK.h"
+#include "services/analytics/AnalyticsServices.h"
 
 #include <QAbstractButton>
+#include <QUrl>
 
 namespace tintora {
 
@@ -47,8 +50,13 @@ void RatePopup::RegisterTemplate() {
     PopupFrame::Register<RatePopup>(Identifier);
 }
 
-std::string RatePopup::StoreUrl() {
-    return std::string("market://details?id=") + PackageIdentifier;
+std::string RatePopup::StorePageUrl() {
+    const std::string setting = AnalyticsServices::Current().RemoteSettings().GetValue(StorePageSetting).Text();
+    const QUrl url(QString::fromStdString(setting), QUrl::StrictMode);
+    if (url.isValid() && !url.host().isEmpty() &&
+        (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
+        return setting;
+    return std::string("https://play.google.com/store/apps/details?id=") + PackageIdentifier;
 }
 
 void RatePopup::Awake() {
@@ -131,9 +139,11 @@ void RatePopup::ShowStar(FillImage& star, bool on) {
 }
 
 void RatePopup::OnButtonRateClick() {
-    const std::string url = StoreUrl();
-    if (!SavingServices::StorePage().Open(url))
-        Log::Warning("Rate: cannot open the store page " + url);
+    const std::string url = StorePageUrl();
+    if (SavingServices::StorePage().Open(url))
+        return;
+    Log::Warning("Rate: cannot open the store page " + url);
+    Toast::ShowTerm("Rate_PageFailed", QString::fromStdString(url));
 }
 
 } // namespace tintora

@@ -1,12 +1,14 @@
 #include "screens/saving/SaveConfirmPopup.h"
 
 #include "engine/ui/Card.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundButton.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/SwitchMenu.h"
 #include "framework/UIManager.h"
 #include "painting/LevelManager.h"
 #include "screens/saving/PopupFrame.h"
+#include "screens/saving/SaveFailureNotice.h"
 #include "services/ads/AdsManager.h"
 
 namespace tintora {
@@ -19,7 +21,7 @@ void SaveConfirmPopup::Awake() {
     QWidget& root = Widget();
     root.setObjectName(QStringLiteral("SaveConfirmPopup"));
     Card& card = PopupFrame::Build(root, {900.f, 880.f});
-    PopupFrame::IconBadge(card, "save");
+    PopupFrame::Badge(card, "save");
     PopupFrame::Title(card, QString(), 264.f).SetTerm("SaveConfirm_Title");
     PopupFrame::Body(card, QString(), 356.f, 120.f).SetTerm("SaveConfirm_Body");
 
@@ -41,8 +43,14 @@ void SaveConfirmPopup::Awake() {
 
 void SaveConfirmPopup::OnButtonSaveClick() {
     LevelManager& level = LevelManager::I();
-    if (level.textureConfigItem)
-        level.SaveTexture();
+    if (level.textureConfigItem) {
+        // A painting that was not saved stays open, so the user can free space and try again.
+        if (const PaintingSaveError failure = level.SaveTexture(); failure != PaintingSaveError::None) {
+            UIManager::Hide(Identifier);
+            SaveFailureNotice::Show(failure);
+            return;
+        }
+    }
     Back();
 }
 

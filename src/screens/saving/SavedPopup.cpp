@@ -7,6 +7,7 @@
 #include "engine/ui/Card.h"
 #include "engine/ui/FillImage.h"
 #include "engine/ui/IconView.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundButton.h"
 #include "engine/ui/TextLabel.h"
@@ -17,14 +18,16 @@
 #include "painting/CaptureManager.h"
 #include "painting/LevelManager.h"
 #include "save/GameData.h"
+#include "screens/saving/PictureShare.h"
 #include "screens/saving/PopupFrame.h"
 #include "screens/saving/SavingServices.h"
-#include "screens/startup/ScreenServices.h"
+#include "screens/widgets/Toast.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsSDK.h"
 #include "services/ads/AdsTimeManager.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace tintora {
@@ -35,6 +38,15 @@ constexpr float kPreviewSize = 820.f;
 // larger than the painting's and the two line up.
 constexpr float kSvgScale = 0.95f;
 constexpr float kCappingRelief = 30.f;
+
+// A folder as the user knows it: under the home folder without it ("Pictures/Tintora"),
+// anywhere else in full.
+QString ShownFolder(const QString& folder) {
+    const QString home = QDir::homePath();
+    if (folder.startsWith(home + '/'))
+        return folder.mid(home.size() + 1);
+    return QDir::toNativeSeparators(folder);
+}
 
 // A round action with its caption underneath; returns the button.
 RoundButton& Action(QWidget& parent, const char* name, const char* icon, const std::string& term, float x,
@@ -100,18 +112,19 @@ void SavedPopup::Build() {
     panel->setObjectName(QStringLiteral("SavedPanel"));
     panel->SetColor({0.122f, 0.114f, 0.169f, 0.86f});
     panel->SetCornerRadius(48.f);
-    RectTransform::Place(*panel, AnchoredRect::Fixed({0.5f, 0.f}, {620.f, 96.f}, {0.f, 48.f}));
+    RectTransform::Place(*panel, AnchoredRect::Fixed({0.5f, 0.f}, {kPreviewSize - 40.f, 96.f}, {0.f, 48.f}));
     auto* tick = new IconView(panel);
     tick->SetIcon("check");
     tick->SetColor(t.onAccent);
     RectTransform::Place(*tick, AnchoredRect::Fixed({0.f, 0.5f}, {56.f, 56.f}, {40.f, 0.f}));
     auto* note = new TextLabel(panel);
-    note->SetTerm("Saved_InGallery");
+    note->SetMinFontSize(t.captionSize * 0.7f);
     note->SetFontSize(t.captionSize * 1.1f);
     note->SetWeight(QFont::DemiBold);
     note->SetColor(t.onAccent);
     note->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     RectTransform::Place(*note, AnchoredRect::Inset(116.f, 0.f, 24.f, 0.f));
+    savedNote = note;
     panel->hide();
     savedPanel = panel;
 
@@ -169,26 +182,7 @@ void SavedPopup::OnButtonCloseClick() {
 }
 
 void SavedPopup::OnButtonShareClick() {
-    Ref<Texture2D> image = CaptureManager::I().Capture();
-    if (!image) {
-        Log::Warning("Share: the picture has not been saved yet");
-        return;
-    }
-    const std::string& dataFolder = AppContext::Current().DataFolder();
-    const std::string folder = dataFolder.empty() ? QDir::tempPath().toStdString() : dataFolder;
-    const std::string path = FileUtil::Join(folder, ShareFileName);
-    std::string error;
-    const bool written = FileUtil::WriteFileAtomically(path, image->EncodeToPNG(), &error);
-    image->Destroy();
-    if (!written) {
-        Log::Error("Share: cannot write " + path + " (" + error + ")");
-        return;
-    }
-    ScreenServices::ShareSheet().Share(
-        {path, "Tintoraop", "Well come to Tintora!"}, [](const ShareResult& result) {
-            Log::Info(std::string("Share result: ") + ShareResultName(result.kind) +
-                      ", selected app: " + result.selectedApp);
-        });
+    PictureShare::ShareCurrent();
 }
 
 bool SavedPopup::TryPublish() {
@@ -202,16 +196,27 @@ bool SavedPopup::TryPublish() {
     }
     const QByteArray jpeg = image->EncodeToJPG(JpegQuality);
     image->Destroy();
-    gallery.SaveImage(jpeg, Album, fileNames.Next(AppContext::Current().Clock().NowLocal()), nullptr);
-    ShowSavedPanel();
+    // Only the saver's report tells whether the picture is in the gallery; it comes later.
+    const std::string name = GalleryFileName::For(AppContext::Current().Clock().NowLocal());
+    gallery.SaveImage(jpeg, Album, name, [self = SelfRef<SavedPopup>()](const GallerySaveResult& result) {
+        if (!result.saved)
+            Log::Error("Gallery: the picture was not saved (" + result.detail + ")");
+        if (!self)
+            return;
+        if (result.saved)
+            self->ShowSavedPanel(result.detail);
+        else
+            self->ShowSaveFailure(result.detail);
+    });
     return true;
 }
 
 void SavedPopup::OnButtonPublishClick() {
     if (!TryPublish()) {
         // Only a request already answered can change this tap; a later answer waits for the next.
-        if (SavingServices::GallerySaver().RequestPermission() == PermissionRequest::Completed)
-            TryPublish();
+        IGallerySaver& gallery = SavingServices::GallerySaver();
+        if (gallery.RequestPermission() == PermissionRequest::Completed && !TryPublish())
+            ShowSaveFailure(gallery.WhyNotWritable());
     }
     if (GameData::I().IsRatePopupShowed())
         return;
@@ -224,7 +229,16 @@ void SavedPopup::OnButtonPublishClick() {
         ads->_timeWatchAdsLastest = std::max(0.f, ads->_timeWatchAdsLastest - kCappingRelief);
 }
 
-void SavedPopup::ShowSavedPanel() {
+void SavedPopup::ShowSaveFailure(const std::string& reason) {
+    savedPanel->hide();
+    Toast::ShowTerm("Saved_GalleryFailed", QString::fromStdString(reason));
+}
+
+void SavedPopup::ShowSavedPanel(const std::string& savedPath) {
+    // A desktop gallery reports the file's path; a phone's only the name, under the album.
+    const QFileInfo saved(QString::fromStdString(savedPath));
+    const QString where = saved.isAbsolute() ? ShownFolder(saved.absolutePath()) : QString::fromLatin1(Album);
+    savedNote->SetText(QString::fromStdString(Localization::Translate("Saved_InGalleryAt")).arg(where));
     savedPanel->hide();
     savedPanel->show();
     savedPanel->raise();

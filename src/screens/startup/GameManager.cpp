@@ -3,6 +3,7 @@
 #include "base/Timer.h"
 #include "catalogue/TextureConfigList.h"
 #include "catalogue/TextureManager.h"
+#include "catalogue/WorksReconciler.h"
 #include "engine/core/AppContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -11,6 +12,7 @@
 #include "painting/LevelManager.h"
 #include "save/GameData.h"
 #include "save/SaveManager.h"
+#include "screens/saving/NoticePopup.h"
 #include "services/ads/AdsManager.h"
 
 #include <functional>
@@ -56,6 +58,7 @@ void GameManager::RunStartSteps() {
     if (auto catalogue = TextureConfigList::I())
         catalogue->InitTextureList();
     LogPhase("catalogue ready");
+    recordRebuilt = RestoreWorks();
     TextureManager::I().InitProfileTextures();
     LogPhase("library built");
     BrushManager::SetCurrentBrushType(data.CurrentBrushType());
@@ -70,9 +73,31 @@ void GameManager::RunStartSteps() {
     LogPhase("loading screen shown");
 }
 
+bool GameManager::RestoreWorks() {
+    GameData& data = GameData::I();
+    const bool lost = SaveManager::I().SourceOf(GameData::kSaveId) == RecordSource::Lost;
+    const auto restored = WorksReconciler::Reconcile();
+    if (lost) {
+        // A record existed, so this is no first run: the works are what matters, and walking
+        // the user through the onboarding again would only hide them.
+        data.SetIsFirstTime(false);
+        data.SetNeedShowTutorial(false);
+        Log::Info("Start-up: the saved record was rebuilt, " + std::to_string(restored.size()) +
+                  " works found in the paintings");
+    }
+    if (lost || !restored.empty())
+        SaveManager::I().Save();
+    return lost;
+}
+
 void GameManager::OnLoadingFinished() {
     UIManager::Show("HomeMenu");
     LogPhase("home screen shown");
+    if (recordRebuilt) {
+        recordRebuilt = false;
+        UIManager::Show(NoticePopup::Identifier,
+                        {std::string(RebuiltTitleTerm), std::string(RebuiltBodyTerm)});
+    }
     if (!GameData::I().IsFirstTime()) {
         if (auto ads = AdsManager::ins())
             ads->ShowBanner();
@@ -90,14 +115,6 @@ void GameManager::StartLevel(const std::shared_ptr<TextureConfigItem>& textureCo
     LevelManager& level = LevelManager::I();
     level.textureConfigItem = textureConfigItem;
     level.LoadLevel();
-}
-
-void GameManager::OnApplicationPause(bool) {
-    SaveManager::I().Save();
-}
-
-void GameManager::OnApplicationQuit() {
-    SaveManager::I().Save();
 }
 
 } // namespace tintora

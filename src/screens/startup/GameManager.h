@@ -4,13 +4,19 @@
 // When its object is created it reads the sound switch from the preference "IsSoundOn" (an
 // integer: 1 on, anything else off, missing on). When the scene has started (its first
 // frame, after every object of the scene was created) it runs the start steps in order: the
-// saved record registers and every record loads; the catalogue rebuilds its flat list; the
-// artwork store builds the library from the record; the saved brush type, colour and texture
-// go to the brush manager; the menu manager opens the loading screen "StartLoadingMenu",
-// whose end runs the start callback (OnLoadingFinished).
+// saved record registers and every record loads; the catalogue rebuilds its flat list;
+// paintings the record does not know come back as works (WorksReconciler); the artwork store
+// builds the library from the record; the saved brush type, colour and texture go to the
+// brush manager; the menu manager opens the loading screen "StartLoadingMenu", whose end runs
+// the start callback (OnLoadingFinished).
+//
+// A record that was lost (damaged, with no good copy) is rebuilt: the works come back from
+// the paintings on disk, the onboarding and tutorial are not shown again to someone who has
+// used the app, and the home screen tells the user once, in "NoticePopup". A rebuilt or
+// reconciled record is written at once, so that the next start finds it whole.
 //
 // Each start phase is logged with its time ("Start-up: catalogue ready at 12 ms").
-// It saves every registered record whenever the app is paused or resumed and when it quits.
+// Saving at pause, resume and quit is the save registry's own (SaveManager).
 // A scene singleton. IsSoundOn is shared by the whole run (held by the app context).
 // Main thread only.
 
@@ -39,17 +45,22 @@ public:
     // opens (followed by the onboarding) and, a second later, the medium rectangle.
     void OnLoadingFinished();
 
+    // Terms of the notice shown once when the saved record had to be rebuilt.
+    static constexpr const char* RebuiltTitleTerm = "Notice_RecordRebuilt_Title";
+    static constexpr const char* RebuiltBodyTerm = "Notice_RecordRebuilt_Body";
+
     void Awake() override;
     void Start() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
 
 private:
     void RunStartSteps();
+    // Mends the record after its load: lost works come back; true when it was rebuilt.
+    bool RestoreWorks();
     // "Start-up: <phase> at <ms> ms" in the log, timed from the first start step.
     void LogPhase(const char* phase);
 
     QElapsedTimer phaseClock;
+    bool recordRebuilt = false;
 };
 
 } // namespace tintora

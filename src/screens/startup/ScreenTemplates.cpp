@@ -3,8 +3,11 @@
 #include "framework/UITemplates.h"
 #include "screens/detail/DetailMenu.h"
 #include "screens/home/HomeMenu.h"
+#include "screens/saving/NoticePopup.h"
+#include "screens/saving/ShareChoicePopup.h"
 #include "screens/startup/StartLoadingMenu.h"
 #include "screens/works/DamagedPaintingPopup.h"
+#include "screens/works/DeletePaintingPopup.h"
 #include "screens/works/LoadingNewPaintPopup.h"
 #include "screens/works/LoadingOldPaintPopup.h"
 
@@ -16,7 +19,11 @@ void ScreenTemplates::RegisterAll() {
     UITemplates::Register<DetailMenu>("DetailMenu");
     UITemplates::Register<LoadingOldPaintPopup>("LoadingOldPaintPopup");
     UITemplates::Register<LoadingNewPaintPopup>("LoadingNewPaintPopup");
+    DeletePaintingPopup::RegisterTemplate();
     DamagedPaintingPopup::RegisterTemplate();
+    ShareChoicePopup::RegisterTemplate();
+    // Start-up tells the user when their record had to be rebuilt.
+    NoticePopup::RegisterTemplate();
 }
 
 } // namespace tintora

@@ -7,11 +7,15 @@
 
 namespace tintora {
 
-TermLocalization::TermLocalization(TermTable t) : table(std::move(t)) {
-    language = Resolve(AppContext::Current().Prefs().GetString(LanguageKey, ""));
+TermLocalization::TermLocalization(TermTable t, const QLocale& device) : table(std::move(t)) {
+    // "pt_BR" and "pt_PT" are both the table's "pt".
+    const std::string deviceCode = device.name().section(QLatin1Char('_'), 0, 0).toStdString();
+    if (device.language() != QLocale::C && table.HasLanguage(deviceCode))
+        suggested = deviceCode;
+    language = Resolve(AppContext::Current().Prefs().GetString(LanguageKey, suggested));
 }
 
-std::shared_ptr<TermLocalization> TermLocalization::LoadFromResources() {
+std::shared_ptr<TermLocalization> TermLocalization::LoadFromResources(const QLocale& device) {
     std::string text;
     TermTable parsed;
     std::string error;
@@ -19,7 +23,7 @@ std::shared_ptr<TermLocalization> TermLocalization::LoadFromResources() {
         Log::Error(std::string("Localization: cannot read ") + ResourcePath + ".csv");
     else if (!TermTable::Parse(text, parsed, &error))
         Log::Error(std::string("Localization: ") + ResourcePath + ".csv: " + error);
-    return std::make_shared<TermLocalization>(std::move(parsed));
+    return std::make_shared<TermLocalization>(std::move(parsed), device);
 }
 
 std::string TermLocalization::Resolve(const std::string& wanted) const {

@@ -40,7 +40,7 @@ void DamagedPaintingPopup::Awake() {
     QWidget& root = Widget();
     root.setObjectName(QStringLiteral("DamagedPaintingPopup"));
     Card& card = PopupFrame::Build(root, {900.f, 900.f});
-    PopupFrame::IconBadge(card, "warning");
+    PopupFrame::Badge(card, "warning");
     PopupFrame::Title(card, QString(), 264.f).SetTerm("Damaged_Title");
     textBody = &PopupFrame::Body(card, QString(), 356.f, 220.f);
     textBody->SetTerm("Damaged_Body");

@@ -1,10 +1,14 @@
 #pragma once
-// LoadingNewPaintPopup: the popup that opens a new picture ("LoadingNewPaintPopup", Popup
-// layer) with a short opening animation: the sheet grows in while the outline draws itself
-// round like a clock hand; at the load point (LoadPointSeconds) OnLoadData runs the load
-// action, which loads the picture and opens the painting screen; at the end (EndSeconds)
-// OnEndAnim hides the popup and runs the end action. Init takes the picture, the load
-// action and the end action, and restarts the animation. Main thread only.
+// LoadingNewPaintPopup: the popup that opens a new picture ("LoadingNewPaintPopup") with a
+// short opening animation: the sheet grows in while the outline draws itself round like a
+// clock hand; at the load point (LoadPointSeconds) OnLoadData runs the load action, which
+// loads the picture and opens the painting screen; at the end (EndSeconds) OnEndAnim hides
+// the popup and runs the end action. Init takes the picture, the load action and the end
+// action, and restarts the animation.
+//
+// It sits on the Top layer, not the Popup layer: opening a full screen closes every popup,
+// and the painting screen opens halfway through the animation, which has to play on over
+// it to its end. Main thread only.
 
 #include "catalogue/TextureConfigItem.h"
 #include "framework/BaseMenu.h"
@@ -31,7 +35,7 @@ public:
     std::function<void()> onEndAnim;
     std::shared_ptr<TextureConfigItem> textureConfigItem;
 
-    LoadingNewPaintPopup() { _UILayer = eUILayer::Popup; }
+    LoadingNewPaintPopup() { _UILayer = eUILayer::Top; }
 
     void Awake() override;
     void Init(const UIParams& initParams) override;

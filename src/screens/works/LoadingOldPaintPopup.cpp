@@ -2,25 +2,22 @@
 
 #include "catalogue/TextureConfigList.h"
 #include "catalogue/TextureManager.h"
-#include "engine/core/AppContext.h"
-#include "engine/core/FileUtil.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Card.h"
 #include "engine/ui/FillImage.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/RoundButton.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Theme.h"
-#include "painting/CaptureManager.h"
 #include "painting/LevelManager.h"
 #include "save/GameData.h"
+#include "framework/UIManager.h"
 #include "screens/detail/LevelItem.h"
-#include "screens/startup/ScreenServices.h"
+#include "screens/saving/PictureShare.h"
 #include "screens/widgets/UiFactory.h"
+#include "screens/works/DeletePaintingPopup.h"
 #include "screens/works/PictureSheet.h"
 #include "services/ads/AdsManager.h"
 
-#include <QDir>
 
 namespace tintora {
 
@@ -117,8 +114,16 @@ void LoadingOldPaintPopup::OnReplay() {
 }
 
 void LoadingOldPaintPopup::OnDelete() {
-    DeleteTexture();
-    Hide();
+    if (!textureConfigItem)
+        return;
+    std::function<void()> confirmed = [self = SelfRef<LoadingOldPaintPopup>(), picture = textureConfigItem] {
+        // The painted popup may have moved on to another picture since the prompt opened.
+        if (!self || self->textureConfigItem != picture)
+            return;
+        self->DeleteTexture();
+        self->Hide();
+    };
+    UIManager::Show(DeletePaintingPopup::Identifier, {textureConfigItem, confirmed});
 }
 
 void LoadingOldPaintPopup::DeleteTexture() {
@@ -142,14 +147,6 @@ void LoadingOldPaintPopup::DeleteTexture() {
     TextureManager::OnPaintStatusChanged().Raise(picture);
 }
 
-std::string LoadingOldPaintPopup::SharePath() {
-    const std::string& data = AppContext::Current().DataFolder();
-    const QString folder = data.empty() ? QDir::tempPath() + "/tintora-share"
-                                        : QString::fromStdString(FileUtil::Join(data, "Share"));
-    QDir().mkpath(folder);
-    return QDir(folder).filePath(ShareFileName).toStdString();
-}
-
 void LoadingOldPaintPopup::OnShare() {
     const auto picture = textureConfigItem;
     if (!picture)
@@ -157,23 +154,7 @@ void LoadingOldPaintPopup::OnShare() {
     // The capture needs the saved painting in memory; a tap before the cell read it reads it now.
     LevelItem::EnsureLoaded(picture);
     LevelManager::I().textureConfigItem = picture;
-    const Ref<Texture2D> image = CaptureManager::I().Capture();
-    if (!image) {
-        Log::Error("Share: there is no saved painting of " + picture->textureName + " to share");
-        return;
-    }
-    const std::string path = SharePath();
-    std::string error;
-    const bool written = FileUtil::WriteFileAtomically(path, image->EncodeToPNG(), &error);
-    image->Destroy();
-    if (!written) {
-        Log::Error("Share: cannot write " + path + ": " + error);
-        return;
-    }
-    ScreenServices::ShareSheet().Share({path, ShareSubject, ShareText}, [](const ShareResult& result) {
-        Log::Info(std::string("Share result: ") + ShareResultName(result.kind) +
-                  ", selected app: " + result.selectedApp);
-    });
+    PictureShare::ShareCurrent();
 }
 
 } // namespace tintora

@@ -1,10 +1,11 @@
 #pragma once
 // LoadingOldPaintPopup: the popup of a picture with a saved painting ("LoadingOldPaintPopup",
 // Popup layer): the painting over its outline, Continue (the open action, then the
-// loading-overlay interstitial), Replay (the open action, no ad), Share, Delete (at once, no
-// confirmation) and close. Init takes the picture and the open action. Share hands the
-// picture as last saved, with its outline, to the share sheet as "Image.png" and leaves the
-// popup open; the sheet's answer is logged. Main thread only.
+// loading-overlay interstitial), Replay (the open action, no ad), Share, Delete and close.
+// Init takes the picture and the open action. Delete asks first (DeletePaintingPopup); only
+// a confirmed delete removes the painting and closes this popup. Share hands the picture as
+// last saved, with its outline, to the share sheet (PictureShare) and leaves the popup open.
+// Main thread only.
 
 #include "catalogue/TextureConfigItem.h"
 #include "engine/core/Event.h"
@@ -23,10 +24,6 @@ class RoundButton;
 
 class LoadingOldPaintPopup : public BaseMenu {
 public:
-    static constexpr const char* ShareFileName = "Image.png";
-    static constexpr const char* ShareSubject = "Tintoraop";
-    static constexpr const char* ShareText = "Well come to Tintora!";
-
     QPointer<QAbstractButton> buttonClose;
     QPointer<QAbstractButton> buttonDelete;
     QPointer<QAbstractButton> buttonShare;
@@ -48,12 +45,10 @@ public:
     void OnPlay();
     void OnReplay();
     void OnShare();
+    // Removes the painting: its file, its library entry, its painted flag and textures.
     void DeleteTexture();
+    // Asks to confirm, then DeleteTexture and close.
     void OnDelete();
-
-    // Where the shared image is written: "<data folder>/Share/Image.png" (the system's
-    // temporary folder without a data folder).
-    static std::string SharePath();
 
 private:
     void Retranslate();

@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "services/ads/TestAdStyle.h"
 
-#include <QLabel>
+#include "engine/ui/TextLabel.h"
 
 namespace tintora {
 
@@ -68,11 +68,11 @@ void AdPlaceholder::Refresh() {
     if (!text)
         return;
     if (filledBy.empty()) {
-        text->setText(QString::fromStdString(Localization::Translate("Ads_Space")));
+        text->SetTerm("Ads_Space");
         testMark->hide();
         return;
     }
-    text->setText(QString::fromStdString(Localization::Translate("Ads_FromNetwork"))
+    text->SetText(QString::fromStdString(Localization::Translate("Ads_FromNetwork"))
                       .arg(FormatName(format), QString::fromStdString(filledBy)));
     testMark->show();
 }

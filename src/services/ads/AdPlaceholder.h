@@ -7,12 +7,14 @@
 #include "engine/platform/IAdNetwork.h"
 #include "services/ads/TopLayerPanel.h"
 
+#include "engine/ui/TextLabel.h"
+
 #include <QPointer>
 #include <string>
 
-class QLabel;
 
 namespace tintora {
+
 
 class AdPlaceholder : public TopLayerPanel {
 public:
@@ -33,7 +35,7 @@ private:
     void Refresh();
 
     std::string filledBy;
-    QPointer<QLabel> text;
+    QPointer<TextLabel> text;
     QPointer<QWidget> testMark;
 };
 

@@ -7,6 +7,7 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsServices.h"
 #include "services/ads/DelayedCall.h"
+#include "services/ads/RevenueSource.h"
 #include "services/analytics/FirebaseManager.h"
 
 #include <cstdio>
@@ -33,10 +34,10 @@ const char* RevenueLabel(AdFormat format) {
 void ReportRevenue(const AdRevenueInfo& info) {
     const char* label = RevenueLabel(info.format);
     const float value = static_cast<float>(info.valueMicros) / 1000000.f;
-    FirebaseManager::ADS_RevenuePain({{"ad_platform", std::string("Admob")},
-                                      {"ad_source", std::string("Admob Network")},
-                                      {"ad_unit_name", std::string(label)},
-                                      {"ad_format", std::string(label)}},
+    FirebaseManager::ADS_RevenuePain(RevenueSource::Mark(info, {{"ad_platform", std::string("Admob")},
+                                                                {"ad_source", std::string("Admob Network")},
+                                                                {"ad_unit_name", std::string(label)},
+                                                                {"ad_format", std::string(label)}}),
                                      FirebaseManager::SinglePrecision(value));
 }
 } // namespace

@@ -7,7 +7,7 @@
 #include "services/ads/AdsTimeManager.h"
 #include "services/ads/TestAdStyle.h"
 
-#include <QLabel>
+#include "engine/ui/TextLabel.h"
 #include <QPushButton>
 
 #include <cmath>
@@ -67,8 +67,7 @@ void AdsCountdown::Build() {
     text = TestAdStyle::AddLabel(*container, {}, 64.f, TestAdStyle::Ink, true);
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
     RectTransform::Place(*text, AnchoredRect::Fixed({0.5f, 0.5f}, {140.f, 100.f}, {0.f, 8.f}));
-    auto* ad = TestAdStyle::AddLabel(*container, QString::fromStdString(Localization::Translate("Ads_Badge")),
-                                     26.f, TestAdStyle::Accent, true);
+    auto* ad = TestAdStyle::AddTermLabel(*container, "Ads_Badge", 26.f, TestAdStyle::Accent, true);
     ad->setAttribute(Qt::WA_TransparentForMouseEvents);
     RectTransform::Place(*ad, AnchoredRect::Fixed({0.5f, 0.5f}, {140.f, 40.f}, {0.f, -44.f}));
 }
@@ -85,7 +84,7 @@ void AdsCountdown::OnClose() {
 
 void AdsCountdown::OnTick(float progress, float remaining) {
     if (text)
-        text->setText(QString::number(static_cast<int>(std::ceil(remaining))));
+        text->SetText(QString::number(static_cast<int>(std::ceil(remaining))));
     if (imgFillAmount)
         imgFillAmount->SetFillAmount(1.f - progress);
 }

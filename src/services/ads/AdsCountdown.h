@@ -8,10 +8,11 @@
 #include "engine/ui/AnchoredRect.h"
 #include "framework/BaseUI.h"
 
+#include "engine/ui/TextLabel.h"
+
 #include <QPointer>
 #include <QPushButton>
 
-class QLabel;
 
 namespace tintora {
 
@@ -22,7 +23,7 @@ public:
     // Where the badge sits in its parent (top right by default).
     static AnchoredRect DefaultPlacement();
 
-    QPointer<QLabel> text;
+    QPointer<TextLabel> text;
     QPointer<QPushButton> container;
     QPointer<FillImage> imgFillAmount;
 

@@ -1,10 +1,12 @@
 #include "services/ads/AdsManager.h"
 
 #include "base/GameHelper.h"
+#include "engine/core/AppLifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlatformProfile.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/TimeState.h"
+#include "framework/UIManager.h"
 #include "services/ads/AdmobManager.h"
 #include "services/ads/AdsPopup.h"
 #include "services/ads/AdsSDK.h"
@@ -19,11 +21,25 @@
 namespace tintora {
 
 void AdsManager::OnSingletonAwake() {
-    AdsServices::Current().ScreenSaver().Inhibit("Tintora", "Colouring in progress");
+    if (!AppContext::Current().Lifecycle().IsPaused())
+        KeepScreenAwake(true);
 }
 
 void AdsManager::OnSingletonDestroy() {
-    AdsServices::Current().ScreenSaver().Release();
+    KeepScreenAwake(false);
+}
+
+void AdsManager::KeepScreenAwake(bool awake) {
+    auto& screen = AdsServices::Current().ScreenSaver();
+    if (awake)
+        screen.Inhibit("Tintora", "Colouring in progress");
+    else
+        screen.Release();
+}
+
+bool AdsManager::Off() {
+    const auto sdk = AdsSDK::ins();
+    return !sdk || sdk->isMkt || UIManager::IsShuttingDown();
 }
 
 void AdsManager::Update() {
@@ -33,8 +49,32 @@ void AdsManager::Update() {
 }
 
 bool AdsManager::IsAnyInterstitialReady() {
-    return (MaxManager::ins() && MaxManager::ins()->IsLoadedInterstitial()) ||
-           (AdmobManager::ins() && AdmobManager::ins()->IsInterReady());
+    return IsReady(AdsMediation::MAX) || IsReady(AdsMediation::ADMOB);
+}
+
+bool AdsManager::IsReady(AdsMediation network) {
+    switch (network) {
+    case AdsMediation::MAX:
+        return MaxManager::ins() && MaxManager::ins()->IsLoadedInterstitial();
+    case AdsMediation::ADMOB:
+        return AdmobManager::ins() && AdmobManager::ins()->IsInterReady();
+    default:
+        return false;
+    }
+}
+
+bool AdsManager::IsFullScreenAdShowing() {
+    const auto& services = AdsServices::Current();
+    return (services.admobNetwork && services.admobNetwork->IsShowingFullScreen()) ||
+           (services.maxNetwork && services.maxNetwork->IsShowingFullScreen());
+}
+
+bool AdsManager::CanShowCappedInterstitial() const {
+    const auto sdk = AdsSDK::ins();
+    if (Off() || !sdk->canShowAds || _timeWatchAdsLastest < sdk->timeAdsCappingInter)
+        return false;
+    return std::any_of(sdk->adsPriority.begin(), sdk->adsPriority.end(),
+                       [](const AdsMediationPriority& e) { return IsReady(e.adsMediation); });
 }
 
 void AdsManager::SetShowingVideoAds(bool value) {
@@ -55,9 +95,9 @@ void AdsManager::ShowInterstitial_fakereward(const std::string& placement, Actio
 }
 
 void AdsManager::ShowInterstitialInOrder(const std::string& placement, Action OnFinish, bool capped) {
-    const auto sdk = AdsSDK::ins();
-    if (!sdk || sdk->isMkt)
+    if (Off())
         return;
+    const auto sdk = AdsSDK::ins();
     if (sdk->canShowAds && (!capped || _timeWatchAdsLastest >= sdk->timeAdsCappingInter)) {
         FirebaseManager::ads_inter_click();
         const int count = static_cast<int>(sdk->adsPriority.size());
@@ -125,23 +165,25 @@ void AdsManager::ShowInterWithSplash() {
         AdsPopup::Open();
         return;
     }
-    if (!profile.isAndroid)
-        return;
-    const auto sdk = AdsSDK::ins();
-    if (!sdk || _timeWatchAdsLastest < sdk->timeAdsCappingInter || !IsAnyInterstitialReady())
+    // The overlay promises an ad: it shows only when the capped interstitial could show now.
+    if (!profile.isAndroid || !CanShowCappedInterstitial())
         return;
     if (auto splash = SplashAds::ins()) {
         splash->ShowAds([] {
             if (auto ads = AdsManager::ins())
                 ads->ShowInterstitial("", nullptr);
+            // Its work is done: the ad covers the screen now, or the ready ad has gone meanwhile
+            // (used, or the app quit) and nothing is worth waiting for.
+            if (auto overlay = SplashAds::ins())
+                overlay->HideOverlay();
         });
     }
 }
 
 void AdsManager::ShowBanner() {
-    const auto sdk = AdsSDK::ins();
-    if (!sdk || sdk->isMkt)
+    if (Off())
         return;
+    const auto sdk = AdsSDK::ins();
     if (sdk->bannerMediationNetwork == "ADMOB") {
         if (auto admob = AdmobManager::ins())
             admob->ShowBanner();
@@ -157,12 +199,13 @@ void AdsManager::ShowBanner() {
 }
 
 void AdsManager::ShowMrec(bool) {
-    const auto sdk = AdsSDK::ins();
-    if (sdk && !sdk->isMkt)
+    if (!Off())
         ShowBanner();
 }
 
 void AdsManager::HideMrec(bool isShowBanner) {
+    if (UIManager::IsShuttingDown())
+        return;
     if (isShowBanner)
         ShowBanner();
     if (auto max = MaxManager::ins())
@@ -172,8 +215,7 @@ void AdsManager::HideMrec(bool isShowBanner) {
 }
 
 void AdsManager::ShowAOA() {
-    const auto sdk = AdsSDK::ins();
-    if (!sdk || sdk->isMkt)
+    if (Off())
         return;
     FirebaseManager::LogEvent("af_AOA_attempt");
     Log::Info("shơ aoaoa");
@@ -189,6 +231,8 @@ void AdsManager::ShowAOA() {
 }
 
 void AdsManager::OnApplicationPause(bool paused) {
+    // The screen stays awake only while the app is in front.
+    KeepScreenAwake(!paused);
     if (paused) {
         switchAppsTime = GameHelper::CurrentTimeInSecond();
         return;
@@ -204,9 +248,12 @@ void AdsManager::OnApplicationPause(bool paused) {
 }
 
 void AdsManager::SetupAds() {
-    if (auto admob = AdmobManager::ins())
+    // Without ads the networks are never started, so nothing is loaded or requested.
+    const auto sdk = AdsSDK::ins();
+    const bool adsOn = sdk && !sdk->isMkt;
+    if (auto admob = AdmobManager::ins(); admob && adsOn)
         admob->Setup();
-    if (auto max = MaxManager::ins())
+    if (auto max = MaxManager::ins(); max && adsOn)
         max->Setup();
     auto& prefs = AppContext::Current().Prefs();
     const int times = prefs.GetInt("times-open", 0) + 1;
@@ -215,6 +262,8 @@ void AdsManager::SetupAds() {
 }
 
 void AdsManager::ShowRewardedAd(const std::string&, Action OnFinish, Action) {
+    if (UIManager::IsShuttingDown())
+        return;
     const auto sdk = AdsSDK::ins();
     if (sdk && sdk->isMkt) {
         if (OnFinish)

@@ -1,17 +1,15 @@
 #include "services/ads/AdsPopup.h"
 
 #include "engine/ui/FillImage.h"
-#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/UIManager.h"
 #include "framework/UITemplates.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsTimeManager.h"
 #include "services/ads/TestAdStyle.h"
-#include "services/ads/UnitFont.h"
 
-#include <QLabel>
-#include <QPushButton>
+#include "engine/ui/RoundButton.h"
+#include "engine/ui/TextLabel.h"
 
 namespace tintora {
 
@@ -32,26 +30,19 @@ void AdsPopup::Awake() {
     QWidget& root = Widget();
     FillImage* card = TestAdStyle::AddDimmedCard(root, {900.f, 720.f}, 56.f);
 
-    auto* title =
-        TestAdStyle::AddLabel(*card, QString::fromStdString(Localization::Translate("Ads_BreakTitle")), 68.f,
-                              TestAdStyle::Ink, true);
+    auto* title = TestAdStyle::AddTermLabel(*card, "Ads_BreakTitle", 68.f, TestAdStyle::Ink, true);
     RectTransform::Place(*title, AnchoredRect::Fixed({0.5f, 1.f}, {800.f, 140.f}, {0.f, -70.f}));
-    auto* body =
-        TestAdStyle::AddLabel(*card, QString::fromStdString(Localization::Translate("Ads_BreakBody")), 48.f,
-                              {0.35f, 0.35f, 0.42f, 1.f}, false);
+    auto* body = TestAdStyle::AddTermLabel(*card, "Ads_BreakBody", 48.f, {0.35f, 0.35f, 0.42f, 1.f}, false);
     RectTransform::Place(*body, AnchoredRect::Fixed({0.5f, 1.f}, {780.f, 160.f}, {0.f, -230.f}));
 
-    buttonContinueWithAds =
-        new QPushButton(QString::fromStdString(Localization::Translate("Ads_Continue")), card);
-    buttonContinueWithAds->setObjectName(QStringLiteral("ContinueWithAds"));
-    buttonContinueWithAds->setCursor(Qt::PointingHandCursor);
-    buttonContinueWithAds->setStyleSheet(
-        QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 28px; }")
-            .arg(TestAdStyle::Css(TestAdStyle::Accent)));
-    UnitFont::Apply(*buttonContinueWithAds, 56.f, true);
+    auto* button = new RoundButton(card); // owned by the card
+    button->setObjectName(QStringLiteral("ContinueWithAds"));
+    button->SetColors(TestAdStyle::Accent, TestAdStyle::Card);
+    button->SetCaptionTerm("Ads_Continue", 56.f);
+    buttonContinueWithAds = button;
     RectTransform::Place(*buttonContinueWithAds,
                          AnchoredRect::Fixed({0.5f, 0.f}, {640.f, 160.f}, {0.f, 70.f}));
-    QObject::connect(buttonContinueWithAds, &QPushButton::clicked, [this] { OnContinueWithAds(); });
+    QObject::connect(button, &QAbstractButton::clicked, [this] { OnContinueWithAds(); });
 }
 
 void AdsPopup::Init(const UIParams& initParams) {

@@ -6,7 +6,7 @@
 #include "framework/BaseMenu.h"
 
 #include <QPointer>
-#include <QPushButton>
+#include <QAbstractButton>
 
 namespace tintora {
 
@@ -18,7 +18,7 @@ public:
     // Opens the popup through the menu manager.
     static void Open();
 
-    QPointer<QPushButton> buttonContinueWithAds;
+    QPointer<QAbstractButton> buttonContinueWithAds;
 
     void Awake() override;
     void Init(const UIParams& initParams) override;

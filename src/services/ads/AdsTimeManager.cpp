@@ -1,11 +1,10 @@
 #include "services/ads/AdsTimeManager.h"
 
+#include "engine/core/AppLifecycle.h"
 #include "engine/core/TimeState.h"
-#include "services/ads/AdmobManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsPopup.h"
 #include "services/ads/AdsSDK.h"
-#include "services/ads/MaxManager.h"
 
 #include <algorithm>
 
@@ -42,10 +41,20 @@ void AdsTimeManager::RemoveIgnoreMenu(const Ref<GameObject>& menu) {
         ignoreMenuList.erase(it);
 }
 
-void AdsTimeManager::Update() {
+bool AdsTimeManager::IsPainting() const {
     if (auto sdk = AdsSDK::ins(); sdk && (sdk->isRateisShowing || sdk->isMkt))
-        return;
+        return false;
     if (!ignoreMenuList.empty())
+        return false;
+    // The frame loop goes on while the app is in the background or under a full-screen ad;
+    // nobody paints then.
+    if (AppContext::Current().Lifecycle().IsShuttingDown() || AppContext::Current().Lifecycle().IsPaused())
+        return false;
+    return !AdsManager::IsFullScreenAdShowing();
+}
+
+void AdsTimeManager::Update() {
+    if (!IsPainting())
         return;
     timeDistance = maxTime - timeToShowCountdown;
     time = std::min(time + Time::DeltaTime(), maxTime);
@@ -66,9 +75,7 @@ void AdsTimeManager::Update() {
 }
 
 void AdsTimeManager::ReachEnd() {
-    const bool loaded = (AdmobManager::ins() && AdmobManager::ins()->IsInterReady()) ||
-                        (MaxManager::ins() && MaxManager::ins()->IsLoadedInterstitial());
-    if (!loaded) {
+    if (!AdsManager::IsAnyInterstitialReady()) {
         time -= 10.f;
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // AdsTimeManager: paces one interstitial over painting time. Each frame, unless the rating
-// popup is open, ads are off or a registered screen is open, `time` grows (capped at
+// popup is open, ads are off, a registered screen is open, the app is not in front (paused)
+// or a full-screen ad is open, `time` grows (capped at
 // `maxTime`); from `timeToShowCountdown` on the countdown phase runs (OnShowCountdown once,
 // CountdownTick every frame with progress 1 -> 0 and the seconds left); at `maxTime` the
 // timed popup "AdsPopup" opens when an interstitial is loaded, otherwise the end is tried
@@ -38,6 +39,8 @@ public:
     void Update() override;
 
 private:
+    // Someone may be painting this frame: the timer counts.
+    bool IsPainting() const;
     void ReachEnd();
 };
 

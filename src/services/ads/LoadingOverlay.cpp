@@ -3,11 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TimeState.h"
 #include "engine/ui/FillImage.h"
-#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UICanvas.h"
+#include "framework/UIManager.h"
 #include "services/ads/TestAdStyle.h"
 
-#include <QLabel>
+#include "engine/ui/TextLabel.h"
 
 #include <cmath>
 
@@ -20,7 +21,12 @@ Ref<GameObject> LoadingOverlay::Create(const Ref<GameObject>& parent) {
     return go;
 }
 
+QWidget& LoadingOverlay::Host() const {
+    return UIManager::UICanvas();
+}
+
 void LoadingOverlay::Build(QWidget& root) {
+    root.setAttribute(Qt::WA_TransparentForMouseEvents);
     FillImage* card = TestAdStyle::AddDimmedCard(root, {640.f, 420.f}, 48.f);
 
     ring = new FillImage(card);
@@ -34,8 +40,7 @@ void LoadingOverlay::Build(QWidget& root) {
     hole->SetCornerRadius(44.f);
     RectTransform::Place(*hole, AnchoredRect::Fixed({0.5f, 0.5f}, {88.f, 88.f}));
 
-    auto* text = TestAdStyle::AddLabel(*card, QString::fromStdString(Localization::Translate("Ads_Loading")),
-                                       52.f, TestAdStyle::Ink, true);
+    auto* text = TestAdStyle::AddTermLabel(*card, "Ads_Loading", 52.f, TestAdStyle::Ink, true);
     RectTransform::Place(*text, AnchoredRect::Fixed({0.5f, 0.f}, {560.f, 120.f}, {0.f, 60.f}));
 }
 

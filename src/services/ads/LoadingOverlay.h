@@ -1,7 +1,10 @@
 #pragma once
 // LoadingOverlay: the full-screen "Loading ad" overlay that SplashAds shows before a
-// transition interstitial; it dims the screen, takes every touch, and turns a ring while up.
-// Main thread only.
+// transition interstitial; it dims the screen and turns a ring while up. It takes no touch:
+// a tap made while it is up reaches the screen below, since the ad it announces may still
+// not come. For that it sits on the canvas above the whole UI root rather than in the top
+// layer (whose input area covers its visible children), and so also above a full-screen ad:
+// SplashAds hides it once the ad is asked for. Main thread only.
 
 #include "services/ads/TopLayerPanel.h"
 
@@ -20,6 +23,7 @@ public:
 
 protected:
     AnchoredRect Placement() const override { return AnchoredRect::Stretch(); }
+    QWidget& Host() const override;
     void Build(QWidget& root) override;
 
 private:

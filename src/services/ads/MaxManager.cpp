@@ -7,6 +7,7 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsServices.h"
 #include "services/ads/DelayedCall.h"
+#include "services/ads/RevenueSource.h"
 #include "services/analytics/FirebaseManager.h"
 
 namespace tintora {
@@ -20,10 +21,10 @@ void Run(const std::function<void()>& action) {
 void ReportRevenue(const AdRevenueInfo& info) {
     if (info.format == AdFormat::Interstitial)
         Log::Info("Interstitial revenue paid");
-    FirebaseManager::ADS_RevenuePain({{"ad_platform", std::string("AppLovin")},
-                                      {"ad_source", info.networkName},
-                                      {"ad_unit_name", info.adUnitId},
-                                      {"ad_format", std::string(AdFormatLabel(info.format))}},
+    FirebaseManager::ADS_RevenuePain(RevenueSource::Mark(info, {{"ad_platform", std::string("AppLovin")},
+                                                                {"ad_source", info.networkName},
+                                                                {"ad_unit_name", info.adUnitId},
+                                                                {"ad_format", std::string(AdFormatLabel(info.format))}}),
                                      info.revenue);
 }
 } // namespace

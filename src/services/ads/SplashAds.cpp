@@ -1,6 +1,7 @@
 #include "services/ads/SplashAds.h"
 
 #include "engine/core/TimeState.h"
+#include "framework/UIManager.h"
 #include "services/ads/DelayedCall.h"
 #include "services/ads/LoadingOverlay.h"
 
@@ -12,10 +13,17 @@ void SplashAds::OnSingletonAwake() {
 }
 
 void SplashAds::ShowAds(std::function<void()> c) {
+    if (UIManager::IsShuttingDown())
+        return;
     time = 0.f;
     if (objLoading)
         objLoading->SetActive(true);
     StartCoroutine(DelayedCall(1.5, std::move(c)));
+}
+
+void SplashAds::HideOverlay() {
+    if (objLoading)
+        objLoading->SetActive(false);
 }
 
 void SplashAds::Update() {

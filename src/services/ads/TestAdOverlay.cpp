@@ -5,10 +5,11 @@
 #include "engine/ui/FillImage.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/UIManager.h"
 #include "services/ads/TestAdStyle.h"
 #include "services/ads/UnitFont.h"
 
-#include <QLabel>
+#include "engine/ui/TextLabel.h"
 #include <QPushButton>
 
 #include <cmath>
@@ -60,9 +61,7 @@ void TestAdOverlay::Build(QWidget& root) {
     RectTransform::Place(*adButton, AnchoredRect::Fixed({0.5f, 0.5f}, {900.f, 1100.f}, {0.f, -40.f}));
     QObject::connect(adButton, &QPushButton::clicked, [this] { Click(); });
 
-    auto* title =
-        TestAdStyle::AddLabel(*adButton, QString::fromStdString(Localization::Translate("Ads_TestAd")), 120.f,
-                              TestAdStyle::Accent, true);
+    auto* title = TestAdStyle::AddTermLabel(*adButton, "Ads_TestAd", 120.f, TestAdStyle::Accent, true);
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
     RectTransform::Place(*title, AnchoredRect::Fixed({0.5f, 1.f}, {820.f, 200.f}, {0.f, -160.f}));
     const QString subtitle = QString::fromStdString(Localization::Translate("Ads_FromNetworkLines"))
@@ -74,19 +73,18 @@ void TestAdOverlay::Build(QWidget& root) {
                                        {0.45f, 0.45f, 0.5f, 1.f}, false);
     unit->setAttribute(Qt::WA_TransparentForMouseEvents);
     RectTransform::Place(*unit, AnchoredRect::Fixed({0.5f, 0.5f}, {820.f, 80.f}, {0.f, -140.f}));
-    auto* note =
-        TestAdStyle::AddLabel(*adButton, QString::fromStdString(Localization::Translate("Ads_NoRealAd")),
-                              40.f, {0.45f, 0.45f, 0.5f, 1.f}, false);
+    auto* note = TestAdStyle::AddTermLabel(*adButton, "Ads_NoRealAd", 40.f, {0.45f, 0.45f, 0.5f, 1.f}, false);
     note->setAttribute(Qt::WA_TransparentForMouseEvents);
     RectTransform::Place(*note, AnchoredRect::Fixed({0.5f, 0.f}, {820.f, 140.f}, {0.f, 80.f}));
 
     // Top right: the seconds left, then the close button in the same place.
-    countdownText = TestAdStyle::AddLabel(root, {}, 56.f, TestAdStyle::Card, true);
+    auto* countdownBack = new FillImage(&root); // owned by the overlay's widget
+    countdownBack->SetColor({1.f, 1.f, 1.f, 40.f / 255.f});
+    countdownBack->SetCornerRadius(24.f);
+    RectTransform::Place(*countdownBack, AnchoredRect::Fixed({1.f, 1.f}, {140.f, 140.f}, {-40.f, -40.f}));
+    countdownText = TestAdStyle::AddLabel(*countdownBack, {}, 56.f, TestAdStyle::Card, true);
     countdownText->setObjectName(QStringLiteral("TestAdCountdown"));
-    countdownText->setStyleSheet(
-        QStringLiteral("color: %1; background: rgba(255,255,255,40); border-radius: 12px;")
-            .arg(TestAdStyle::Css(TestAdStyle::Card)));
-    RectTransform::Place(*countdownText, AnchoredRect::Fixed({1.f, 1.f}, {140.f, 140.f}, {-40.f, -40.f}));
+    RectTransform::Place(*countdownText, AnchoredRect::Stretch());
     closeButton = new QPushButton(QStringLiteral("✕"), &root);
     closeButton->setObjectName(QStringLiteral("TestAdClose"));
     closeButton->setCursor(Qt::PointingHandCursor);
@@ -98,6 +96,17 @@ void TestAdOverlay::Build(QWidget& root) {
     RectTransform::Place(*closeButton, AnchoredRect::Fixed({1.f, 1.f}, {140.f, 140.f}, {-40.f, -40.f}));
     QObject::connect(closeButton, &QPushButton::clicked, [this] { Close(); });
     RefreshCountdown();
+}
+
+void TestAdOverlay::OnEnable() {
+    TopLayerPanel::OnEnable();
+    if (HasWidget())
+        UIManager::TakeInput(*this, [this] { Close(); });
+}
+
+void TestAdOverlay::OnDisable() {
+    UIManager::ReleaseInput(*this);
+    TopLayerPanel::OnDisable();
 }
 
 void TestAdOverlay::Update() {
@@ -112,8 +121,8 @@ void TestAdOverlay::RefreshCountdown() {
         return;
     const bool canClose = CanClose();
     closeButton->setVisible(canClose);
-    countdownText->setVisible(!canClose);
-    countdownText->setText(QString::number(static_cast<int>(std::ceil(closeCountdown))));
+    countdownText->parentWidget()->setVisible(!canClose);
+    countdownText->SetText(QString::number(static_cast<int>(std::ceil(closeCountdown))));
 }
 
 void TestAdOverlay::Click() {

@@ -1,11 +1,8 @@
 #include "services/ads/TestAdStyle.h"
 
 #include "engine/ui/FillImage.h"
-#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
-#include "services/ads/UnitFont.h"
-
-#include <QLabel>
+#include "engine/ui/TextLabel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,22 +25,34 @@ FillImage* TestAdStyle::AddDimmedCard(QWidget& root, Vec2 size, float cornerRadi
     return card;
 }
 
-QLabel* TestAdStyle::AddLabel(QWidget& parent, const QString& text, float units, const Color& color,
-                              bool bold) {
-    auto* label = new QLabel(text, &parent); // owned by its parent
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Css(color)));
-    UnitFont::Apply(*label, units, bold);
+TextLabel* TestAdStyle::AddLabel(QWidget& parent, const QString& text, float units, const Color& color,
+                                 bool bold) {
+    auto* label = new TextLabel(&parent); // owned by its parent
+    label->SetFontSize(units);
+    label->SetWeight(bold ? QFont::Bold : QFont::Normal);
+    label->SetColor(color);
+    label->SetWordWrap(true);
+    label->SetText(text);
     return label;
 }
 
-QLabel* TestAdStyle::AddTestMark(QWidget& parent, float heightUnits) {
-    auto* mark = AddLabel(parent, QString::fromStdString(Localization::Translate("Ads_TestAd")),
-                          heightUnits * 0.55f, Ink, true);
+TextLabel* TestAdStyle::AddTermLabel(QWidget& parent, const char* term, float units, const Color& color,
+                                     bool bold) {
+    TextLabel* label = AddLabel(parent, QString(), units, color, bold);
+    label->SetTerm(term);
+    return label;
+}
+
+FillImage* TestAdStyle::AddTestMark(QWidget& parent, float heightUnits) {
+    auto* mark = new FillImage(&parent); // owned by its parent
     mark->setObjectName(QStringLiteral("TestAdMark"));
-    mark->setStyleSheet(
-        QStringLiteral("color: %1; background: %2; border-radius: 6px;").arg(Css(Ink), Css(MarkYellow)));
+    mark->SetColor(MarkYellow);
+    mark->SetCornerRadius(heightUnits * 0.2f);
+    // The caption keeps clear of the rounded corners.
+    TextLabel* caption = AddTermLabel(*mark, "Ads_TestAd", heightUnits * 0.55f, Ink, true);
+    caption->SetWordWrap(false);
+    const float pad = heightUnits * 0.15f;
+    RectTransform::Place(*caption, AnchoredRect::Inset(pad * 1.5f, pad, pad * 1.5f, pad));
     return mark;
 }
 

@@ -8,11 +8,11 @@
 #include <QString>
 
 class QWidget;
-class QLabel;
 
 namespace tintora {
 
 class FillImage;
+class TextLabel;
 
 struct TestAdStyle {
     static constexpr Color Accent{0.486f, 0.302f, 1.f, 1.f};
@@ -21,10 +21,13 @@ struct TestAdStyle {
     static constexpr Color Card{1.f, 1.f, 1.f, 1.f};
     static constexpr Color Space{0.9f, 0.9f, 0.93f, 1.f};
 
-    // A "Test ad" tag inside `parent`, for a tag `heightUnits` high (the caller places it).
-    static QLabel* AddTestMark(QWidget& parent, float heightUnits);
-    // A label of `units` high text in `color`, centred, word-wrapped.
-    static QLabel* AddLabel(QWidget& parent, const QString& text, float units, const Color& color, bool bold);
+    // A "Test ad" tag inside `parent` (named "TestAdMark"), for a tag `heightUnits` high (the
+    // caller places it); its caption follows the language and fits the tag.
+    static FillImage* AddTestMark(QWidget& parent, float heightUnits);
+    // A label of `units` high text in `color`, centred, word-wrapped, fitted to its box.
+    static TextLabel* AddLabel(QWidget& parent, const QString& text, float units, const Color& color, bool bold);
+    // The same label showing `term` in the current language, following it when it changes.
+    static TextLabel* AddTermLabel(QWidget& parent, const char* term, float units, const Color& color, bool bold);
     // A dimmed full-size backdrop in `root` with a white rounded card of `size` (layout
     // units) at its centre; returns the card.
     static FillImage* AddDimmedCard(QWidget& root, Vec2 size, float cornerRadius);

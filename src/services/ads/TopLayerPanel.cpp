@@ -5,10 +5,17 @@
 
 namespace tintora {
 
+QWidget& TopLayerPanel::Host() const {
+    return UIManager::LayerContainer(eUILayer::Top);
+}
+
 void TopLayerPanel::OnEnable() {
+    // Enabled by a teardown (a screen announcing its close as the scene goes): the top layer
+    // may be gone with the window, and nothing would see the panel anyway.
+    if (UIManager::IsShuttingDown())
+        return;
     if (!HasWidget()) {
-        QWidget& layer = UIManager::LayerContainer(eUILayer::Top);
-        auto* root = new QWidget(&layer); // owned by this component (BaseUI) and the layer
+        auto* root = new QWidget(&Host()); // owned by this component (BaseUI) and the host
         root->setObjectName(QString::fromStdString(gameObject().GetName()));
         SetWidget(root, true);
         RectTransform::Place(*root, Placement());

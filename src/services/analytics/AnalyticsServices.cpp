@@ -3,6 +3,7 @@
 #include "engine/core/AppContext.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/InMemoryAnalyticsService.h"
 #include "engine/platform/InMemoryRemoteSettingsService.h"
@@ -46,7 +47,16 @@ void AnalyticsServices::InstallDesktop(const std::string& remoteSettingsPath) {
     const std::string& folder = AppContext::Current().DataFolder();
     s.analytics = std::make_shared<LocalAnalyticsService>(
         folder.empty() ? std::string() : FileUtil::Join(folder, "analytics.jsonl"));
+    s.analytics->SetEnabled(IsEnabled());
     s.remoteSettings = std::make_shared<LocalRemoteSettingsService>(RemoteSettingsPath(remoteSettingsPath));
+}
+
+bool AnalyticsServices::IsEnabled() { return AppContext::Current().Prefs().GetInt(EnabledKey, 1) != 0; }
+
+void AnalyticsServices::SetEnabled(bool on) {
+    AppContext::Current().Prefs().SetInt(EnabledKey, on ? 1 : 0);
+    Current().Analytics().SetEnabled(on);
+    Log::Info(std::string("Analytics turned ") + (on ? "on" : "off"));
 }
 
 } // namespace tintora

@@ -22,8 +22,15 @@ struct AnalyticsServices {
 
     // The analytics log "<data folder>/analytics.jsonl" and remote settings read from
     // `remoteSettingsPath`, else the file named by TINTORA_REMOTE_SETTINGS, else the
-    // bundled "Services/RemoteSettings.json".
+    // bundled "Services/RemoteSettings.json". The log is written only while analytics are on.
     static void InstallDesktop(const std::string& remoteSettingsPath = {});
+
+    // The user's analytics setting, kept in the preference store under EnabledKey (on when
+    // never set). Turning it off stops every analytics write at once; the remote settings
+    // are still read.
+    static constexpr const char* EnabledKey = "IsAnalyticsOn";
+    static bool IsEnabled();
+    static void SetEnabled(bool on);
     static std::string RemoteSettingsPath(const std::string& explicitPath);
 };
 

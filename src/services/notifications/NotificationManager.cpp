@@ -1,6 +1,8 @@
 #include "services/notifications/NotificationManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/NotificationBatch.h"
+#include "services/notifications/NotificationServices.h"
 #include "services/notifications/NotificationSupport.h"
 
 namespace tintora {
@@ -20,23 +22,31 @@ const std::string& NotificationManager::Text(size_t index) const {
     return index < stringNotis.size() ? stringNotis[index] : defaults[index];
 }
 
+ReminderContent NotificationManager::Reminder(size_t index) const {
+    static const char* const kinds[] = {"midday", "evening", "short-term"};
+    return {kinds[index], title, Text(index)};
+}
+
 void NotificationManager::Init() {
+    NotificationBatch batch(NotificationServices::Service());
     NotificationSupport::CancelAllScheduledNotifications();
     SendDayNotification();
 }
 
 void NotificationManager::SendDayNotification() {
+    NotificationBatch batch(NotificationServices::Service());
     for (int day = 0; day < 15; ++day) {
-        NotificationSupport::CreateNotificationDayZ(Text(0), day, 12, 0);
-        NotificationSupport::CreateNotificationDayZ(Text(1), day, 20, 0);
+        NotificationSupport::CreateNotificationDayZ(Reminder(0), day, 12, 0);
+        NotificationSupport::CreateNotificationDayZ(Reminder(1), day, 20, 0);
     }
 }
 
 void NotificationManager::SendShortNoti(int seconds) {
     Log::Info("Show notification");
+    NotificationBatch batch(NotificationServices::Service());
     if (shortNotiId != -1)
         NotificationSupport::CancelScheduleNotification(shortNotiId);
-    shortNotiId = NotificationSupport::CreateNotifycation(Text(2), seconds);
+    shortNotiId = NotificationSupport::CreateNotifycation(Reminder(2), seconds);
 }
 
 void NotificationManager::OnApplicationPause(bool paused) {

@@ -4,6 +4,7 @@
 // (paused or quit), cancelled when the app comes back. A scene singleton.
 
 #include "base/SceneSingleton.h"
+#include "services/notifications/ReminderContent.h"
 
 #include <string>
 #include <vector>
@@ -17,8 +18,11 @@ public:
     // Entry 0 midday, 1 evening, 2 short-term. Settings with English defaults; the app
     // sets the translated texts of the current language.
     std::vector<std::string> stringNotis;
+    // The title of every reminder; English default, the app sets the translated one.
+    std::string title = DefaultTitle;
     int shortNotiId = -1;
 
+    static constexpr const char* DefaultTitle = "Tintora - Come Back My Friend!";
     static std::vector<std::string> DefaultTexts();
 
     void Init();
@@ -32,6 +36,7 @@ public:
 
 private:
     const std::string& Text(size_t index) const;
+    ReminderContent Reminder(size_t index) const;
 };
 
 } // namespace tintora

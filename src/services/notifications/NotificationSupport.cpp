@@ -25,29 +25,28 @@ void NotificationSupport::RegisterChannel() {
     NotificationServices::Service().RegisterChannel(c);
 }
 
-int NotificationSupport::CreateNotificationDayZ(const std::string& text, int day, int hour, int minute) {
+int NotificationSupport::CreateNotificationDayZ(const ReminderContent& reminder, int day, int hour, int minute) {
     RegisterChannel();
     const QDateTime now = Now();
     const QDateTime target = NaiveLocal(now.date().addDays(day), QTime(hour, minute, 0));
     if (target < now)
         return -1;
-    return CreateNotification(text, target);
+    return CreateNotification(reminder, target);
 }
 
-int NotificationSupport::CreateNotifycation(const std::string& text, int seconds) {
+int NotificationSupport::CreateNotifycation(const ReminderContent& reminder, int seconds) {
     RegisterChannel();
-    return CreateNotification(text, Now().addSecs(seconds));
+    return CreateNotification(reminder, Now().addSecs(seconds));
 }
 
-int NotificationSupport::CreateNotification(const std::string& text, const QDateTime& fireTime) {
+int NotificationSupport::CreateNotification(const ReminderContent& reminder, const QDateTime& fireTime) {
     LocalNotification n;
     n.channelId = ChannelId;
-    n.title = Title;
-    n.text = text;
+    n.tag = reminder.kind;
+    n.title = reminder.title;
+    n.text = reminder.text;
     n.fireTime = fireTime;
     n.colorR = 0.f, n.colorG = 0.f, n.colorB = 1.f, n.colorA = 1.f;
-    n.smallIcon = "small_icon";
-    n.largeIcon = "large_icon";
     n.showTimestamp = true;
     n.bigTextStyle = true;
     return NotificationServices::Service().Schedule(n);

@@ -1,10 +1,11 @@
 #include "OutputFolder.h"
 
+#include "engine/core/FileUtil.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 OutputFolder::OutputFolder(QString root) : root(std::move(root)) {}
 
@@ -51,9 +52,9 @@ bool OutputFolder::WriteBytes(const QString& relativePath, const QByteArray& byt
         return true;
     }
     existing.close();
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        errors.append(QStringLiteral("cannot write %1").arg(target));
+    std::string error;
+    if (!tintora::FileUtil::WriteFileAtomically(target.toStdString(), bytes, &error)) {
+        errors.append(QStringLiteral("cannot write %1: %2").arg(target, QString::fromStdString(error)));
         return false;
     }
     ++filesWritten;

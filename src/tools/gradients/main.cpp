@@ -4,6 +4,7 @@
 
 #include "GradientRecipes.h"
 #include "GradientRenderer.h"
+#include "engine/gfx/ImageFile.h"
 
 #include <QDir>
 #include <QString>
@@ -35,8 +36,10 @@ int main(int argc, char** argv) {
     for (const auto& recipe : GradientRecipes::All()) {
         const QImage image = GradientRenderer::Render(recipe, size);
         const QString path = QDir(folder).filePath(QString::fromStdString(recipe.name) + ".png");
-        if (image.isNull() || !image.save(path, "PNG")) {
-            std::fprintf(stderr, "tintora-gradients: cannot write %s\n", path.toLocal8Bit().constData());
+        std::string error;
+        if (!tintora::ImageFile::Write(image, path.toStdString(), &error)) {
+            std::fprintf(stderr, "tintora-gradients: cannot write %s: %s\n", path.toLocal8Bit().constData(),
+                         error.c_str());
             ++failures;
         }
     }

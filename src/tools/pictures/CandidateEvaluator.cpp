@@ -3,6 +3,8 @@
 #include "ClipArtConverter.h"
 #include "LineArtRaster.h"
 #include "ParallelFor.h"
+#include "engine/core/FileUtil.h"
+#include "engine/gfx/ImageFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,7 +90,7 @@ int CandidateEvaluator::Evaluate(const QString& listFile, const QString& sourceR
         painter.drawImage(QRect(0, 0, 256, 256), white->outline);
         painter.drawImage(QRect(256, 0, 256, 256), transparent->outline);
         painter.end();
-        thumb.save(outDir + QLatin1Char('/') + name + QStringLiteral(".png"));
+        tintora::ImageFile::Write(thumb, (outDir + QLatin1Char('/') + name + QStringLiteral(".png")).toStdString());
         item.line = QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7")
                         .arg(name, item.path, item.mode)
                         .arg(metrics.regions)
@@ -96,14 +98,15 @@ int CandidateEvaluator::Evaluate(const QString& listFile, const QString& sourceR
                         .arg(metrics.inkShare, 0, 'f', 3)
                         .arg(hidden, 0, 'f', 3);
     });
-    QFile report(outDir + QStringLiteral("/report.tsv"));
-    if (!report.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        return 1;
-    }
-    QTextStream out(&report);
-    out << "thumb\tpath\tmode\tregions\tleak\tink\thidden\n";
+    QByteArray report = "thumb\tpath\tmode\tregions\tleak\tink\thidden\n";
     for (const Item& item : items) {
-        out << item.line << '\n';
+        report += item.line.toUtf8() + '\n';
+    }
+    std::string error;
+    if (!tintora::FileUtil::WriteFileAtomically((outDir + QStringLiteral("/report.tsv")).toStdString(), report,
+                                                &error)) {
+        std::fprintf(stderr, "cannot write the report: %s\n", error.c_str());
+        return 1;
     }
     return 0;
 }

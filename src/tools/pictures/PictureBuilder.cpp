@@ -4,6 +4,8 @@
 #include "LineArtRaster.h"
 #include "MandalaGenerator.h"
 #include "PatternGenerator.h"
+#include "engine/core/FileUtil.h"
+#include "engine/gfx/ImageFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,8 +20,7 @@ QString MetadataText(const QByteArray& svg, const QString& pattern) {
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return tintora::FileUtil::WriteFileAtomically(path.toStdString(), bytes);
 }
 
 } // namespace
@@ -110,8 +111,11 @@ PictureBuilder::Built PictureBuilder::Build(const PictureList::Picture& picture,
         built.changes =
             QStringLiteral("drawn by tintora-picturegen (%1 pattern, seed %2)").arg(parts[0]).arg(seed);
     }
-    if (picture.kind != PictureList::Kind::Svg && !outline.save(base + QStringLiteral(".png"), "PNG")) {
-        built.error = QStringLiteral("cannot write ") + base + QStringLiteral(".png");
+    std::string writeError;
+    if (picture.kind != PictureList::Kind::Svg &&
+        !tintora::ImageFile::Write(outline, (base + QStringLiteral(".png")).toStdString(), &writeError)) {
+        built.error = QStringLiteral("cannot write ") + base + QStringLiteral(".png: ") +
+                      QString::fromStdString(writeError);
         return built;
     }
     const LineArtRaster::Metrics metrics = LineArtRaster::Measure(outline, kLeakRadius);

@@ -5,6 +5,8 @@
 #include "ParallelFor.h"
 #include "PictureBuilder.h"
 #include "PictureList.h"
+#include "engine/core/FileUtil.h"
+#include "engine/gfx/ImageFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,9 +17,7 @@
 namespace {
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return tintora::FileUtil::WriteFileAtomically(path.toStdString(), bytes);
 }
 
 // A category icon: the picture coloured in with the category's palette. Its lines are
@@ -100,7 +100,7 @@ int PictureGenerator::Run(const Arguments& arguments) {
         const QString path =
             arguments.outDir + QStringLiteral("/Pictures/Icons/") + category.name + QStringLiteral(".png");
         iconWritten[size_t(c)] =
-            MakeIcon(built[iconOf[size_t(c)]].outline, category.palette).save(path, "PNG");
+            tintora::ImageFile::Write(MakeIcon(built[iconOf[size_t(c)]].outline, category.palette), path.toStdString());
     });
     for (size_t c = 0; c < list->categories.size(); ++c) {
         if (!iconWritten[c]) {

@@ -51,6 +51,21 @@ QStringList CellParser::SplitList(const QString& text) {
     return text.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
 }
 
+void CellParser::ForEachLine(const QString& text, bool dropEmpty,
+                             const std::function<void(const QString&)>& take) {
+    const QStringList parts = SplitList(text);
+    for (qsizetype line = 0; line < parts.size(); ++line) {
+        if (dropEmpty && parts[line].isEmpty()) {
+            continue;
+        }
+        try {
+            take(parts[line]);
+        } catch (const SheetError& error) {
+            throw SheetError(QStringLiteral("line %1: %2").arg(QString::number(line + 1), error.Message()));
+        }
+    }
+}
+
 QList<float> CellParser::ParseVector(const QString& text, int count) {
     QString inner = text;
     inner.remove(QLatin1Char('(')).remove(QLatin1Char(')'));

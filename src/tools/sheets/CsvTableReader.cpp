@@ -1,16 +1,20 @@
 #include "CsvTableReader.h"
 
-#include <algorithm>
+#include "SheetError.h"
 
-ReadGoogleSheet::Table CsvTableReader::Read(const QString& csvText) {
+ReadGoogleSheet::Table CsvTableReader::Read(const QString& csvText, const SheetPlace& place) {
     ReadGoogleSheet::Table table;
     ReadGoogleSheet::Row row;
     QString cell;
     bool inQuotes = false;
+    qsizetype quoteRow = 0;
+    qsizetype quoteColumn = 0;
     const auto endLine = [&] {
         row.append(cell);
-        table.append(row);
-        row.clear();
+        // Not row.clear(): that keeps the buffer's capacity, so every row after a wide one
+        // would reserve the wide one's size.
+        table.append(std::move(row));
+        row = ReadGoogleSheet::Row();
         cell.clear();
     };
     for (qsizetype i = 0; i < csvText.size(); ++i) {
@@ -27,6 +31,8 @@ ReadGoogleSheet::Table CsvTableReader::Read(const QString& csvText) {
             }
         } else if (ch == u'"') {
             inQuotes = true;
+            quoteRow = table.size();
+            quoteColumn = row.size();
         } else if (ch == u',') {
             row.append(cell);
             cell.clear();
@@ -39,15 +45,12 @@ ReadGoogleSheet::Table CsvTableReader::Read(const QString& csvText) {
             cell.append(ch);
         }
     }
-    if (!cell.isEmpty() || !row.isEmpty() || inQuotes) {
+    if (inQuotes) {
+        throw SheetError(place.At({quoteRow}, quoteColumn) +
+                         QStringLiteral(": a quote opens here and is never closed"));
+    }
+    if (!cell.isEmpty() || !row.isEmpty()) {
         endLine();
-    }
-    qsizetype width = 0;
-    for (const ReadGoogleSheet::Row& line : table) {
-        width = std::max(width, line.size());
-    }
-    for (ReadGoogleSheet::Row& line : table) {
-        line.resize(width);
     }
     return table;
 }

@@ -20,13 +20,15 @@
 //
 // Each kind of field converts a (non-empty, carriage-return free) cell its own way:
 // - Int, Float, Bool, String, Converted: the general conversion. A cell that does not convert
-//   is logged as "<reason> - <cell>" and the field keeps its value.
+//   is logged as "<reason> - <cell>" and the field keeps its value (the fill puts the cell's
+//   place in front, and fails instead when its reader is set to strict cells).
 // - Colour: the same, for "#RRGGBB[AA]", "#RGB[A]" or a colour name.
 // - Enum, the lists and the vectors: a cell that does not parse throws SheetError out of the
 //   fill, so a broken sheet yields nothing rather than half its records.
 // - AssetRef: matched and left alone; asset references are set by hand.
 // - OtherList: a list of a type the sheet cannot build; logs the element type name, stores nothing.
-// Lists take one element per line of the cell. Built once, then read-only; not thread-bound.
+// Lists take one element per line of the cell; empty lines are dropped from lists of texts
+// only, in any other list they are an element that does not parse. Built once, then read-only; not thread-bound.
 template <typename T> class FieldTable {
 public:
     using Apply = std::function<void(T& record, const QString& cell, const SheetLog& log)>;
@@ -50,7 +52,7 @@ public:
             try {
                 convert(record, cell);
             } catch (const SheetError& error) {
-                log.Warning(error.Message() + QStringLiteral(" - ") + cell);
+                log.Warning(error.Message() + QStringLiteral(" - ") + SheetError::Shown(cell));
             }
         });
     }
@@ -74,15 +76,10 @@ public:
     template <typename Container> FieldTable& BoolList(const QString& name, Container T::*member) {
         return List(name, member, CellParser::ParseBool);
     }
-    // Empty lines of the cell are dropped.
     template <typename Container> FieldTable& StringList(const QString& name, Container T::*member) {
         return Add(name, [member](T& record, const QString& cell, const SheetLog&) {
             Container values;
-            for (const QString& part : CellParser::SplitList(cell)) {
-                if (!part.isEmpty()) {
-                    values.push_back(part);
-                }
-            }
+            CellParser::ForEachLine(cell, true, [&](const QString& part) { values.push_back(part); });
             record.*member = std::move(values);
         });
     }
@@ -91,9 +88,9 @@ public:
         return Add(name, [member, type](T& record, const QString& cell, const SheetLog& log) {
             log.Info(type.TypeName());
             Container values;
-            for (const QString& part : CellParser::SplitList(cell)) {
+            CellParser::ForEachLine(cell, false, [&](const QString& part) {
                 values.push_back(static_cast<typename Container::value_type>(type.Parse(part)));
-            }
+            });
             record.*member = std::move(values);
         });
     }
@@ -139,9 +136,7 @@ private:
     FieldTable& List(const QString& name, Container T::*member, Parse parse) {
         return Add(name, [member, parse](T& record, const QString& cell, const SheetLog&) {
             Container values;
-            for (const QString& part : CellParser::SplitList(cell)) {
-                values.push_back(parse(part));
-            }
+            CellParser::ForEachLine(cell, false, [&](const QString& part) { values.push_back(parse(part)); });
             record.*member = std::move(values);
         });
     }

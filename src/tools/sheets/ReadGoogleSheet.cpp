@@ -1,14 +1,15 @@
 #include "ReadGoogleSheet.h"
 
 #include "DesktopUrlOpener.h"
+#include "ExportLineSplitter.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QRegularExpression>
 #include <QStringDecoder>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -53,7 +54,24 @@ bool ReadGoogleSheet::GetTable(const QString& id, const QString& gridId,
 }
 
 void ReadGoogleSheet::GetTableCvs(const QString& csvString, const std::function<void(Table)>& callBack) {
-    callBack(TableFromGrid(SplitCsvGrid(csvString)));
+    callBack(ReadTable(csvString));
+}
+
+ReadGoogleSheet::Table ReadGoogleSheet::ReadTable(const QString& csvText, const SheetPlace& place) {
+    qsizetype openQuoteLine = -1;
+    const QStringList lines = SmartSplit(csvText, &openQuoteLine);
+    if (openQuoteLine >= 0) {
+        throw SheetError(place.At({openQuoteLine}) + QStringLiteral(": a quote opens here and is never closed"));
+    }
+    Table table;
+    for (const QString& line : lines) {
+        Row row;
+        for (QString& cell : SplitCsvLine(line)) {
+            row.append(cell.replace(QLatin1String("\"\""), QLatin1String("\"")));
+        }
+        table.append(std::move(row));
+    }
+    return table;
 }
 
 ReadGoogleSheet::Grid ReadGoogleSheet::SplitCsvGrid(const QString& csvText) {
@@ -75,15 +93,17 @@ ReadGoogleSheet::Grid ReadGoogleSheet::SplitCsvGrid(const QString& csvText) {
     return grid;
 }
 
-QStringList ReadGoogleSheet::SmartSplit(const QString& csvString) {
+QStringList ReadGoogleSheet::SmartSplit(const QString& csvString, qsizetype* openQuoteLine) {
     QStringList lines;
     QString current;
     bool inQuotes = false;
+    qsizetype quoteLine = 0;
     for (qsizetype i = 0; i < csvString.size(); ++i) {
         const QChar ch = csvString[i];
         if (!inQuotes) {
             if (ch == u'"') {
                 inQuotes = true;
+                quoteLine = lines.size();
             } else if (ch == u'\r') {
                 lines.append(current);
                 current.clear();
@@ -102,20 +122,14 @@ QStringList ReadGoogleSheet::SmartSplit(const QString& csvString) {
         }
     }
     lines.append(current);
+    if (openQuoteLine != nullptr) {
+        *openQuoteLine = inQuotes ? quoteLine : -1;
+    }
     return lines;
 }
 
 QStringList ReadGoogleSheet::SplitCsvLine(const QString& line) {
-    // Each branch captures the cell as group 1: an empty cell before a comma, a quoted cell
-    // (quotes only survive here when they were doubled in the sheet), or a run up to a comma.
-    static const QRegularExpression cellPattern(
-        QStringLiteral("(?|((?=,+))|\"((?:[^\"]|\"\")+)\"|([^,]+)),?"));
-    QStringList cells;
-    auto matches = cellPattern.globalMatch(line);
-    while (matches.hasNext()) {
-        cells.append(matches.next().captured(1));
-    }
-    return cells;
+    return ExportLineSplitter::Split(line);
 }
 
 ReadGoogleSheet::Table ReadGoogleSheet::TableFromGrid(const Grid& grid) {
@@ -147,18 +161,43 @@ bool ReadGoogleSheet::LoadWebClient3(const QUrl& url,
     QNetworkRequest request(url);
     request.setTransferTimeout(transferTimeoutMs);
     const std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    const QString tooLarge = QStringLiteral("larger than the size cap of %1 bytes").arg(maxDownloadBytes);
+    QString abortReason; // set before this code aborts the download
     if (!reply->isFinished()) {
         QEventLoop loop;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, reply.get(), [&] {
+            abortReason = QStringLiteral("not complete within %1 s").arg(deadlineMs / 1000.0);
+            reply->abort();
+        });
+        // The total is the announced length (-1 when the server gives none).
+        QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
+                         [&](qint64 received, qint64 total) {
+                             if ((received > maxDownloadBytes || total > maxDownloadBytes) && abortReason.isEmpty()) {
+                                 abortReason = tooLarge;
+                                 reply->abort();
+                             }
+                         });
         QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        loop.exec();
+        deadline.start(deadlineMs);
+        if (!reply->isFinished()) {
+            loop.exec();
+        }
     }
     // An error page is not a table: failing here keeps it from reading as an empty sheet.
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (reply->error() != QNetworkReply::NoError || (status.isValid() && status.toInt() / 100 != 2)) {
+    if (abortReason.isEmpty() && reply->error() == QNetworkReply::NoError && reply->bytesAvailable() > maxDownloadBytes) {
+        abortReason = tooLarge;
+    }
+    if (!abortReason.isEmpty() || reply->error() != QNetworkReply::NoError ||
+        (status.isValid() && status.toInt() / 100 != 2)) {
         QString reason = QStringLiteral("HTTP status %1").arg(status.toInt());
-        // Nothing here aborts a download, so a cancelled one is the transfer time-out firing.
-        if (reply->error() == QNetworkReply::OperationCanceledError ||
-            reply->error() == QNetworkReply::TimeoutError) {
+        if (!abortReason.isEmpty()) {
+            reason = abortReason;
+        } else if (reply->error() == QNetworkReply::OperationCanceledError ||
+                   reply->error() == QNetworkReply::TimeoutError) {
+            // Only the transfer time-out cancels a download that this code did not abort.
             reason = QStringLiteral("no answer within %1 s").arg(transferTimeoutMs / 1000.0);
         } else if (reply->error() != QNetworkReply::NoError) {
             reason = reply->errorString();
@@ -177,7 +216,7 @@ bool ReadGoogleSheet::OpenUrl(const QString& sheetId, const QString& gridId) con
     return opener->Open(EditUrl(sheetId, gridId));
 }
 
-qsizetype ReadGoogleSheet::CountRecords(const Table& table) {
+qsizetype ReadGoogleSheet::RecordCount(const Table& table) {
     qsizetype count = 0;
     for (qsizetype i = 2; i < table.size(); ++i) {
         const Row& row = table[i];
@@ -187,6 +226,18 @@ qsizetype ReadGoogleSheet::CountRecords(const Table& table) {
         ++count;
     }
     return count;
+}
+
+qsizetype ReadGoogleSheet::ColumnOf(const Table& table, const QString& name) {
+    if (table.isEmpty()) {
+        return -1;
+    }
+    for (qsizetype column = 0; column < table[0].size(); ++column) {
+        if (HeaderName(table[0][column]) == name) {
+            return column;
+        }
+    }
+    return -1;
 }
 
 QString ReadGoogleSheet::HeaderName(const Cell& cell) {

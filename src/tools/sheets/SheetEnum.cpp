@@ -3,13 +3,20 @@
 #include "CellParser.h"
 #include "SheetError.h"
 
+#include <QStringList>
+
 SheetEnum::SheetEnum(QString typeName, QList<std::pair<QString, int>> values)
     : typeName(std::move(typeName)), values(std::move(values)) {}
 
 int SheetEnum::Parse(const QString& text) const {
     const QString trimmed = text.trimmed();
     const auto notAValue = [&] {
-        return SheetError(QStringLiteral("'%1' is not a value of %2").arg(text, typeName));
+        QStringList names;
+        for (const auto& value : values) {
+            names.append(value.first);
+        }
+        return SheetError(QStringLiteral("Input is not a %1: one of %2, or its number")
+                              .arg(typeName, names.join(QStringLiteral(", "))));
     };
     if (!trimmed.isEmpty() && (trimmed[0].isDigit() || trimmed[0] == u'+' || trimmed[0] == u'-')) {
         int number = 0;

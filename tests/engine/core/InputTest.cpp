@@ -1,5 +1,7 @@
 #include "engine/core/Input.h"
 
+#include <Qt>
+
 #include <gtest/gtest.h>
 
 using namespace tintora;
@@ -47,4 +49,78 @@ TEST(Input, ATapInsideOneFrameBeginsThenEnds) {
     EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Began);
     in.BeginFrame();
     EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Ended);
+}
+
+TEST(Input, EveryKeyPressCountsOnceWithTheModifiersOfItsOwnEvent) {
+    Input in;
+    // Ctrl+Z twice within one frame, Ctrl let go in the same frame.
+    in.QueueKey(Qt::Key_Control, true, NoModifier, 37);
+    in.QueueKey(Qt::Key_Z, true, ControlModifier, 52);
+    in.QueueKey(Qt::Key_Z, false, ControlModifier, 52);
+    in.QueueKey(Qt::Key_Z, true, ControlModifier, 52);
+    in.QueueKey(Qt::Key_Z, false, ControlModifier, 52);
+    in.QueueKey(Qt::Key_Control, false, ControlModifier, 37);
+    in.BeginFrame();
+    ASSERT_EQ(in.KeyPresses().size(), 3u);
+    EXPECT_EQ(in.KeyPresses()[1].key, Qt::Key_Z);
+    EXPECT_TRUE(in.KeyPresses()[1].Has(ControlModifier));
+    EXPECT_FALSE(in.KeyPresses()[2].Has(ShiftModifier));
+    EXPECT_TRUE(in.GetKeyDown(Qt::Key_Z));
+    in.BeginFrame();
+    EXPECT_TRUE(in.KeyPresses().empty());
+    EXPECT_TRUE(in.GetKeyUp(Qt::Key_Z));
+    EXPECT_FALSE(in.GetKey(Qt::Key_Z));
+    EXPECT_FALSE(in.GetKey(Qt::Key_Control));
+}
+
+TEST(Input, AReleaseMatchesItsPressByTheNativeKey) {
+    Input in;
+    // '+' goes down as Plus (Shift held) and comes up as Equal (Shift let go first).
+    for (int round = 0; round < 2; ++round) {
+        in.QueueKey(Qt::Key_Plus, true, ShiftModifier, 21);
+        in.BeginFrame();
+        EXPECT_TRUE(in.GetKeyDown(Qt::Key_Plus)) << round;
+        in.QueueKey(Qt::Key_Equal, false, NoModifier, 21);
+        in.BeginFrame();
+        EXPECT_TRUE(in.GetKeyUp(Qt::Key_Plus)) << round;
+        EXPECT_FALSE(in.GetKey(Qt::Key_Plus)) << round;
+        EXPECT_FALSE(in.GetKeyUp(Qt::Key_Equal)) << "nothing held as Equal";
+    }
+    // Without a native key, the key code is all there is to match.
+    in.QueueKey(Qt::Key_A, true);
+    in.BeginFrame();
+    in.QueueKey(Qt::Key_A, false);
+    in.BeginFrame();
+    EXPECT_FALSE(in.GetKey(Qt::Key_A));
+}
+
+TEST(Input, ReleaseAllLetsGoOfKeysButtonsAndTouchesInOrderWithTheQueue) {
+    Input in;
+    in.QueueKey(Qt::Key_Escape, true, NoModifier, 9);
+    in.QueueMouseButton(Input::LeftButton, true, {1, 1});
+    in.QueueTouch(3, TouchPhase::Began, {5, 5});
+    in.BeginFrame();
+    in.QueueTouch(4, TouchPhase::Began, {6, 6});
+    in.QueueKey(Qt::Key_Space, true, NoModifier, 65);
+    in.ReleaseAll();
+    in.BeginFrame();
+    // Held from before: released at once; pressed just before the release: seen down for
+    // this frame, as a press and release inside one frame are.
+    EXPECT_FALSE(in.GetKey(Qt::Key_Escape));
+    EXPECT_TRUE(in.GetKeyUp(Qt::Key_Escape));
+    EXPECT_TRUE(in.GetKeyDown(Qt::Key_Space));
+    EXPECT_FALSE(in.GetMouseButton(Input::LeftButton));
+    EXPECT_TRUE(in.GetMouseButtonUp(Input::LeftButton));
+    ASSERT_EQ(in.TouchCount(), 2);
+    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Canceled);
+    EXPECT_EQ(in.GetTouch(1).phase, TouchPhase::Began);
+    in.BeginFrame();
+    EXPECT_FALSE(in.GetKey(Qt::Key_Space));
+    ASSERT_EQ(in.TouchCount(), 1);
+    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Canceled);
+    // The lost release of Escape arrives later: nothing is held, nothing happens.
+    in.QueueKey(Qt::Key_Escape, false, NoModifier, 9);
+    in.BeginFrame();
+    EXPECT_FALSE(in.GetKeyUp(Qt::Key_Escape));
+    EXPECT_EQ(in.TouchCount(), 0);
 }

@@ -1,6 +1,10 @@
 #include "engine/core/AppContext.h"
 #include "engine/core/AppLifecycle.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+
+#include <Qt>
 
 #include <gtest/gtest.h>
 #include <string>
@@ -34,4 +38,24 @@ TEST(AppLifecycle, NotificationsReachEventsAndComponentsOncePerChange) {
     EXPECT_EQ(pauses, 2);
     EXPECT_EQ(log, (std::vector<std::string>{"pause", "blur", "resume", "quit"}));
     EXPECT_TRUE(life.HasQuit());
+}
+
+TEST(AppLifecycle, HidingTheWindowOrLosingFocusLetsGoOfHeldInput) {
+    AppContext ctx;
+    Input& input = ctx.GetInput();
+    auto& life = ctx.Lifecycle();
+    for (auto lose : {+[](AppLifecycle& l) { l.NotifyPause(true); }, +[](AppLifecycle& l) { l.NotifyFocus(false); }}) {
+        input.QueueKey(Qt::Key_Escape, true);
+        input.QueueTouch(0, TouchPhase::Began, {1, 1});
+        ctx.Loop().StepFrames(1);
+        lose(life); // the releases go to another window
+        ctx.Loop().StepFrames(1);
+        EXPECT_FALSE(input.GetKey(Qt::Key_Escape));
+        ASSERT_EQ(input.TouchCount(), 1);
+        EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Canceled);
+        life.NotifyPause(false);
+        life.NotifyFocus(true);
+        ctx.Loop().StepFrames(1);
+        EXPECT_EQ(input.TouchCount(), 0);
+    }
 }

@@ -6,7 +6,6 @@
 #include "engine/gfx/Texture2D.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <cstdlib>
@@ -165,8 +164,8 @@ TEST(ImageCodecRoundTrip, ReadsOtherEncodersPngsLikeQtDoes) {
     ASSERT_TRUE(ImageCodec::Decode(png, ours, nullptr));
     EXPECT_EQ(ours.rgba, DecodeWithQt(png));
     // Large files written by libpng: a painted layer (RGBA) and an outline (grey + alpha).
-    // The benchmark inputs, found from this file's place in the source tree.
-    const std::string benchData = QFileInfo(__FILE__).absolutePath().toStdString() + "/../../../bench/data/";
+    // The benchmark inputs.
+    const std::string benchData = std::string(TINTORA_SOURCE_DIR) + "/bench/data/";
     for (const char* name : {"paint_2048.png", "line_1024x768.png"}) {
         QByteArray file;
         ASSERT_TRUE(FileUtil::ReadFile(benchData + name, file)) << benchData << name;

@@ -47,6 +47,7 @@ struct PinchGuard : Component {
 };
 
 void Frame() { AppContext::Current().Loop().StepFrames(1); }
+void Frames(int n) { AppContext::Current().Loop().StepFrames(n); }
 Input& In() { return AppContext::Current().GetInput(); }
 } // namespace
 
@@ -115,7 +116,7 @@ TEST(PaintableSprite, EachFingerHasItsOwnOwnerAndEvents) {
     Frame();
     In().QueueTouch(0, TouchPhase::Moved, {20, 40});
     In().QueueTouch(1, TouchPhase::Moved, {80, 40});
-    Frame();
+    Frames(rig.sprite->touchHoldFrames); // both strokes past their hold
     In().QueueTouch(0, TouchPhase::Ended, {20, 40});
     Frame();
     In().QueueTouch(1, TouchPhase::Ended, {80, 40});
@@ -132,7 +133,7 @@ TEST(PaintableSprite, EachFingerHasItsOwnOwnerAndEvents) {
 
     // The same finger keeps its owner for its next stroke.
     In().QueueTouch(0, TouchPhase::Began, {30, 70});
-    Frame();
+    Frames(rig.sprite->touchHoldFrames);
     ASSERT_EQ(began.size(), 3u);
     EXPECT_EQ(began[2], began[0]);
 }
@@ -144,7 +145,8 @@ TEST(PaintableSprite, DisablingEndsTheStrokeWithoutFingerUpAndAHeldFingerResumes
     PaintEvents::Current().onFingerUp.Subscribe([&](const Ref<Object>&) { ++ups; });
     PaintEvents::Current().onBeginPainting.Subscribe([&](const Ref<Object>&) { ++begins; });
     In().QueueTouch(0, TouchPhase::Began, {20, 20});
-    Frame();
+    Frames(rig.sprite->touchHoldFrames);
+    ASSERT_EQ(begins, 1);
     rig.sprite->SetEnabled(false);
     EXPECT_EQ(rig.sprite->StrokeCount(), 0);
     EXPECT_EQ(ups, 0);
@@ -154,7 +156,7 @@ TEST(PaintableSprite, DisablingEndsTheStrokeWithoutFingerUpAndAHeldFingerResumes
     EXPECT_EQ(rig.layer->GetPixel32(20, 60), Color32(0, 0, 0, 0));
     rig.sprite->SetEnabled(true);
     In().QueueTouch(0, TouchPhase::Moved, {20, 70});
-    Frame();
+    Frames(rig.sprite->touchHoldFrames);
     EXPECT_EQ(begins, 2);
     EXPECT_EQ(rig.layer->GetPixel32(20, 70), Red32);
 }
@@ -172,4 +174,74 @@ TEST(PaintableSprite, AComponentThatDisablesItDuringUpdateStopsItBeforeItPaintsT
     Frame();
     EXPECT_EQ(rig.layer->Version(), 1u);
     EXPECT_FALSE(PaintStateManager::Current().CanUndo());
+}
+
+TEST(PaintableSprite, ASecondFingerJoiningWithinTheHoldLeavesNoDotAndNoUndoStep) {
+    // The frame (after the first finger's) in which the second lands, and whether the first
+    // finger's stroke had started by then.
+    struct Case {
+        int secondFingerFrame;
+        bool painted;
+    };
+    for (const Case c : {Case{0, false}, Case{1, false}, Case{4, false}, Case{5, true}, Case{8, true}}) {
+        AppContext ctx;
+        Rig rig;
+        GameObject::Create("navigation")->AddComponent<PinchGuard>()->sprite = rig.sprite;
+        int begins = 0, ups = 0;
+        PaintEvents::Current().onBeginPainting.Subscribe([&](const Ref<Object>&) { ++begins; });
+        PaintEvents::Current().onFingerUp.Subscribe([&](const Ref<Object>&) { ++ups; });
+        In().QueueTouch(0, TouchPhase::Began, {20, 20});
+        for (int f = 0; f < c.secondFingerFrame; ++f) {
+            Frame();
+            In().QueueTouch(0, TouchPhase::Moved, {20.f + 2.f * static_cast<float>(f), 20});
+        }
+        In().QueueTouch(1, TouchPhase::Began, {80, 20});
+        Frame();
+        In().QueueTouch(0, TouchPhase::Moved, {30, 50});
+        In().QueueTouch(1, TouchPhase::Moved, {70, 50});
+        Frame();
+        In().QueueTouch(0, TouchPhase::Ended, {30, 50});
+        In().QueueTouch(1, TouchPhase::Ended, {70, 50});
+        Frames(2);
+        SCOPED_TRACE(c.secondFingerFrame);
+        EXPECT_EQ(rig.layer->GetPixel32(20, 20) == Red32, c.painted);
+        EXPECT_EQ(PaintStateManager::Current().CanUndo(), c.painted);
+        EXPECT_EQ(begins, c.painted ? 1 : 0);
+        EXPECT_EQ(ups, 0) << "a stroke ended by navigation lifts no finger";
+        EXPECT_FALSE(PaintStateManager::Current().InStep());
+    }
+}
+
+TEST(PaintableSprite, AFingerPaintsAfterItsHoldFromWhereItLandedAndATapStillPaints) {
+    AppContext ctx;
+    Rig rig;
+    int begins = 0, ups = 0;
+    PaintEvents::Current().onBeginPainting.Subscribe([&](const Ref<Object>&) { ++begins; });
+    PaintEvents::Current().onFingerUp.Subscribe([&](const Ref<Object>&) { ++ups; });
+
+    // A quick tap, lifted inside the hold.
+    In().QueueTouch(0, TouchPhase::Began, {20, 80});
+    In().QueueTouch(0, TouchPhase::Ended, {20, 80});
+    Frames(2);
+    EXPECT_EQ(rig.layer->GetPixel32(20, 80), Red32);
+    EXPECT_EQ(PaintStateManager::Current().UndoCount(), 1);
+    EXPECT_EQ(begins, 1);
+    EXPECT_EQ(ups, 1);
+
+    // A drag that moves during the hold: nothing shows until it ends, then the whole path.
+    In().QueueTouch(0, TouchPhase::Began, {10, 50});
+    Frame();
+    for (int x = 20; x <= 40; x += 10) {
+        In().QueueTouch(0, TouchPhase::Moved, {static_cast<float>(x), 50});
+        Frame();
+        EXPECT_EQ(rig.layer->GetPixel32(10, 50), Color32(0, 0, 0, 0)) << "held at " << x;
+    }
+    In().QueueTouch(0, TouchPhase::Moved, {60, 50});
+    Frame();
+    for (int x = 10; x <= 60; ++x)
+        ASSERT_EQ(rig.layer->GetPixel32(x, 50), Red32) << x;
+    In().QueueTouch(0, TouchPhase::Ended, {60, 50});
+    Frames(2);
+    EXPECT_EQ(PaintStateManager::Current().UndoCount(), 2);
+    EXPECT_EQ(ups, 2);
 }

@@ -4,10 +4,12 @@
 #include "engine/core/Preferences.h"
 #include "framework/UIManager.h"
 #include "services/ads/AdsPopup.h"
+#include "engine/ui/UICanvas.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 using namespace tintora;
@@ -83,6 +85,9 @@ TEST(AdsManager, NoAdsBuildShowsNothingAndRunsNoFinish) {
     rig.Frames(2);
     EXPECT_EQ(rig.Showing(), "");
     EXPECT_EQ(finishCount, 0);
+    EXPECT_FALSE(SplashAds::ins()->objLoading->ActiveSelf()) << "no loading overlay for an ad that cannot come";
+    EXPECT_TRUE(rig.admob->LoadRequests().empty()) << "the networks are not even started";
+    EXPECT_TRUE(rig.max->LoadRequests().empty());
     EXPECT_FALSE(rig.Sdk().objBannerLayout->ActiveSelf());
     EXPECT_FALSE(rig.admob->IsInlineVisible(AdFormat::Banner, rig.Admob()._adUnitId_banner));
     EXPECT_FLOAT_EQ(rig.Timer().time, 0.f) << "the ad timer stands still without ads";
@@ -119,7 +124,10 @@ TEST(AdsManager, ANetworkWithoutALoadedInterstitialIsSkipped) {
     rig.Frames(1);
     EXPECT_EQ(rig.Count("af_inter_load_fail_MAX"), 1);
     EXPECT_EQ(rig.Count("af_inters_ADMOB"), 1);
-    EXPECT_EQ(rig.analytics->EventNames().back(), "af_inters_ADMOB");
+    const auto names = rig.analytics->EventNames();
+    EXPECT_LT(std::find(names.begin(), names.end(), "af_inter_load_fail_MAX"),
+              std::find(names.begin(), names.end(), "af_inters_ADMOB"))
+        << "MAX was asked first";
 }
 
 TEST(AdsManager, ChangePriorityMovesTheShownNetworkLast) {
@@ -228,7 +236,7 @@ TEST(AdsManager, StartCountsOpensAndPlayDaysAcrossRuns) {
     }
 }
 
-TEST(AdsManager, KeepsTheScreenAwakeForTheRun) {
+TEST(AdsManager, KeepsTheScreenAwakeOnlyWhileTheAppIsInFront) {
     std::shared_ptr<InMemoryScreenSaverInhibitor> screen;
     {
         AdsRig rig;
@@ -236,6 +244,10 @@ TEST(AdsManager, KeepsTheScreenAwakeForTheRun) {
         rig.Build();
         EXPECT_TRUE(screen->IsRequested());
         EXPECT_EQ(screen->ApplicationName(), "Tintora");
+        rig.ctx.Lifecycle().NotifyPause(true);
+        EXPECT_FALSE(screen->IsRequested()) << "released when the app goes to the background";
+        rig.ctx.Lifecycle().NotifyPause(false);
+        EXPECT_TRUE(screen->IsRequested());
     }
     EXPECT_FALSE(screen->IsRequested());
 }
@@ -287,16 +299,28 @@ TEST(AdsManager, InterWithSplashShowsTheOverlayThenTheInterstitial) {
     EXPECT_EQ(rig.Showing(), "");
     rig.Seconds(0.2);
     EXPECT_EQ(rig.Showing(), "MAX") << "the capped interstitial 1.5 s after the overlay";
-    rig.Seconds(2.0);
-    EXPECT_TRUE(overlay.ActiveSelf());
-    rig.Seconds(0.5);
-    EXPECT_FALSE(overlay.ActiveSelf()) << "the overlay is gone after about 4 seconds";
+    EXPECT_FALSE(overlay.ActiveSelf()) << "the ad covers the screen now";
 
     rig.CloseAd();
     rig.ctx.Profile().isAndroid = false;
     rig.Seconds(26);
     rig.Ads().ShowInterWithSplash();
     EXPECT_FALSE(overlay.ActiveSelf()) << "neither Android nor iPhone: nothing";
+}
+
+TEST(AdsManager, TheLoadingOverlayIsGoneAfterAbout4SecondsWhateverFollows) {
+    AdsRig rig;
+    rig.Build();
+    auto& overlay = *SplashAds::ins()->objLoading;
+    int ran = 0;
+    SplashAds::ins()->ShowAds([&] { ++ran; });
+    rig.Seconds(1.6);
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(overlay.ActiveSelf());
+    rig.Seconds(2.3);
+    EXPECT_TRUE(overlay.ActiveSelf());
+    rig.Seconds(0.2);
+    EXPECT_FALSE(overlay.ActiveSelf());
 }
 
 TEST(AdsManager, OnIPhoneInterWithSplashOpensTheTimedPopup) {
@@ -319,4 +343,107 @@ TEST(AdsManager, ReturningToTheAppHidesTheLoadingOverlay) {
     rig.ctx.Lifecycle().NotifyPause(true);
     rig.ctx.Lifecycle().NotifyPause(false);
     EXPECT_FALSE(SplashAds::ins()->objLoading->ActiveSelf());
+}
+
+TEST(AdsManager, TheLoadingOverlayShowsOnlyWhenAnInterstitialCanFollowIt) {
+    struct Case {
+        const char* name;
+        std::function<void(AdsRig&)> arrange;
+    };
+    const std::vector<Case> cases{
+        {"interstitials not allowed", [](AdsRig& rig) { rig.Sdk().canShowAds = false; }},
+        {"nothing loaded",
+         [](AdsRig& rig) {
+             rig.admob->Destroy(AdFormat::Interstitial, rig.Admob()._adUnitId_inter);
+             rig.max->Destroy(AdFormat::Interstitial, rig.Max().InterstitialAdUnitId);
+         }},
+        {"only a network outside the priority list ready",
+         [](AdsRig& rig) {
+             rig.max->Destroy(AdFormat::Interstitial, rig.Max().InterstitialAdUnitId);
+             rig.Sdk().adsPriority = {{AdsMediation::MAX, 0}};
+         }},
+    };
+    for (const auto& c : cases) {
+        AdsRig rig;
+        rig.admob->Settings().fillRate = 1.0;
+        rig.Build();
+        auto home = HoldPacing(rig);
+        rig.Seconds(26);
+        rig.admob->Settings().fillRate = 0.0;
+        rig.max->Settings().fillRate = 0.0;
+        c.arrange(rig);
+        rig.Ads().ShowInterWithSplash();
+        EXPECT_FALSE(SplashAds::ins()->objLoading->ActiveSelf()) << c.name;
+        rig.Seconds(2);
+        EXPECT_EQ(rig.Showing(), "") << c.name;
+    }
+}
+
+TEST(AdsManager, TheLoadingOverlayGoesAtOnceWhenItsInterstitialIsGoneMeanwhile) {
+    AdsRig rig;
+    rig.Build();
+    auto home = HoldPacing(rig);
+    rig.Seconds(26);
+    rig.Ads().ShowInterWithSplash();
+    auto& overlay = *SplashAds::ins()->objLoading;
+    ASSERT_TRUE(overlay.ActiveSelf());
+    rig.admob->Settings().fillRate = 0.0;
+    rig.max->Settings().fillRate = 0.0;
+    rig.admob->Destroy(AdFormat::Interstitial, rig.Admob()._adUnitId_inter);
+    rig.max->Destroy(AdFormat::Interstitial, rig.Max().InterstitialAdUnitId);
+    rig.Seconds(1.6);
+    EXPECT_EQ(rig.Showing(), "");
+    EXPECT_FALSE(overlay.ActiveSelf()) << "not left up for 4 seconds with no ad to come";
+}
+
+TEST(AdsManager, NothingShowsOrIsRequestedWhileTheAppShutsDown) {
+    AdsRig rig;
+    rig.Build();
+    auto home = HoldPacing(rig);
+    rig.Seconds(26);
+    rig.ctx.Lifecycle().NotifyQuit();
+    rig.Ads().ShowInterWithSplash();
+    rig.Ads().ShowInterstitial("", nullptr);
+    rig.Ads().ShowInterstitial_fakereward("", nullptr);
+    rig.Ads().ShowBanner();
+    rig.Prefs().SetInt("First-AOA", 1);
+    rig.Ads().ShowAOA();
+    AdsPopup::Open();
+    rig.Frames(2);
+    EXPECT_EQ(rig.Showing(), "");
+    EXPECT_FALSE(SplashAds::ins()->objLoading->ActiveSelf());
+    EXPECT_FALSE(rig.Sdk().objBannerLayout->ActiveSelf());
+    EXPECT_FALSE(UIManager::IsSpecificUIShown(AdsPopup::Identifier));
+    EXPECT_EQ(rig.Count("af_inter_attempt"), 0);
+}
+
+namespace {
+// A screen that asks for the transition interstitial when it closes, as the colour page does.
+class ClosingScreen : public Component {
+protected:
+    void OnDisable() override {
+        if (auto ads = AdsManager::ins())
+            ads->ShowInterWithSplash();
+    }
+};
+} // namespace
+
+TEST(AdsManager, AScreenClosingAsTheSceneIsTornDownAfterTheWindowOpensNothing) {
+    auto window = std::make_unique<UICanvas>();
+    {
+        AdsRig rig;
+        UIManager::UseCanvas(*window);
+        GameObject::Create("UIManager")->AddComponent<UIManager>();
+        // Made before the ad system, so the teardown reaches it while the ad system still lives.
+        GameObject::Create("ColorPage")->AddComponent<ClosingScreen>();
+        rig.Build();
+        auto home = HoldPacing(rig);
+        rig.Seconds(26);
+        ASSERT_TRUE(rig.Ads().CanShowCappedInterstitial());
+        window.reset(); // the window (and the UI root in it) goes before the scene
+        EXPECT_TRUE(UIManager::IsShuttingDown());
+        rig.Ads().ShowInterWithSplash();
+        EXPECT_FALSE(SplashAds::ins()->objLoading->ActiveSelf());
+        EXPECT_FALSE(SplashAds::ins()->objLoading->GetComponent<BaseUI>()->HasWidget());
+    } // the scene's teardown closes the screen, which asks again
 }

@@ -1,8 +1,12 @@
 #include "services/AdsRig.h"
 
+#include "engine/core/Input.h"
+#include "framework/TestMenus.h"
+
 #include "engine/ui/FillImage.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/WidgetScreenshot.h"
 #include "framework/UIManager.h"
@@ -14,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 
 using namespace tintora;
 using namespace tintora::test;
@@ -54,13 +59,14 @@ TEST(AdsScreens, TestAdOverlayIsMarkedAndClosesAfterItsCountdown) {
     QWidget& widget = overlay->Widget();
     EXPECT_EQ(widget.parentWidget(), &UIManager::LayerContainer(eUILayer::Top));
     EXPECT_TRUE(VisibleOnScreen(&widget));
-    auto* mark = widget.findChild<QLabel*>("TestAdMark");
+    auto* mark = widget.findChild<QWidget*>("TestAdMark");
     ASSERT_NE(mark, nullptr);
-    EXPECT_EQ(mark->text().toStdString(), Localization::Translate("Ads_TestAd"));
+    ASSERT_NE(mark->findChild<TextLabel*>(), nullptr);
+    EXPECT_EQ(mark->findChild<TextLabel*>()->Text().toStdString(), Localization::Translate("Ads_TestAd"));
     EXPECT_TRUE(VisibleOnScreen(mark));
     EXPECT_FALSE(VisibleOnScreen(overlay->CloseButton())) << "no close button during the countdown";
     rig.Seconds(1.05);
-    EXPECT_EQ(widget.findChild<QLabel*>("TestAdCountdown")->text(), "2");
+    EXPECT_EQ(widget.findChild<TextLabel*>("TestAdCountdown")->Text(), "2");
     EXPECT_TRUE(WidgetScreenshot::Save(UIManager::UICanvas(), Shot("test-ad-overlay")));
 
     overlay->AdButton()->click();
@@ -88,7 +94,7 @@ TEST(AdsScreens, CountdownBadgeShowsTheSecondsLeftAndOpensThePopup) {
 
     rig.Seconds(12.0);
     EXPECT_TRUE(VisibleOnScreen(badge->container));
-    EXPECT_EQ(badge->text->text(), "13");
+    EXPECT_EQ(badge->text->Text(), "13");
     EXPECT_NEAR(badge->imgFillAmount->FillAmount(), 1.f - 13.f / 20.f, 0.01f);
     EXPECT_TRUE(WidgetScreenshot::Save(UIManager::UICanvas(), Shot("ads-countdown-badge")));
 
@@ -116,7 +122,7 @@ TEST(AdsScreens, BannerSpaceShowsTheMarkedTestBanner) {
     const QRect r = w.geometry();
     EXPECT_EQ(r.bottom() + 1, UIManager::UICanvas().height()) << "along the bottom edge";
     EXPECT_EQ(r.width(), UIManager::UICanvas().width());
-    EXPECT_TRUE(VisibleOnScreen(w.findChild<QLabel*>("TestAdMark")));
+    EXPECT_TRUE(VisibleOnScreen(w.findChild<QWidget*>("TestAdMark")));
     EXPECT_TRUE(WidgetScreenshot::Save(UIManager::UICanvas(), Shot("test-banner")));
 }
 
@@ -130,4 +136,54 @@ TEST(AdsScreens, LoadingOverlayCoversTheScreen) {
     EXPECT_TRUE(VisibleOnScreen(&overlay));
     EXPECT_EQ(overlay.size(), UIManager::UICanvas().size());
     EXPECT_TRUE(WidgetScreenshot::Save(UIManager::UICanvas(), Shot("loading-overlay")));
+}
+
+TEST(AdsScreens, LoadingOverlayLetsTapsThroughToTheScreenBelow) {
+    AdsRig rig;
+    rig.Build();
+    auto host = HostScreen();
+    auto* tab = new QPushButton(&host->Widget()); // owned by the host's widget
+    RectTransform::Place(*tab, AnchoredRect::Fixed({0.5f, 0.f}, {300.f, 200.f}, {0.f, 100.f}));
+    SplashAds::ins()->ShowAds(nullptr);
+    rig.Frames(1);
+    QWidget& canvas = UIManager::UICanvas();
+    ASSERT_TRUE(VisibleOnScreen(&SplashAds::ins()->objLoading->GetComponent<BaseUI>()->Widget()));
+    EXPECT_EQ(canvas.childAt(tab->mapTo(&canvas, tab->rect().center())), tab)
+        << "a tap on the tab while the overlay is up reaches the tab";
+}
+
+TEST(AdsScreens, AFullScreenAdOwnsTheBackKey) {
+    AdsRig rig;
+    auto presenter = std::make_shared<TestAdPresenter>();
+    rig.admob->SetPresenter(presenter);
+    RegisterTestMenus();
+    rig.Build();
+    auto grid = UIManager::Show("A");
+    ASSERT_TRUE(rig.Admob().ShowInterstitial("", nullptr));
+    auto overlay = presenter->Overlay();
+    ASSERT_TRUE(overlay);
+    auto back = [&](bool down) { rig.ctx.GetInput().QueueKey(Qt::Key_Escape, down); };
+
+    back(true);
+    rig.Seconds(1.0);
+    back(false);
+    rig.Frames(1);
+    EXPECT_TRUE(overlay) << "before its close button the back key does nothing";
+    EXPECT_EQ(As<RecordingMenu>(grid).backCount, 0) << "and does not reach the screen below";
+
+    rig.Seconds(2.5);
+    ASSERT_TRUE(overlay->CanClose());
+    back(true);
+    rig.Frames(1);
+    EXPECT_FALSE(overlay) << "after it, the back key closes the ad";
+    rig.Seconds(1.0); // held on: the press that closed the ad goes no further
+    back(false);
+    rig.Frames(2);
+    EXPECT_EQ(As<RecordingMenu>(grid).backCount, 0);
+    EXPECT_EQ(UIManager::GetCurrentMenu(), grid) << "still where the user was";
+
+    back(true);
+    rig.Frames(1);
+    back(false);
+    EXPECT_EQ(As<RecordingMenu>(grid).backCount, 1) << "with the ad gone the screen has its back key again";
 }

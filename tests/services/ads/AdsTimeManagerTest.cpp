@@ -1,5 +1,6 @@
 #include "services/AdsRig.h"
 
+#include "engine/core/AppLifecycle.h"
 #include "framework/UIManager.h"
 #include "services/ads/AdsPopup.h"
 
@@ -64,6 +65,29 @@ TEST(AdsTimeManager, StandsStillWhileTheRatingPopupIsOpen) {
     rig.Sdk().isRateisShowing = true;
     rig.Seconds(10);
     EXPECT_FLOAT_EQ(rig.Timer().time, before);
+}
+
+TEST(AdsTimeManager, CountsOnlyWhileTheAppIsInFrontAndNoFullScreenAdIsOpen) {
+    AdsRig rig;
+    rig.Build();
+    auto counted = [&](double seconds) {
+        const float before = rig.Timer().time;
+        rig.Seconds(seconds);
+        return rig.Timer().time - before;
+    };
+    EXPECT_NEAR(counted(2), 2.f, 0.02f);
+
+    rig.ctx.Lifecycle().NotifyPause(true); // minimised: the frame loop goes on
+    EXPECT_FLOAT_EQ(counted(30), 0.f);
+    rig.ctx.Lifecycle().NotifyPause(false);
+    EXPECT_NEAR(counted(1), 1.f, 0.02f);
+
+    // A full-screen ad that does not send the app to the background (the desktop's).
+    ASSERT_TRUE(rig.Admob().ShowRewardedAd(nullptr));
+    rig.Frames(1);
+    EXPECT_FLOAT_EQ(counted(30), 0.f);
+    rig.CloseAd();
+    EXPECT_NEAR(counted(1), 1.f, 0.02f);
 }
 
 TEST(AdsTimeManager, RemoteCycleOf25SecondsCountsDownFrom20To0) {

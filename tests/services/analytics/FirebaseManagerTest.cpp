@@ -168,7 +168,6 @@ TEST(FirebaseManager, LogEventsBeforeTheServicesAnswerAreLost) {
 TEST(FirebaseManager, ADebugBuildSendsProductEventsButNoAdFunnelOrRevenue) {
     for (const bool debug : {true, false}) {
         AdsRig rig({.debugBuild = debug});
-        rig.admob->Settings().paidValueMicros = 100;
         rig.max->Settings().fillRate = 0.0;
         rig.Build();
         rig.Timer().AddIgnoreMenu(rig.root);
@@ -197,17 +196,18 @@ TEST(FirebaseManager, ADebugBuildSendsProductEventsButNoAdFunnelOrRevenue) {
 
 TEST(FirebaseManager, RevenueReports) {
     AdsRig rig;
-    rig.admob->Settings().paidValueMicros = 12345;
-    rig.max->Settings().paidValueMicros = 2500;
     rig.Build();
-    rig.Timer().AddIgnoreMenu(rig.root);
-    rig.Seconds(26);
-    rig.Ads().ShowInterstitial("", nullptr);
-    rig.Frames(1);
-    rig.CloseAd();
-    rig.Ads().ShowAdsPriority(1, "", nullptr);
-    rig.Frames(1);
-    rig.CloseAd();
+    // What networks that pay report for an interstitial each.
+    auto paid = [](const std::string& unit, std::int64_t micros, const std::string& network) {
+        AdRevenueInfo info;
+        info.adUnitId = unit;
+        info.valueMicros = micros;
+        info.revenue = static_cast<double>(micros) / 1e6;
+        info.networkName = network;
+        return info;
+    };
+    rig.max->OnPaid.Raise(paid(rig.Max().InterstitialAdUnitId, 2500, "AppLovin test"));
+    rig.admob->OnPaid.Raise(paid(rig.Admob()._adUnitId_inter, 12345, "AdMob test"));
     std::vector<std::string> lines;
     for (const auto& r : rig.analytics->Records()) {
         if (r.name == "ad_impression")
@@ -229,6 +229,28 @@ TEST(FirebaseManager, RevenueReports) {
     EXPECT_EQ(std::get<double>(admob->parameters[4].value), 0.012345)
         << "the single-precision value, as sent";
     EXPECT_EQ(FirebaseManager::SinglePrecision(12345.f / 1000000.f), 0.012345);
+}
+
+TEST(FirebaseManager, ATestAdReportsNoRevenueAndSaysItCameFromATestNetwork) {
+    AdsRig rig;
+    rig.Build();
+    rig.Timer().AddIgnoreMenu(rig.root);
+    rig.Seconds(26);
+    rig.Ads().ShowInterstitial("", nullptr);
+    rig.Frames(1);
+    rig.CloseAd();
+    const auto* report = Find(rig, "ad_impression");
+    ASSERT_NE(report, nullptr) << "the impression is still logged";
+    std::map<std::string, std::string> params;
+    for (const auto& p : report->parameters)
+        params[p.name] = std::visit([](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                return v;
+            else
+                return std::to_string(v);
+        }, p.value);
+    EXPECT_EQ(params["network_type"], "test");
+    EXPECT_EQ(std::stod(params["value"]), 0.0);
 }
 
 TEST(FirebaseManager, DayPropertyCountsDaysOfTheYear) {

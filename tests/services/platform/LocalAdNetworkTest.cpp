@@ -29,7 +29,9 @@ struct Recorder {
         n.OnShowFailed.Subscribe(add("showFailed"));
         n.OnClicked.Subscribe(add("clicked"));
         n.OnPaid.Subscribe(
-            [this](const AdRevenueInfo& p) { lines.push_back("paid " + std::to_string(p.valueMicros)); });
+            [this](const AdRevenueInfo& p) {
+                lines.push_back("paid " + std::to_string(p.valueMicros) + (p.testNetwork ? " by a test network" : ""));
+            });
         n.OnRewarded.Subscribe([this](const AdRewardInfo& r) { lines.push_back("rewarded " + r.type); });
     }
 };
@@ -69,7 +71,6 @@ TEST(LocalAdNetwork, LoadAnswersAfterItsLatencyAndShowOpensThenClosesOnUserClose
     AppContext ctx({.logToStderr = false});
     InMemoryAdNetwork network;
     network.Settings().loadLatencySeconds = 1.0;
-    network.Settings().paidValueMicros = 250;
     Recorder rec(network);
     Initialise(ctx, network);
 
@@ -90,7 +91,7 @@ TEST(LocalAdNetwork, LoadAnswersAfterItsLatencyAndShowOpensThenClosesOnUserClose
     network.CloseShownAd();
     ctx.Loop().StepFrames(1);
     EXPECT_EQ(rec.lines, (std::vector<std::string>{"loaded Test test ad for unit", "opened ", "impression ",
-                                                   "paid 250", "clicked ", "closed "}));
+                                                   "paid 0 by a test network", "clicked ", "closed "}));
     EXPECT_FALSE(network.ShownAd());
 }
 

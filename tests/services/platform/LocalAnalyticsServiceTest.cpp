@@ -107,3 +107,39 @@ TEST(LocalRemoteSettingsService, ReadsTheFileAtEachFetchAndKeepsActiveValuesOnFa
                                                        RemoteFetchStatus::Failure}));
     EXPECT_EQ(service.GetValue("TIME_ADS_CAPPING_INTER").AsInt64(), 40);
 }
+
+TEST(LocalAnalyticsService, ALogPastItsSizeMovesAsideKeepingTwoOldFiles) {
+    test::TempDir dir;
+    AppContext ctx({.logToStderr = false});
+    ctx.SetClock(std::make_shared<FixedClock>(QDateTime(QDate(2024, 5, 6), QTime(10, 0))));
+    const std::string path = dir.File("analytics.jsonl");
+    const std::string line = LocalAnalyticsService::FormatEvent(ctx.Clock().NowLocal(), "e", {}) + "\n";
+    // Room for exactly three lines per file.
+    LocalAnalyticsService service(path, static_cast<std::int64_t>(3 * line.size()));
+    for (int i = 0; i < 10; ++i)
+        service.LogEvent("e", {});
+    EXPECT_EQ(Lines(path).size(), 1u);
+    EXPECT_EQ(Lines(path + ".1").size(), 3u);
+    EXPECT_EQ(Lines(path + ".2").size(), 3u);
+    EXPECT_FALSE(FileUtil::Exists(path + ".3"));
+    EXPECT_EQ(LocalAnalyticsService::DefaultRotateBytes, 4 * 1024 * 1024);
+}
+
+TEST(LocalAnalyticsService, SwitchedOffItWritesNothingAndResumesWhenOn) {
+    test::TempDir dir;
+    AppContext ctx({.logToStderr = false});
+    const std::string path = dir.File("sub/analytics.jsonl");
+    LocalAnalyticsService service(path);
+    service.SetEnabled(false);
+    bool answered = false;
+    service.CheckDependencies([&](bool ok, const std::string&) { answered = ok; });
+    ctx.Loop().StepFrames(1);
+    EXPECT_TRUE(answered) << "a switched-off service takes events and drops them";
+    service.LogEvent("open_game", {{"times", std::string("1")}});
+    service.SetUserProperty("day", "D0");
+    EXPECT_FALSE(FileUtil::Exists(dir.File("sub"))) << "not even the folder is made";
+    service.SetEnabled(true);
+    service.LogEvent("open_app", {});
+    ASSERT_EQ(Lines(path).size(), 1u);
+    EXPECT_NE(Lines(path)[0].find("open_app"), std::string::npos);
+}

@@ -17,6 +17,8 @@
 
 #include <functional>
 
+#include <sys/resource.h>
+
 namespace {
 
 struct ToolRun {
@@ -26,11 +28,16 @@ struct ToolRun {
 };
 
 // Runs the real tool while this thread keeps serving events (the local server answers then).
+// `inChild` runs in the child before the tool starts (to set its limits).
 ToolRun RunTool(const QStringList& arguments,
-                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                const std::function<void()>& inChild = {}) {
     EnsureTestApplication();
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (inChild) {
+        process.setChildProcessModifier(inChild);
+    }
     QEventLoop loop;
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
@@ -147,7 +154,7 @@ TEST_F(SheetsTool, ExitCodesTellUsageFromFailure) {
         QStringList arguments;
         int exitCode;
         const char* stream; // "out" or "err"
-        const char* text;
+        QString text;
     } cases[] = {
         {{"--help"}, 0, "out", "Usage:"},
         {{}, 2, "err", "give one type"},
@@ -156,6 +163,8 @@ TEST_F(SheetsTool, ExitCodesTellUsageFromFailure) {
         {{"terms", "--sheet", "abc"}, 2, "err", "--sheet and --gid go together"},
         {{"terms", "--file", termsPath, "--sheet", "a", "--gid", "1"}, 2, "err", "either --file, or --sheet"},
         {{"terms", "--file", termsPath, "--timeout", "soon"}, 2, "err", "--timeout"},
+        {{"terms", "--file", termsPath, "--deadline", "0"}, 2, "err", "--deadline takes"},
+        {{"terms", "--file", termsPath, "--max-size", "lots"}, 2, "err", "--max-size takes"},
         {{"terms", "--frobnicate"}, 2, "err", "frobnicate"},
         {{"terms", "--file", termsPath, "--asset", "x.json"}, 2, "err", "--asset goes with an asset type"},
         {{"BrushConfigs", "--document", termsPath}, 2, "err", "into ColorPackList only"},
@@ -167,6 +176,7 @@ TEST_F(SheetsTool, ExitCodesTellUsageFromFailure) {
          "err",
          "reads the asset only"},
         {{"terms", "--file", dir.filePath("missing.csv")}, 1, "err", "Cannot read"},
+        {{"terms", "--file", termsPath, "--output", termsPath + "/out.json"}, 1, "err", "Cannot write " + termsPath},
         {{"export", "TermTable", "--asset", dir.filePath("missing.csv")}, 1, "err", "Cannot read"},
         {{"terms", "--sheet", "abc", "--gid", "3", "--timeout", "5", "--base-url", server.BaseUrl()},
          1,
@@ -203,6 +213,61 @@ TEST_F(SheetsTool, ADownloadTimesOutAfterTheConfiguredTime) {
     const ToolRun badSetting = RunTool(download, environment);
     EXPECT_EQ(badSetting.exitCode, 2);
     EXPECT_TRUE(badSetting.err.contains("$TINTORA_SHEETS_TIMEOUT")) << badSetting.err.toStdString();
+}
+
+// 300 KB of sheet, a row of 100,000 commas among 20,000 short ones, read both ways in at most
+// 512 MiB of address space (a table padded to its widest row would need 32 GB).
+TEST_F(SheetsTool, ARaggedSheetImportsUnderAMemoryCap) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's shadow memory alone is over the cap";
+#endif
+    for (const QByteArray& lineEnd : {QByteArray("\n"), QByteArray("\r")}) {
+        QByteArray csv = "name,code" + lineEnd + "-,-" + lineEnd + "English,en" + QByteArray(100000, ',') + lineEnd;
+        for (int i = 0; i < 20000; ++i) {
+            csv += "English,en" + lineEnd;
+        }
+        const QString sheet = dir.filePath("ragged.csv");
+        WriteAll(sheet, csv);
+        QStringList arguments = {"LanguageConfig", "--file", sheet};
+        if (lineEnd == "\r") {
+            arguments.append("--raw");
+        }
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const ToolRun run = RunTool(arguments, QProcessEnvironment::systemEnvironment(), [] {
+            const rlimit cap{512u << 20, 512u << 20};
+            setrlimit(RLIMIT_AS, &cap);
+        });
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out.count("\"code\": \"en\""), 20001);
+    }
+}
+
+TEST_F(SheetsTool, ADownloadThatTricklesFailsAtItsDeadline) {
+    LocalHttpServer server;
+    server.Respond(200, "name,code\r\n-,-\r\nEnglish,en\r\nFrançais,fr\r\nTiếng Việt,vi\r\n");
+    server.Trickle(100); // 6 s in all, a byte well within the time-out each time
+    const ToolRun run = RunTool({"LanguageConfig", "--sheet", "abc", "--gid", "0", "--base-url", server.BaseUrl(),
+                                 "--timeout", "5", "--deadline", "1"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.endsWith("failed: not complete within 1 s\n")) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+}
+
+TEST_F(SheetsTool, OpeningThePageWithoutADisplayFailsAndSaysWhy) {
+    QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        noDisplay.remove(name);
+    }
+    QProcessEnvironment unreachable = noDisplay;
+    unreachable.insert("DISPLAY", ":97"); // nothing serves it
+    for (const QProcessEnvironment& environment : {noDisplay, unreachable}) {
+        const ToolRun run = RunTool({"--open", "--sheet", "abc", "--gid", "3"}, environment);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, "https://docs.google.com/spreadsheets/d/abc/edit#gid=3\n");
+        EXPECT_TRUE(run.err.endsWith("Could not open the address: no display to open a browser on (DISPLAY and "
+                                     "WAYLAND_DISPLAY are unset or cannot be reached)\n"))
+            << run.err.toStdString();
+    }
 }
 
 TEST_F(SheetsTool, RoundTripsTheShippedPalettes) {
@@ -258,31 +323,72 @@ TEST_F(SheetsTool, BrushesKeepTheirIconsToolsAndSoundsThroughASheetWithoutThem) 
     EXPECT_EQ(QJsonDocument::fromJson(ReadAll(asset)), QJsonDocument(expected));
 }
 
-TEST_F(SheetsTool, AFailedImportLeavesTheAssetAsItWas) {
-    const QString asset = dir.filePath("ColorPackList.json");
-    const QByteArray before = ReadAll(ShippedAsset("ColorPackList.json"));
-    WriteAll(asset, before);
+// Each of these would lose data: the import fails, names the place, and writes nothing.
+TEST_F(SheetsTool, AnImportThatWouldLoseDataFailsAndLeavesTheAssetAsItWas) {
+    const QString sheet = dir.filePath("sheet.csv");
     const QString document = dir.filePath("palettes.json");
     WriteAll(document, R"({"drawing_palette_color": [{"name": "Basic", "colors": ["#FF0000", "#GG0000"]}]})");
-    const QString sheet = dir.filePath("palettes.csv");
-    WriteAll(sheet, "list,name,colors\n,,\nplain,Basic,#FF0000\n");
     const QString output = dir.filePath("out.json");
     const struct {
-        QStringList arguments;
-        const char* reason;
+        const char* type;
+        const char* csv; // the sheet; none: the palette document
+        QStringList extra;
+        QString reason; // after "Cannot import <type>: "
     } cases[] = {
-        {{"ColorPackList", "--document", document, "--asset", asset}, "\"#GG0000\" is not a colour"},
-        {{"ColorPackList", "--file", sheet, "--asset", asset, "--output", output}, "unknown list \"plain\""},
+        {"ColorPackList", "name,count,tags\n-,-,-\nA,1,x\nB,2,y\n", {},
+         sheet + ", row 1: no \"packId\" column to match the rows to the asset's palettes"},
+        {"LanguageConfigs", "name,code\nnotes,\n", {},
+         sheet + ", row 3: no records: the sheet ends before it (--allow-empty imports none)"},
+        {"BrushConfigs", "type,name\n-,-\n,Pencil\n4,Pencil\n", {},
+         sheet + ", row 3, column A: no records: the first record row starts with an empty cell "
+                 "(--allow-empty imports none)"},
+        {"LanguageConfigs", "name,code\n-,-\nEnglish,en\nTiếng Việt,\"vi\nFrançais,fr\n", {},
+         sheet + ", row 4, column B: a quote opens here and is never closed"},
+        {"LanguageConfigs", "name,code\r-,-\r\"English,en\rFrançais,fr\r", {"--raw"},
+         sheet + ", row 3: a quote opens here and is never closed"},
+        {"LanguageConfigs", "name,code\n-,-\nEnglish,en\nTiếng Việt,vi\nEnglish (UK),en\n", {},
+         sheet + ", rows 3 and 5, column B \"code\": two records with the key \"en\""},
+        {"LanguageConfigs", "name,code\nEnglish,en\nEnglish (UK),en\n", {"--no-hint-row"},
+         sheet + ", rows 2 and 3, column B \"code\": two records with the key \"en\""},
+        {"BrushConfigs", "name,type\n-,-\nPencil,4\nBucket,99\n", {},
+         sheet + ", row 4, column B \"type\": Input is not a BrushType: one of Eraser, Bucket, Brush, Big_Brush, "
+                 "Pencil, Watercolor, Airbrush, Spray, Pastel, Splatter, Marker, Tech_Pen, Ball_Pen, Smudge, or "
+                 "its number - 99"},
+        {"BrushConfigs", "type,name,soundStartTime\n-,-,-\nPencil,Pencil,soon\n", {},
+         sheet + ", row 3, column C \"soundStartTime\": Input is not a number - soon"},
+        {"ColorPackList", "list,packId,colors\n-,-,-\nplain,Basic,#FF0000\n", {},
+         sheet + ", row 3, column A \"list\": unknown list (colorPacks, gradientPacks or texturePacks) - plain"},
+        {"ColorPackList", nullptr, {}, "palette \"Basic\": \"#GG0000\" is not a colour"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const ToolRun run = RunTool(c.arguments);
+        const QString asset = dir.filePath(QString::fromLatin1(c.type) + ".json");
+        const QByteArray before = ReadAll(ShippedAsset((QByteArray(c.type) + ".json").constData()));
+        WriteAll(asset, before);
+        QStringList arguments = {c.type, "--asset", asset, "--output", output};
+        if (c.csv != nullptr) {
+            WriteAll(sheet, c.csv);
+            arguments += {"--file", sheet};
+        } else {
+            arguments += {"--document", document};
+        }
+        arguments += c.extra;
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const ToolRun run = RunTool(arguments);
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_TRUE(run.err.startsWith("Cannot import ColorPackList: ")) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(c.reason)) << run.err.toStdString();
+        EXPECT_EQ(run.err, QStringLiteral("Cannot import %1: %2\n").arg(c.type, c.reason));
         EXPECT_EQ(ReadAll(asset), before);
         EXPECT_FALSE(QFile::exists(output));
     }
+}
+
+TEST_F(SheetsTool, AnEmptyImportNeedsAllowEmpty) {
+    const QString sheet = dir.filePath("sheet.csv");
+    WriteAll(sheet, "name,code\nnotes,\n");
+    const QString asset = dir.filePath("LanguageConfigs.json");
+    WriteAll(asset, ReadAll(ShippedAsset("LanguageConfigs.json")));
+    const ToolRun run = RunTool({"LanguageConfigs", "--file", sheet, "--asset", asset, "--allow-empty"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(ReadAll(asset))["configs"].toArray().size(), 0);
 }
 
 } // namespace

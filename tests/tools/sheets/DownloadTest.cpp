@@ -106,6 +106,41 @@ TEST(Download, AServerThatNeverAnswersTimesOut) {
         << logged.warnings[0].toStdString();
 }
 
+TEST(Download, ATrickleOrABodyOverTheSizeCapIsCutOff) {
+    EXPECT_EQ(ReadGoogleSheet().Deadline(), 60000);
+    EXPECT_EQ(ReadGoogleSheet().MaxDownloadBytes(), 16 << 20);
+    const struct {
+        const char* name;
+        int trickleMs;
+        bool sendLength;
+        qsizetype bodySize;
+        const char* failure;
+    } cases[] = {
+        // 4 s of bytes, each well within the time-out.
+        {"a byte every 20 ms", 20, true, 200, "failed: not complete within 0.3 s"},
+        {"a length over the cap", 0, true, 2000, "failed: larger than the size cap of 1000 bytes"},
+        {"no length, a body over the cap", 0, false, 2000, "failed: larger than the size cap of 1000 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalHttpServer server;
+        server.Respond(200, "name,code\r-,-\r" + QByteArray(c.bodySize, 'x'));
+        server.Trickle(c.trickleMs);
+        if (!c.sendLength) {
+            server.OmitLength();
+        }
+        Logged logged;
+        ReadGoogleSheet reader = Reader(server.BaseUrl(), logged);
+        reader.SetDeadline(300);
+        reader.SetMaxDownloadBytes(1000);
+        bool called = false;
+        EXPECT_FALSE(reader.GetTable("id", "0", [&](ReadGoogleSheet::Table) { called = true; }));
+        EXPECT_FALSE(called);
+        ASSERT_EQ(logged.warnings.size(), 1);
+        EXPECT_TRUE(logged.warnings[0].endsWith(c.failure)) << logged.warnings[0].toStdString();
+    }
+}
+
 TEST(Download, ReadsFileAddresses) {
     EnsureTestApplication();
     QTemporaryDir dir;

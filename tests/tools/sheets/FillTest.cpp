@@ -20,6 +20,7 @@ const SheetEnum kShape(QStringLiteral("Shape"), {{QStringLiteral("Round"), 0},
 class Sample {
 public:
     QString label = QStringLiteral("none");
+    QString note;
     int count = 7;
     float size = 1.5f;
     bool on = false;
@@ -45,6 +46,7 @@ const FieldTable<Sample>& Sample::Fields() {
     static const FieldTable<Sample> fields =
         FieldTable<Sample>()
             .String("label", &Sample::label)
+            .String("note", &Sample::note)
             .Int("count", &Sample::count)
             .Float("size", &Sample::size)
             .Bool("on", &Sample::on)
@@ -88,6 +90,9 @@ TEST(FillData, ReadsRecordsFromRowTwoUntilTheFirstEmptyFirstCell) {
                                  ",after the end\r"
                                  "third,1,1,1",
                                  [&](ReadGoogleSheet::Table t) { table = std::move(t); });
+    // A table built by hand may hold absent cells inside a row.
+    table[2][3] = std::nullopt;
+    table[4].resize(4);
     const ReadGoogleSheet reader(QStringLiteral("http://unused"),
                                  SheetLog([](SheetLog::Level, const QString&) {}));
     const QList<Sample> records = reader.FillTable(table, Sample::Fields());
@@ -99,8 +104,9 @@ TEST(FillData, ReadsRecordsFromRowTwoUntilTheFirstEmptyFirstCell) {
     EXPECT_EQ(records[1].label, "second");
     EXPECT_EQ(records[1].count, 3);
     EXPECT_FLOAT_EQ(records[1].size, 2.5f);
-    EXPECT_EQ(table[2][5], QString()) << "an absent cell of a record row is stored back as empty";
-    EXPECT_FALSE(table[5][5].has_value()) << "rows after the end are not touched";
+    EXPECT_EQ(table[2].size(), 5) << "a short row is not padded to the header's width";
+    EXPECT_EQ(table[2][3], QString()) << "an absent cell of a record row is stored back as empty";
+    EXPECT_FALSE(table[4][3].has_value()) << "rows after the end are not touched";
 }
 
 TEST(FillData, YieldsNothingWhenTheThirdRowStartsEmpty) {
@@ -124,25 +130,25 @@ TEST(FillData, ConvertsEachCellByItsFieldType) {
         {"count",
          "4.5",
          [](const Sample& s) { EXPECT_EQ(s.count, 7); },
-         {"Input is not a whole number - 4.5"}},
+         {"row 3, column B \"count\": Input is not a whole number - 4.5"}},
         {"count",
          "99999999999",
          [](const Sample& s) { EXPECT_EQ(s.count, 7); },
-         {"Value is out of range for a 32-bit integer - 99999999999"}},
+         {"row 3, column B \"count\": Value is out of range for a 32-bit integer - 99999999999"}},
         {"size", "2.25", [](const Sample& s) { EXPECT_FLOAT_EQ(s.size, 2.25f); }, {}},
         {"size", "-1e3", [](const Sample& s) { EXPECT_FLOAT_EQ(s.size, -1000.f); }, {}},
         {"size",
          "abc",
          [](const Sample& s) { EXPECT_FLOAT_EQ(s.size, 1.5f); },
-         {"Input is not a number - abc"}},
+         {"row 3, column B \"size\": Input is not a number - abc"}},
         {"size",
          "1e60",
          [](const Sample& s) { EXPECT_FLOAT_EQ(s.size, 1.5f); },
-         {"Value is out of range for a float - 1e60"}},
+         {"row 3, column B \"size\": Value is out of range for a float - 1e60"}},
         {"on", "TRUE", [](const Sample& s) { EXPECT_TRUE(s.on); }, {}},
-        {"on", "yes", [](const Sample& s) { EXPECT_FALSE(s.on); }, {"Input is not true or false - yes"}},
-        {"label", "\"two\nlines\"", [](const Sample& s) { EXPECT_EQ(s.label, "two\nlines"); }, {}},
-        {"label", "\"cr\r\nlf\"", [](const Sample& s) { EXPECT_EQ(s.label, "cr\nlf"); }, {}},
+        {"on", "yes", [](const Sample& s) { EXPECT_FALSE(s.on); }, {"row 3, column B \"on\": Input is not true or false - yes"}},
+        {"note", "\"two\nlines\"", [](const Sample& s) { EXPECT_EQ(s.note, "two\nlines"); }, {}},
+        {"note", "\"cr\r\nlf\"", [](const Sample& s) { EXPECT_EQ(s.note, "cr\nlf"); }, {}},
         {"shape", "Square", [](const Sample& s) { EXPECT_EQ(s.shape, Shape::Square); }, {}},
         {"shape", " 5 ", [](const Sample& s) { EXPECT_EQ(s.shape, Shape::Star); }, {}},
         {"ints",
@@ -211,7 +217,7 @@ TEST(FillData, ConvertsEachCellByItsFieldType) {
          [](const Sample& s) {
              EXPECT_EQ(s.tint, (std::array<float, 4>{1, 1, 1, 1}));
          },
-         {"Input is not a colour - #12"}},
+         {"row 3, column B \"tint\": Input is not a colour - #12"}},
         {"icon", "Sprites/flag", [](const Sample& s) { EXPECT_EQ(s.icon, "keep"); }, {}},
         {"colors", "x", [](const Sample&) {}, {"ColorConfig"}},
         {"secret", "9", [](const Sample& s) { EXPECT_EQ(s.Secret(), 9); }, {}},

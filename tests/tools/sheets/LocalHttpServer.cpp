@@ -3,6 +3,7 @@
 #include "TestApplication.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <memory>
 
@@ -33,9 +34,25 @@ void LocalHttpServer::Serve() {
             const QList<QByteArray> requestLine = request->left(request->indexOf("\r\n")).split(' ');
             targets.append(QString::fromUtf8(requestLine.value(1)));
             socket->write("HTTP/1.1 " + QByteArray::number(status) + " Answer\r\n" +
-                          "Content-Type: text/csv; charset=utf-8\r\n" + "Content-Length: " +
-                          QByteArray::number(body.size()) + "\r\n" + "Connection: close\r\n\r\n" + body);
-            socket->disconnectFromHost();
+                          "Content-Type: text/csv; charset=utf-8\r\n" +
+                          (sendLength ? "Content-Length: " + QByteArray::number(body.size()) + "\r\n" : QByteArray()) +
+                          "Connection: close\r\n\r\n");
+            if (trickleMs == 0) {
+                socket->write(body);
+                socket->disconnectFromHost();
+                return;
+            }
+            auto* drip = new QTimer(socket);
+            auto sent = std::make_shared<qsizetype>(0);
+            QObject::connect(drip, &QTimer::timeout, socket, [this, socket, drip, sent] {
+                if (*sent == body.size()) {
+                    drip->stop();
+                    socket->disconnectFromHost();
+                    return;
+                }
+                socket->write(body.mid((*sent)++, 1));
+            });
+            drip->start(trickleMs);
         });
     }
 }

@@ -5,7 +5,7 @@
 #include <QTcpServer>
 
 // A tiny HTTP server on 127.0.0.1 for download tests: answers every GET with the status and
-// body set last, closes the connection, and records the request targets. Lives on the test's
+// body set last (at once or trickling), closes the connection, and records the request targets. Lives on the test's
 // thread and answers only while that thread runs an event loop (as a blocking download does);
 // stops listening when destroyed.
 class LocalHttpServer {
@@ -13,6 +13,10 @@ public:
     LocalHttpServer();
 
     void Respond(int status, const QByteArray& body);
+    // Later answers send their body a byte every `intervalMs` (0: all at once).
+    void Trickle(int intervalMs) { trickleMs = intervalMs; }
+    // Later answers give no Content-Length: the closed connection ends the body.
+    void OmitLength() { sendLength = false; }
     QString BaseUrl() const;
     const QStringList& Targets() const { return targets; }
 
@@ -22,5 +26,7 @@ private:
     QTcpServer server;
     int status = 200;
     QByteArray body;
+    int trickleMs = 0;
+    bool sendLength = true;
     QStringList targets;
 };

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <functional>
 
 namespace {
 
@@ -51,6 +54,29 @@ TEST(SplitCsvLine, YieldsTheCellsTheRegularExpressionMatches) {
     }
 }
 
+// Every line of up to eight characters from a, comma and quote (9,841 lines) splits into the
+// cells the export's own pattern matches.
+TEST(SplitCsvLine, SplitsCellForCellAsTheExportPattern) {
+    const QRegularExpression pattern(QStringLiteral("(?|((?=,+))|\"((?:[^\"]|\"\")+)\"|([^,]+)),?"));
+    QStringList lines = {QString()};
+    for (qsizetype start = 0, length = 1; length <= 8; ++length) {
+        const qsizetype end = lines.size();
+        for (qsizetype i = start; i < end; ++i) {
+            for (const char* ch : {"a", ",", "\""}) {
+                lines.append(lines[i] + QLatin1String(ch));
+            }
+        }
+        start = end;
+    }
+    for (const QString& line : lines) {
+        QStringList expected;
+        for (auto matches = pattern.globalMatch(line); matches.hasNext();) {
+            expected.append(matches.next().captured(1));
+        }
+        ASSERT_EQ(ReadGoogleSheet::SplitCsvLine(line), expected) << line.toStdString();
+    }
+}
+
 TEST(SmartSplit, EndsLinesAtCarriageReturnsOutsideQuotesOnly) {
     const SplitCase cases[] = {
         {"line feed of CR-LF starts the next line", "a,b\r\nc,d", {"a,b", "\nc,d"}},
@@ -81,13 +107,13 @@ TEST(SplitCsvGrid, IsOneColumnAndOneLineLargerThanTheText) {
 
 TEST(GetTableCvs, PadsRowsAndKeepsTheExportQuirks) {
     const SplitCase cases[] = {
-        {"uneven rows padded to the widest", "a,b,c\rd", {"a|b|c", "d|~|~"}},
-        {"empty cells", "a,,b\r,c", {"a||b", "|c|~"}},
-        {"CR-LF: the line feed opens the next first cell", "h1,h2\r\nx,y\r\n", {"h1|h2", "\nx|y", "\n|~"}},
-        {"trailing empty lines are rows of absent cells", "a\r\r", {"a", "~", "~"}},
+        {"rows as long as their own lines", "a,b,c\rd", {"a|b|c", "d"}},
+        {"empty cells", "a,,b\r,c", {"a||b", "|c"}},
+        {"CR-LF: the line feed opens the next first cell", "h1,h2\r\nx,y\r\n", {"h1|h2", "\nx|y", "\n"}},
+        {"trailing empty lines are rows without cells", "a\r\r", {"a", "", ""}},
         {"doubled quotes become one", "\"He said \"\"hi\"\"\",x", {"He said \"hi\"|x"}},
         {"comma inside quotes still splits", "\"a,b\",c", {"a|b|c"}},
-        {"line feed inside a quoted cell kept", "\"1\n2\",x\ry", {"1\n2|x", "y|~"}},
+        {"line feed inside a quoted cell kept", "\"1\n2\",x\ry", {"1\n2|x", "y"}},
         {"a word in tripled quotes loses them", "\"\"\"a\"\"\",b", {"a|b"}},
         {"empty text: one row, no cells", "", {""}},
     };
@@ -98,17 +124,54 @@ TEST(GetTableCvs, PadsRowsAndKeepsTheExportQuirks) {
 
 TEST(CsvTableReader, ReadsOrdinaryCsv) {
     const SplitCase cases[] = {
-        {"comma inside quotes stays", "a,\"b,c\"\nd", {"a|b,c", "d|~"}},
+        {"comma inside quotes stays", "a,\"b,c\"\nd", {"a|b,c", "d"}},
         {"CR-LF line ends, final line end adds no row", "h\r\nx\r\n", {"h", "x"}},
         {"lone carriage return ends a line", "h\rx", {"h", "x"}},
         {"doubled quote is one quote", "\"say \"\"hi\"\"\"", {"say \"hi\""}},
         {"line feed inside quotes stays", "\"1\n2\",3", {"1\n2|3"}},
-        {"trailing comma is an empty cell", "a,\nb", {"a|", "b|~"}},
+        {"trailing comma is an empty cell", "a,\nb", {"a|", "b"}},
         {"blank line is a row with one empty cell", "a\n\nb", {"a", "", "b"}},
         {"empty text has no rows", "", {}},
     };
     for (const SplitCase& c : cases) {
         EXPECT_EQ(Render(CsvTableReader::Read(c.input)), c.expected) << c.name;
+    }
+}
+
+// What a table reserves: its rows' capacities, in cells.
+qsizetype AllocatedCells(const ReadGoogleSheet::Table& table) {
+    qsizetype cells = table.capacity();
+    for (const ReadGoogleSheet::Row& row : table) {
+        cells += row.capacity();
+    }
+    return cells;
+}
+
+// One row of 10,000 commas above 2,000 short rows: both readings hold about the cells the text
+// has, not the widest row times the row count (20 million cells).
+TEST(SheetReading, ARaggedSheetTakesCellsInProportionToItsText) {
+    const struct {
+        const char* name;
+        QString lineEnd;
+        std::function<ReadGoogleSheet::Table(const QString&, const SheetPlace&)> read;
+        qsizetype rows;  // the export reading makes the last line end open an empty line
+        qsizetype wide;  // nor does it make a cell of a trailing comma
+    } readings[] = {
+        {"CSV", QStringLiteral("\n"), CsvTableReader::Read, 2003, 10001},
+        {"export", QStringLiteral("\r"), ReadGoogleSheet::ReadTable, 2004, 10000},
+    };
+    for (const auto& reading : readings) {
+        SCOPED_TRACE(reading.name);
+        QString text = QStringLiteral("name,code") + reading.lineEnd + QStringLiteral("-,-") + reading.lineEnd +
+                       QString(10000, u',') + reading.lineEnd;
+        for (int i = 0; i < 2000; ++i) {
+            text += QStringLiteral("en,English") + reading.lineEnd;
+        }
+        const ReadGoogleSheet::Table table = reading.read(text, SheetPlace());
+        ASSERT_EQ(table.size(), reading.rows);
+        EXPECT_EQ(table[2].size(), reading.wide);
+        EXPECT_EQ(table[3].size(), 2);
+        EXPECT_LT(AllocatedCells(table), 2 * text.size());
     }
 }
 

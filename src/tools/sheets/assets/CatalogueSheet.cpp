@@ -1,5 +1,8 @@
 #include "CatalogueSheet.h"
 
+#include "RequiredColumns.h"
+#include "UniqueKeys.h"
+
 #include "catalogue/TextureCategory.h"
 #include "tools/sheets/SheetError.h"
 
@@ -10,18 +13,6 @@ namespace {
 using Json = AssetJson::Json;
 
 const QString kCategoryColumn = QStringLiteral("category");
-
-qsizetype CategoryColumn(const ReadGoogleSheet::Table& table) {
-    if (table.isEmpty()) {
-        return -1;
-    }
-    for (qsizetype column = 0; column < table[0].size(); ++column) {
-        if (table[0][column].value_or(QString()).remove(u'\r') == kCategoryColumn) {
-            return column;
-        }
-    }
-    return -1;
-}
 
 const Json* FindCategory(const Json& categories, const std::string& name) {
     return AssetJson::FindByKey(categories, "name", name);
@@ -53,32 +44,37 @@ QByteArray CatalogueSheet::Import(const ReadGoogleSheet& reader, ReadGoogleSheet
                                   const QByteArray& existing) const {
     static const std::vector<std::string> categoryKeys = DeclaredFieldNames<tintora::TextureCategory>();
     Json asset = AssetJson::Parse(existing);
-    const qsizetype categoryColumn = CategoryColumn(table);
-    const std::vector<std::string> named = pictures.HeaderColumns(table);
-    if (categoryColumn < 0 || std::find(named.begin(), named.end(), "textureName") == named.end()) {
-        throw SheetError(QStringLiteral("the sheet needs a \"category\" and a \"textureName\" column"));
-    }
+    const qsizetype categoryColumn =
+        RequiredColumns::Check(reader, table, kCategoryColumn, QStringLiteral("to put each picture in"));
+    const qsizetype nameColumn = RequiredColumns::Check(reader, table, KeyName(),
+                                                        QStringLiteral("to match the rows to the asset's pictures"));
     const Json old = asset.contains("categories") ? asset["categories"] : Json::array();
 
     const std::vector<Json> rows = pictures.Records(reader, table);
     std::vector<std::string> order;
-    std::vector<Json> texturesOf; // parallel to `order`
+    std::vector<Json> texturesOf;   // parallel to `order`
+    std::vector<UniqueKeys> namesOf; // parallel to `order`: a picture may be in two categories, once each
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const ReadGoogleSheet::Row& row = table[static_cast<qsizetype>(i) + 2];
-        const std::string category =
-            (categoryColumn < row.size() ? row[categoryColumn].value_or(QString()) : QString())
-                .remove(u'\r')
-                .toStdString();
-        if (category.empty()) {
-            throw SheetError(QStringLiteral("row %1: a picture needs a category").arg(i + 3));
+        const qsizetype tableRow = static_cast<qsizetype>(i) + 2;
+        const ReadGoogleSheet::Row& row = table[tableRow];
+        const QString category =
+            (categoryColumn < row.size() ? row[categoryColumn].value_or(QString()) : QString()).remove(u'\r');
+        if (category.isEmpty()) {
+            throw SheetError(reader.Place().At({tableRow}, categoryColumn, kCategoryColumn) +
+                             QStringLiteral(": a picture needs a category"));
         }
-        auto at = std::find(order.begin(), order.end(), category);
+        auto at = std::find(order.begin(), order.end(), category.toStdString());
         if (at == order.end()) {
-            order.push_back(category);
+            order.push_back(category.toStdString());
             texturesOf.push_back(Json::array());
+            namesOf.emplace_back(reader.Place(), QStringLiteral("pictures in \"%1\"").arg(category));
             at = order.end() - 1;
         }
-        const Json* picture = FindPicture(old, FindCategory(old, category), rows[i]["textureName"]);
+        const Json& name = rows[i]["textureName"];
+        namesOf[static_cast<std::size_t>(at - order.begin())].Add(
+            QString::fromStdString(name.is_string() ? name.get<std::string>() : std::string()), tableRow, nameColumn,
+            KeyName());
+        const Json* picture = FindPicture(old, FindCategory(old, category.toStdString()), name);
         texturesOf[static_cast<std::size_t>(at - order.begin())].push_back(
             AssetJson::Merge(rows[i], picture, pictures.DeclaredKeys()));
     }

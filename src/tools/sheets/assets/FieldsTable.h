@@ -1,10 +1,13 @@
 #pragma once
 // Builds the sheet FieldTable of a record type from its Fields() visitor, so every record
 // the app declares once can also be imported from a sheet. Each field converts a cell by
-// its C++ type: numbers, booleans, enumerations (as numbers), strings, colours, lists of
-// those (one element per line of the cell, empty lines skipped) and JSON objects (a brush's
+// its C++ type: numbers, booleans, enumerations (by name or number, see AppEnums.h), strings,
+// colours, lists of those (one element per line of the cell; only a list of texts skips
+// empty lines) and JSON objects (a brush's
 // parameters, as JSON text). Image references and nested records are matched and left alone: they are set by
 // hand in the asset, as with every sheet import.
+
+#include "AppEnums.h"
 
 #include "base/JsonCodec.h"
 #include "engine/gfx/Color.h"
@@ -41,7 +44,7 @@ template <class U> void AssignCell(U& field, const QString& cell) {
     if constexpr (std::is_same_v<U, bool>) {
         field = CellParser::ParseBool(cell);
     } else if constexpr (std::is_enum_v<U>) {
-        field = static_cast<U>(CellParser::ParseInt(cell));
+        field = static_cast<U>(AppEnum<U>().Parse(cell));
     } else if constexpr (std::is_integral_v<U>) {
         field = static_cast<U>(CellParser::ParseInt(cell));
     } else if constexpr (std::is_same_v<U, float>) {
@@ -59,14 +62,13 @@ template <class U> void AssignCell(U& field, const QString& cell) {
     } else if constexpr (IsStdVector<U>::value) {
         using E = typename U::value_type;
         if constexpr (IsCellValue<E>) {
+            // As in the sheet reader's own lists, only a list of texts skips empty lines.
             U values;
-            for (const QString& part : CellParser::SplitList(cell)) {
-                if (part.isEmpty())
-                    continue;
+            CellParser::ForEachLine(cell, std::is_same_v<E, std::string>, [&](const QString& part) {
                 E value{};
                 AssignCell(value, part);
                 values.push_back(value);
-            }
+            });
             field = std::move(values);
         }
     }
@@ -92,7 +94,7 @@ public:
             try {
                 AssignCell(field, *cell);
             } catch (const SheetError& error) {
-                log->Warning(error.Message() + QStringLiteral(" - ") + *cell);
+                log->Warning(error.Message() + QStringLiteral(" - ") + SheetError::Shown(*cell));
             }
         }
     }

@@ -1,6 +1,8 @@
 #include "PaletteSheet.h"
 
 #include "PaletteLists.h"
+#include "RequiredColumns.h"
+#include "UniqueKeys.h"
 
 #include "tools/sheets/SheetError.h"
 
@@ -24,45 +26,45 @@ QByteArray PaletteSheet::Import(const ReadGoogleSheet& reader, ReadGoogleSheet::
     if (asset.empty()) {
         asset = PaletteLists::EmptyAsset();
     }
-    const std::vector<std::string> named = sheet.HeaderColumns(table);
-    const auto names = [&](const char* column) {
-        return std::find(named.begin(), named.end(), column) != named.end();
-    };
-    if (!names("packId") && !names("name")) {
-        throw SheetError(
-            QStringLiteral("the sheet has neither a \"packId\" nor a \"name\" column to match its "
-                           "rows to the asset's palettes"));
-    }
+    const qsizetype packIdColumn = RequiredColumns::Check(
+        reader, table, KeyName(), QStringLiteral("to match the rows to the asset's palettes"));
+    const qsizetype nameColumn = ReadGoogleSheet::ColumnOf(table, QStringLiteral("name"));
+    const qsizetype listColumn = ReadGoogleSheet::ColumnOf(table, QStringLiteral("list"));
+    const SheetPlace& place = reader.Place();
 
     std::map<std::string, Json> lists; // by list key: the palettes the sheet puts there, in row order
     std::set<std::string> imported;
-    int rowNumber = 3; // as a spreadsheet numbers it: header, notes, then the records
-    for (const Json& row : sheet.Records(reader, table)) {
-        std::string packId = Text(row, "packId");
-        if (packId.empty()) {
-            packId = Text(row, "name");
+    UniqueKeys keys(place, QStringLiteral("palettes"));
+    qsizetype row = 2;
+    for (const Json& fields : sheet.Records(reader, table)) {
+        std::string packId = Text(fields, "packId");
+        const bool named = packId.empty();
+        if (named) {
+            packId = Text(fields, "name");
         }
         if (packId.empty()) {
-            throw SheetError(QStringLiteral("row %1: a palette needs a packId or a name").arg(rowNumber));
+            throw SheetError(place.At({row}, packIdColumn, KeyName()) +
+                             QStringLiteral(": a palette needs a packId or a name"));
         }
+        keys.Add(QString::fromStdString(packId), row, named ? nameColumn : packIdColumn,
+                 named ? QStringLiteral("name") : KeyName());
         std::string oldList;
         const Json* old = PaletteLists::Find(asset, packId, &oldList);
-        std::string listKey = Text(row, "list");
+        std::string listKey = Text(fields, "list");
         if (listKey.empty()) {
             listKey = oldList.empty() ? PaletteLists::Keys()[0] : oldList;
         } else if (!PaletteLists::IsListKey(listKey)) {
-            throw SheetError(
-                QStringLiteral("row %1: unknown list \"%2\" (colorPacks, gradientPacks or texturePacks)")
-                    .arg(rowNumber)
-                    .arg(QString::fromStdString(listKey)));
+            throw SheetError(place.At({row}, listColumn, QStringLiteral("list")) +
+                             QStringLiteral(": unknown list (colorPacks, gradientPacks or texturePacks) - %1")
+                                 .arg(QString::fromStdString(listKey)));
         }
         Json palette = {{"packId", packId}, {"type", static_cast<int>(PaletteLists::KindOf(listKey))}};
-        if (row.contains("name")) {
-            palette["name"] = row["name"];
+        if (fields.contains("name")) {
+            palette["name"] = fields["name"];
         }
-        if (row.contains("colors")) {
+        if (fields.contains("colors")) {
             Json swatches = Json::array();
-            for (const Json& colour : row["colors"]) {
+            for (const Json& colour : fields["colors"]) {
                 swatches.push_back({{"color", colour}});
             }
             palette["colors"] = std::move(swatches);
@@ -70,7 +72,7 @@ QByteArray PaletteSheet::Import(const ReadGoogleSheet& reader, ReadGoogleSheet::
         Json& list = lists.try_emplace(listKey, Json::array()).first->second;
         list.push_back(PaletteLists::MergePalette(palette, old));
         imported.insert(packId);
-        ++rowNumber;
+        ++row;
     }
 
     for (const std::string& key : PaletteLists::Keys()) {

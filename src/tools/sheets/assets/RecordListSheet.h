@@ -3,8 +3,8 @@
 #include "AssetJson.h"
 #include "AssetSheet.h"
 #include "RecordSheet.h"
-
-#include "tools/sheets/SheetError.h"
+#include "RequiredColumns.h"
+#include "UniqueKeys.h"
 
 #include <string>
 #include <utility>
@@ -12,7 +12,8 @@
 
 // An asset that is one list of records of type T under `listKey` ({"configs": [...]}), each
 // record matched by the field `key` (a brush's type, a language's code). A sheet without the key
-// column is refused: its rows could not be matched, and their asset references would be lost.
+// column is refused: its rows could not be matched, and their asset references would be lost;
+// so is a sheet that gives one key in two rows.
 template <class T> class RecordListSheet : public AssetSheet {
 public:
     RecordListSheet(QString typeName, std::string listKey, std::string key,
@@ -26,16 +27,17 @@ public:
     QByteArray Import(const ReadGoogleSheet& reader, ReadGoogleSheet::Table& table,
                       const QByteArray& existing) const override {
         AssetJson::Json asset = AssetJson::Parse(existing);
-        const std::vector<std::string> named = sheet.HeaderColumns(table);
-        if (std::find(named.begin(), named.end(), key) == named.end()) {
-            throw SheetError(QStringLiteral("the sheet has no \"%1\" column to match its rows to the asset's")
-                                 .arg(KeyName()));
-        }
+        const qsizetype keyColumn =
+            RequiredColumns::Check(reader, table, KeyName(), QStringLiteral("to match the rows to the asset's records"));
         const AssetJson::Json old = asset.contains(listKey) ? asset[listKey] : AssetJson::Json::array();
         AssetJson::Json list = AssetJson::Json::array();
+        UniqueKeys keys(reader.Place(), QStringLiteral("records"));
+        qsizetype row = 2;
         for (const AssetJson::Json& record : sheet.Records(reader, table)) {
-            list.push_back(
-                AssetJson::Merge(record, AssetJson::FindByKey(old, key, record[key]), sheet.DeclaredKeys()));
+            const AssetJson::Json& value = record[key];
+            keys.Add(QString::fromStdString(value.is_string() ? value.get<std::string>() : value.dump()), row++,
+                     keyColumn, KeyName());
+            list.push_back(AssetJson::Merge(record, AssetJson::FindByKey(old, key, value), sheet.DeclaredKeys()));
         }
         asset[listKey] = std::move(list);
         return AssetJson::Dump(asset);

@@ -22,7 +22,9 @@ template <class U> std::string ColumnHint() {
         return ColumnHint<typename U::value_type>() + ", one a line";
     } else if constexpr (std::is_same_v<U, bool>) {
         return "true or false";
-    } else if constexpr (std::is_integral_v<U> || std::is_enum_v<U>) {
+    } else if constexpr (std::is_enum_v<U>) {
+        return "name or number";
+    } else if constexpr (std::is_integral_v<U>) {
         return "whole number";
     } else if constexpr (std::is_same_v<U, float>) {
         return "number";
@@ -74,7 +76,7 @@ template <class U> QString ColumnCell(const AssetJson::Json& value) {
 } // namespace sheets_binding
 
 // The sheet form of record type T, from its Fields() declaration: one column per field whose
-// value a cell can hold (numbers, booleans, enumerations as numbers, texts, colours, and lists
+// value a cell can hold (numbers, booleans, enumerations, texts, colours, and lists
 // of those one a line). Image references, templates, JSON objects and nested records have no
 // column: they are asset references, set by hand in the asset and kept from it on import. So
 // are the fields named in `leftAlone` (a text that names an asset, like a brush's sound).

@@ -1,6 +1,8 @@
 #include "TermTableSheet.h"
 
+#include "RequiredColumns.h"
 #include "TermRecord.h"
+#include "UniqueKeys.h"
 
 #include "tools/sheets/CsvTableReader.h"
 #include "tools/sheets/CsvTableWriter.h"
@@ -9,7 +11,6 @@
 #include <QHash>
 #include <QStringDecoder>
 
-#include <algorithm>
 
 namespace {
 
@@ -18,7 +19,8 @@ const QString kTermColumn = QStringLiteral("Term");
 // The table's rows under its header; throws when it does not start with the "Term" column.
 ReadGoogleSheet::Table ReadTable(const QByteArray& text) {
     QStringDecoder utf8(QStringDecoder::Utf8);
-    ReadGoogleSheet::Table table = CsvTableReader::Read(utf8.decode(text));
+    ReadGoogleSheet::Table table =
+        CsvTableReader::Read(utf8.decode(text), SheetPlace(QStringLiteral("the translation table")));
     if (!table.isEmpty() && table[0].value(0).value_or(QString()) != kTermColumn) {
         throw SheetError(QStringLiteral("the translation table does not start with a \"Term\" column"));
     }
@@ -35,13 +37,10 @@ QByteArray TermTableSheet::Import(const ReadGoogleSheet& reader, ReadGoogleSheet
                                   const QByteArray& existing) const {
     const ReadGoogleSheet::Table old = ReadTable(existing);
     const QStringList sheetLanguages = table.isEmpty() ? QStringList() : TermRecord::Languages(table[0]);
-    const bool namesTerms =
-        !table.isEmpty() && std::any_of(table[0].begin(), table[0].end(), [](const auto& cell) {
-            return cell.value_or(QString()).remove(u'\r') == kTermColumn;
-        });
-    if (!namesTerms || sheetLanguages.isEmpty()) {
-        throw SheetError(
-            QStringLiteral("the sheet needs a \"Term\" column and at least one language column"));
+    const qsizetype termColumn =
+        RequiredColumns::Check(reader, table, kTermColumn, QStringLiteral("to match the rows to the table's terms"));
+    if (sheetLanguages.isEmpty()) {
+        throw SheetError(reader.Place().At({0}) + QStringLiteral(": no language column: at least one language"));
     }
     QStringList languages = old.isEmpty() ? QStringList() : TermRecord::Languages(old[0]);
     for (const QString& language : sheetLanguages) {
@@ -62,7 +61,10 @@ QByteArray TermTableSheet::Import(const ReadGoogleSheet& reader, ReadGoogleSheet
         header.append(language);
     }
     ReadGoogleSheet::Table written{header};
+    UniqueKeys terms(reader.Place(), QStringLiteral("terms"));
+    qsizetype tableRow = 2;
     for (const TermRecord& record : reader.FillTable(table, TermRecord::Fields(sheetLanguages))) {
+        terms.Add(record.term, tableRow++, termColumn, kTermColumn);
         ReadGoogleSheet::Row row{record.term};
         const auto oldRow = oldRows.constFind(record.term);
         for (const QString& language : languages) {

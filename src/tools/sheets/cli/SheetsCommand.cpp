@@ -3,8 +3,10 @@
 #include "RecordTypes.h"
 #include "SheetsOptions.h"
 
+#include "engine/core/FileUtil.h"
 #include "tools/sheets/CsvTableReader.h"
 #include "tools/sheets/CsvTableWriter.h"
+#include "tools/sheets/DesktopUrlOpener.h"
 #include "tools/sheets/ReadGoogleSheet.h"
 #include "tools/sheets/SheetError.h"
 #include "tools/sheets/assets/AssetSheets.h"
@@ -12,7 +14,6 @@
 
 #include <QCommandLineParser>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <optional>
@@ -51,11 +52,20 @@ std::optional<ReadGoogleSheet::Table> ReadSheet(const SheetsOptions& options, co
     if (!text) {
         return std::nullopt;
     }
-    ReadGoogleSheet::Table table = options.raw
-                                       ? ReadGoogleSheet::TableFromGrid(ReadGoogleSheet::SplitCsvGrid(*text))
-                                       : CsvTableReader::Read(*text);
+    // Rows as the text has them: the notes row is added after reading.
+    const SheetPlace textPlace(reader.Place().Sheet());
+    ReadGoogleSheet::Table table =
+        options.raw ? ReadGoogleSheet::ReadTable(*text, textPlace) : CsvTableReader::Read(*text, textPlace);
     if (options.noHintRow && !table.isEmpty()) {
-        table.insert(1, ReadGoogleSheet::Row(table[0].size()));
+        table.insert(1, ReadGoogleSheet::Row());
+    }
+    // A sheet whose records were cut off, or never came, would empty the asset's list.
+    if (!options.allowEmpty && ReadGoogleSheet::RecordCount(table) == 0) {
+        const SheetPlace& place = reader.Place();
+        throw SheetError((table.size() <= 2 ? place.At({2}) + QStringLiteral(": no records: the sheet ends before it")
+                                            : place.At({2}, 0) + QStringLiteral(": no records: the first record "
+                                                                                "row starts with an empty cell")) +
+                         QStringLiteral(" (--allow-empty imports none)"));
     }
     return table;
 }
@@ -75,9 +85,9 @@ bool Write(const QString& path, const QByteArray& content, QTextStream& out, QTe
         out.flush();
         return true;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-        err << "Cannot write " << path << ": " << file.errorString() << Qt::endl;
+    std::string error;
+    if (!tintora::FileUtil::WriteFileAtomically(path.toStdString(), content, &error)) {
+        err << "Cannot write " << path << ": " << QString::fromStdString(error) << Qt::endl;
         return false;
     }
     return true;
@@ -141,9 +151,23 @@ int SheetsCommand::Run(const QStringList& arguments, QTextStream& out, QTextStre
                                }
                            }));
     reader.SetTransferTimeout(options->timeoutMs);
+    reader.SetDeadline(options->deadlineMs);
+    reader.SetMaxDownloadBytes(options->maxDownloadBytes);
+    reader.SetPlace(SheetPlace(options->file.isEmpty() ? QStringLiteral("sheet %1 gid %2").arg(options->sheet, options->gid)
+                                                       : options->file,
+                               options->noHintRow ? -1 : 0));
+    // An asset import writes every cell it reads over the asset's value: a cell that does not
+    // convert would put the field's default there.
+    reader.SetStrictCells(options->mode == SheetsOptions::Mode::Asset);
 
     if (options->mode == SheetsOptions::Mode::Open) {
         out << reader.EditUrl(options->sheet, options->gid).toString() << Qt::endl;
+        if (!DesktopUrlOpener::HasDesktop()) {
+            err << "Could not open the address: no display to open a browser on (DISPLAY and WAYLAND_DISPLAY "
+                   "are unset or cannot be reached)"
+                << Qt::endl;
+            return kFailed;
+        }
         if (!reader.OpenUrl(options->sheet, options->gid)) {
             err << "Could not open the address" << Qt::endl;
             return kFailed;

@@ -21,6 +21,16 @@ std::optional<int> TimeoutMs(const QString& text) {
     return seconds * 1000;
 }
 
+// Whole MiB from 1 to 1024, in bytes; nullopt when `text` is not one.
+std::optional<qint64> SizeBytes(const QString& text) {
+    bool ok = false;
+    const int mebibytes = text.toInt(&ok);
+    if (!ok || mebibytes <= 0 || mebibytes > 1024) {
+        return std::nullopt;
+    }
+    return qint64(mebibytes) << 20;
+}
+
 } // namespace
 
 std::optional<SheetsOptions> SheetsOptions::Parse(QCommandLineParser& parser, const QStringList& arguments,
@@ -59,6 +69,14 @@ std::optional<SheetsOptions> SheetsOptions::Parse(QCommandLineParser& parser, co
                                          .arg(QLatin1String(kTimeoutVariable))
                                          .arg(ReadGoogleSheet::kDefaultTransferTimeoutMs / 1000),
                                      QStringLiteral("seconds"));
+    const QCommandLineOption deadline(QStringLiteral("deadline"),
+                                      QStringLiteral("Fail a download not complete within <seconds> (default: %1).")
+                                          .arg(ReadGoogleSheet::kDefaultDeadlineMs / 1000),
+                                      QStringLiteral("seconds"));
+    const QCommandLineOption maxSize(QStringLiteral("max-size"),
+                                     QStringLiteral("Fail a download larger than <MiB> (default: %1).")
+                                         .arg(ReadGoogleSheet::kDefaultMaxDownloadBytes >> 20),
+                                     QStringLiteral("MiB"));
     const QCommandLineOption patternFolder(
         QStringLiteral("pattern-folder"),
         QStringLiteral("With --document: the resource <folder> of patterns named without a folder "
@@ -72,6 +90,10 @@ std::optional<SheetsOptions> SheetsOptions::Parse(QCommandLineParser& parser, co
     const QCommandLineOption noHintRow(QStringLiteral("no-hint-row"),
                                        QStringLiteral("The table has no notes row under its header: records "
                                                       "start on the second row."));
+    const QCommandLineOption allowEmpty(
+        QStringLiteral("allow-empty"),
+        QStringLiteral("Import a sheet that has no records (an asset's list becomes empty) instead of "
+                       "refusing it."));
     const QCommandLineOption open(
         QStringLiteral("open"),
         QStringLiteral("Open the sheet's editing page (with --sheet and --gid) instead."));
@@ -93,8 +115,8 @@ std::optional<SheetsOptions> SheetsOptions::Parse(QCommandLineParser& parser, co
             .arg(RecordTypes::Names().join(QStringLiteral(", ")),
                  AssetSheets::Names().join(QStringLiteral(", "))));
     parser.addHelpOption();
-    parser.addOptions({file, sheet, gid, document, asset, output, baseUrl, timeout, patternFolder, raw,
-                       noHintRow, open, verbose});
+    parser.addOptions({file, sheet, gid, document, asset, output, baseUrl, timeout, deadline, maxSize, patternFolder,
+                       raw, noHintRow, allowEmpty, open, verbose});
     parser.addPositionalArgument(QStringLiteral("type"), QStringLiteral("A record or asset type, or export."),
                                  QStringLiteral("[export] <type>"));
 
@@ -116,6 +138,7 @@ std::optional<SheetsOptions> SheetsOptions::Parse(QCommandLineParser& parser, co
                                 : QString::fromLatin1(PaletteDocument::kDefaultPatternFolder);
     options.raw = parser.isSet(raw);
     options.noHintRow = parser.isSet(noHintRow);
+    options.allowEmpty = parser.isSet(allowEmpty);
     options.verbose = parser.isSet(verbose);
 
     const bool timeoutGiven = parser.isSet(timeout);
@@ -130,6 +153,21 @@ std::optional<SheetsOptions> SheetsOptions::Parse(QCommandLineParser& parser, co
                                    .arg(QLatin1String(kTimeoutVariable));
         return std::nullopt;
     }
+
+    const std::optional<int> deadlineMs =
+        parser.isSet(deadline) ? TimeoutMs(parser.value(deadline)) : ReadGoogleSheet::kDefaultDeadlineMs;
+    const std::optional<qint64> maxBytes =
+        parser.isSet(maxSize) ? SizeBytes(parser.value(maxSize)) : ReadGoogleSheet::kDefaultMaxDownloadBytes;
+    if (!deadlineMs) {
+        error = QStringLiteral("--deadline takes a whole number of seconds from 1 to 86400");
+        return std::nullopt;
+    }
+    if (!maxBytes) {
+        error = QStringLiteral("--max-size takes a whole number of MiB from 1 to 1024");
+        return std::nullopt;
+    }
+    options.deadlineMs = *deadlineMs;
+    options.maxDownloadBytes = *maxBytes;
 
     const QStringList positional = parser.positionalArguments();
     const bool fromSheet = parser.isSet(sheet) || parser.isSet(gid);

@@ -1,6 +1,7 @@
 #include "SheetsCommand.h"
 
 #include "engine/core/AppContext.h"
+#include "tools/sheets/DesktopUrlOpener.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -16,6 +17,8 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         needsDesktop = needsDesktop || std::strcmp(argv[i], "--open") == 0;
     }
+    // Without a display Qt would abort; this way --open fails and says why.
+    needsDesktop = needsDesktop && DesktopUrlOpener::PreferReachablePlatform();
     std::unique_ptr<QCoreApplication> app = needsDesktop ? std::make_unique<QGuiApplication>(argc, argv)
                                                          : std::make_unique<QCoreApplication>(argc, argv);
     // Records refer to images through the app context (resource paths in the asset form).

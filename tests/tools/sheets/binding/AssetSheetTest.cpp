@@ -119,7 +119,7 @@ TEST(AssetSheets, KeepWhatTheSheetDoesNotFillFromTheRecordWithTheSameKey) {
                                "colors": [{"color": "#FFFFFF", "texture": "Swatches/dots"}]}]})",
          // Columns in any order; with "name" first, a row may leave its list empty.
          "name,list,packId,colors\n-,-,-,-\n"
-         "Blue sky,gradientPacks,Sky,\"#EEEEEE\n\n#DDDDDD\n#00000080\"\n"
+         "Blue sky,gradientPacks,Sky,\"#EEEEEE\n#DDDDDD\n#00000080\"\n"
          "Basic,gradientPacks,,#00FF00\n"
          "Night,,,#112233\n",
          R"({"colorPacks": [{"packId": "Night", "type": 1, "name": "Night", "colors": [{"color": "#112233"}]}],
@@ -168,16 +168,41 @@ TEST(AssetSheets, RefuseWhatTheyCannotWriteSafely) {
         const char* sheet;
         const char* reason;
     } cases[] = {
-        {"BrushConfigs", "", "name\n-\nPencil\n", "no \"type\" column"},
+       // Without its key column a sheet's rows could not be matched to the asset's records.
+        {"BrushConfigs", "", "name,count,tags\n-,-,-\nA,1,x\n", "row 1: no \"type\" column"},
+        {"LanguageConfigs", "", "name,count,tags\n-,-,-\nA,1,x\n", "row 1: no \"code\" column"},
+        {"ColorPackList", "", "name,count,tags\n-,-,-\nA,1,x\n", "row 1: no \"packId\" column"},
+        {"TextureConfigList", "", "textureName\n-\ncat\n", "row 1: no \"category\" column"},
+        {"TextureConfigList", "", "category,count,tags\n-,-,-\nA,1,x\n", "row 1: no \"textureName\" column"},
+        {"TermTable", "", "name,count,tags\n-,-,-\nA,1,x\n", "row 1: no \"Term\" column"},
+        {"TermTable", "", "Term\n-\nHello\n", "row 1: no language column"},
+        // One key in two rows: one of them would be lost.
+        {"BrushConfigs", "", "type,name\n-,-\n4,Pencil\n1,Bucket\nPencil,Fine pencil\n",
+         "rows 3 and 5, column A \"type\": two records with the key \"4\""},
+        {"LanguageConfigs", "", "name,code\n-,-\nEnglish,en\nEnglish (UK),en\n",
+         "rows 3 and 4, column B \"code\": two records with the key \"en\""},
+        {"ColorPackList", "", "name,packId\n-,-\nBasic,\nOther,Basic\n",
+         "rows 3 and 4, column B \"packId\": two palettes with the key \"Basic\""},
+        {"TextureConfigList", "", "category,textureName\n-,-\nanimals,cat\nbirds,cat\nanimals,cat\n",
+         "rows 3 and 5, column B \"textureName\": two pictures in \"animals\" with the key \"cat\""},
+        {"TermTable", "", "Term,en\n-,-\nHello,Hello\nHello,Hi\n",
+         "rows 3 and 4, column A \"Term\": two terms with the key \"Hello\""},
+        {"LanguageConfigs", "", "code,name,name\n-,-,-\nen,English,Anglais\n",
+         "row 1, columns B and C \"name\": two columns for one field"},
         {"BrushConfigs", "{\"configs\": [", "type\n-\n4\n", "not valid JSON"},
         {"LanguageConfigs", "[]", "code\n-\nen\n", "not a JSON object"},
-        {"ColorPackList", "", "list,colors\n-,-\ncolorPacks,#FFFFFF\n",
-         "neither a \"packId\" nor a \"name\""},
-        {"ColorPackList", "", "list,name\n-,-\nplain,Basic\n", "row 3: unknown list \"plain\""},
-        {"ColorPackList", "", "name,colors\n-,-\nBasic,#12\n", "Input is not a colour"},
-        {"TextureConfigList", "", "textureName\n-\ncat\n", "\"category\" and a \"textureName\""},
+        {"ColorPackList", "", "list,packId,name\n-,-,-\ncolorPacks,,\n",
+         "row 3, column B \"packId\": a palette needs a packId or a name"},
+        {"ColorPackList", "", "list,packId,name\n-,-,-\nplain,,Basic\n",
+         "row 3, column A \"list\": unknown list (colorPacks, gradientPacks or texturePacks) - plain"},
+        {"ColorPackList", "", "packId,colors\n-,-\nBasic,#12\n",
+         "row 3, column B \"colors\": line 1: Input is not a colour - #12"},
+        // Only a list of texts skips empty lines.
+        {"ColorPackList", "", "packId,colors\n-,-\nBasic,\"#FFFFFF\n\n#000000\"\n",
+         "row 3, column B \"colors\": line 2: Input is not a colour - #FFFFFF\\n\\n#000000"},
+        {"TextureConfigList", "", "textureName,category\n-,-\ncat,\n",
+         "row 3, column B \"category\": a picture needs a category"},
         {"TermTable", "Key,en\n", "Term,en\n-,-\nHello,Hello\n", "does not start with a \"Term\" column"},
-        {"TermTable", "", "Term\n-\nHello\n", "at least one language"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + ": " + c.sheet);

@@ -1,6 +1,7 @@
 #include "base/BrushConfig.h"
 #include "base/DrawingPaletteColor.h"
 #include "engine/core/AppContext.h"
+#include "tools/sheets/SheetError.h"
 #include "tools/sheets/assets/FieldsTable.h"
 
 #include <gtest/gtest.h>
@@ -43,4 +44,27 @@ TEST(RecordImport, ListCellsTakeOneElementPerLine) {
     const auto records = ImportRecords<DrawingPaletteColor>(reader, table);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]["colors"], nlohmann::ordered_json({"#ff0000", "#00ff00", "#0000ff"}));
+}
+
+TEST(RecordImport, EnumCellsTakeAValueByNameOrNumber) {
+    AppContext ctx({.logToStderr = false});
+    ReadGoogleSheet reader;
+    auto table = TableOf("type,name\r-,-\rBucket,a\r 13 ,b\r");
+    const auto records = ImportRecords<BrushConfig>(reader, table);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0]["type"], 1);
+    EXPECT_EQ(records[1]["type"], 13);
+
+    for (const char* cell : {"99", "bucket", "1.5"}) {
+        auto refused = TableOf(QStringLiteral("name,type\r-,-\rx,%1\r").arg(cell));
+        try {
+            ImportRecords<BrushConfig>(reader, refused);
+            ADD_FAILURE() << cell << " imported";
+        } catch (const SheetError& error) {
+            EXPECT_TRUE(error.Message().startsWith("row 3, column B \"type\": Input is not a BrushType: one of "
+                                                   "Eraser, Bucket, "))
+                << error.what();
+            EXPECT_TRUE(error.Message().endsWith(QStringLiteral(" - ") + cell)) << error.what();
+        }
+    }
 }

@@ -1,0 +1,14 @@
+#include "UniqueKeys.h"
+
+#include "tools/sheets/SheetError.h"
+
+UniqueKeys::UniqueKeys(SheetPlace place, QString records) : place(std::move(place)), records(std::move(records)) {}
+
+void UniqueKeys::Add(const QString& key, qsizetype row, qsizetype column, const QString& header) {
+    const auto earlier = rowOf.constFind(key);
+    if (earlier != rowOf.constEnd()) {
+        throw SheetError(place.At({*earlier, row}, column, header) +
+                         QStringLiteral(": two %1 with the key \"%2\"").arg(records, key));
+    }
+    rowOf.insert(key, row);
+}
