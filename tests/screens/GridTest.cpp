@@ -6,6 +6,7 @@
 #include "engine/core/FileUtil.h"
 #include "engine/ui/FillImage.h"
 #include "engine/ui/ListScroller.h"
+#include "engine/ui/MemoryLocalization.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/SwitchMenu.h"
 #include "painting/LevelManager.h"
@@ -13,7 +14,7 @@
 #include "screens/detail/CellThumbnails.h"
 #include "screens/detail/DetailMenu.h"
 #include "screens/detail/LevelItem.h"
-#include "screens/works/DamagedPaintingPopup.h"
+#include "screens/saving/NoticePopup.h"
 #include "support/BrokenImages.h"
 
 #include <QBuffer>
@@ -225,14 +226,15 @@ TEST_F(GridTest, ADamagedPaintingIsKeptAsideTheUserIsToldAndSavingWritesBesideIt
         ASSERT_TRUE(CellsSettle());
         EXPECT_FALSE(cell->IsDrawTextureEnabled());
 
-        auto popup = RefCast<DamagedPaintingPopup>(UIManager::IsSpecificUIShown(DamagedPaintingPopup::Identifier));
-        ASSERT_TRUE(popup) << "the user is told";
+        auto notice = RefCast<NoticePopup>(UIManager::IsSpecificUIShown(NoticePopup::Identifier));
+        ASSERT_TRUE(notice) << "the user is told";
         const QStringList aside = drawing.entryList({QString::fromStdString(name) + ".png.broken-*"});
         ASSERT_EQ(aside.size(), 1);
-        EXPECT_EQ(popup->textFile->Text(), aside[0]) << "the name it was kept under";
-        popup->buttonOk->click();
+        EXPECT_EQ(notice->detail->Text(), aside[0]) << "the name it was kept under";
+        EXPECT_TRUE(notice->detail->isVisibleTo(&notice->Widget()));
+        notice->buttonOk->click();
         Seconds(0.5);
-        EXPECT_FALSE(UIManager::IsSpecificUIShown(DamagedPaintingPopup::Identifier));
+        EXPECT_FALSE(UIManager::IsSpecificUIShown(NoticePopup::Identifier));
 
         session.textureConfigItem = Picture(name); // Continue, then Done
         LevelItem::EnsureLoaded(session.textureConfigItem);
