@@ -348,6 +348,12 @@ TEST_F(GridTest, BigPicturesAreDrawnFromASmallCopyThatFollowsRepainting) {
     EXPECT_NE(CellThumbnails::DisplaySprite(sprite), shown) << "a repainted texture gets a new copy";
     auto small = Sprite::Create(Texture2D::Create(6, 6), {0, 0, 6, 6}, {0.5f, 0.5f});
     EXPECT_EQ(CellThumbnails::DisplaySprite(small), small);
+
+    ASSERT_EQ(CellThumbnails::Count(), 1u);
+    big->Destroy(); // deleted or let go: its copy goes with the next one made
+    auto other = Texture2D::Create(1024, 1024);
+    CellThumbnails::DisplaySprite(Sprite::Create(other, {0, 0, 1024, 1024}, {0.5f, 0.5f}));
+    EXPECT_EQ(CellThumbnails::Count(), 1u);
 }
 
 // Outlines big enough to count (600 x 600, 1.44 MB each) with room for two in the budget: the
