@@ -43,8 +43,9 @@ void StartReminders(MainWindow& window, const std::string& dataFolder) {
     NotificationServices::InstallNotifier(notifier);
     auto object = GameObject::Create("Notifications");
     object->AddComponent<NotificationManager>();
-    // The reminder texts in the chosen language, set before the manager schedules them.
-    ReminderTexts::Apply();
+    // The reminder texts in the chosen language, set before the manager schedules them and
+    // again whenever the language changes.
+    ReminderTexts::Follow();
     object->AddComponent<ReminderDelivery>();
 }
 

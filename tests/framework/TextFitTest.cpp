@@ -3,6 +3,8 @@
 
 #include "UiTestSupport.h"
 
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture2D.h"
 #include "engine/ui/TextFit.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/RectTransform.h"
@@ -99,4 +101,17 @@ TEST_F(UiTest, LabelsAndButtonsDrawTheirCaptionsInsideTheirBoxes) {
                                .boundingRect(captionBox, button->CaptionAlignment(), button->FittedCaption().text);
     EXPECT_TRUE(captionBox.adjusted(-0.5, -0.5, 0.5, 0.5).contains(caption));
     EXPECT_TRUE(QRectF(button->rect()).contains(captionBox));
+}
+
+TEST_F(UiTest, AnIconAndItsCaptionSitCentredInAWideButton) {
+    UICanvas canvas;
+    canvas.resize(450, 800);
+    auto* button = new RoundButton(&canvas); // owned by the canvas
+    RectTransform::Place(*button, AnchoredRect::Fixed({0.5f, 0.5f}, {760.f, 150.f}));
+    button->SetIconSprite(Sprite::Create(Texture2D::Create(8, 8), Rect{0, 0, 8, 8}, {0.5f, 0.5f}, 100.f));
+    button->SetCaption(QStringLiteral("Continue"), 52.f);
+    const QRectF icon = button->IconRect();
+    const qreal textRight = button->CaptionRect().left() + button->FittedCaption().size.width();
+    EXPECT_NEAR((icon.left() + textRight) / 2.0, button->width() / 2.0, 1.5) << "the group is centred";
+    EXPECT_GT(button->CaptionRect().left(), icon.right()) << "the caption follows the icon";
 }

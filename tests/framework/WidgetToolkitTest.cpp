@@ -9,6 +9,8 @@
 #include "engine/ui/MemoryLocalization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundButton.h"
+#include "engine/ui/SpritePainter.h"
+#include "engine/gfx/Texture2D.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/WidgetTweens.h"
@@ -228,4 +230,19 @@ TEST_F(UiTest, IconsComeFromTheResourcesInOneColourAndAMissingOneIsLoggedOnce) {
     EXPECT_FALSE(icon->SetIcon("nothing"));
     EXPECT_FALSE(icon->SetIcon("../../etc/passwd"));
     EXPECT_EQ(warnings, 2) << "each missing name once";
+}
+
+TEST_F(UiTest, APictureDrawnFarSmallerThanItIsAveragesItsPixels) {
+    // One-pixel stripes: sampled, a far smaller copy shows black and white stairs; averaged,
+    // an even grey.
+    QImage stripes(256, 256, QImage::Format_RGBA8888);
+    for (int x = 0; x < 256; ++x)
+        for (int y = 0; y < 256; ++y)
+            stripes.setPixelColor(x, y, x % 2 ? Qt::black : Qt::white);
+    auto sprite = Sprite::Create(Texture2D::FromQImage(stripes), {0.f, 0.f, 256.f, 256.f}, {0.5f, 0.5f});
+    const QImage small = SpritePainter::Render(*sprite, QSize(40, 40));
+    for (int x = 2; x < 38; ++x) {
+        const int grey = small.pixelColor(x, 20).red();
+        EXPECT_NEAR(grey, 128, 40) << "column " << x;
+    }
 }

@@ -8,6 +8,7 @@
 #include "framework/SwitchMenu.h"
 #include "framework/UITemplates.h"
 #include "screens/onboarding/ChooseLanguagePopup.h"
+#include "engine/ui/IconView.h"
 #include "screens/onboarding/SettingPopup.h"
 #include "screens/onboarding/TutorialPopup.h"
 #include "screens/startup/GameManager.h"
@@ -113,6 +114,18 @@ TEST(SettingPopup, OpensTheLanguageListAndTheTutorialSwitchesSoundAndShowsTheLan
     ASSERT_TRUE(OnboardingRig::Tap(popup->soundSwitch->button));
     EXPECT_EQ(GameManager::IsSoundOn(), !before);
     EXPECT_EQ(rig.ctx.Prefs().GetInt(GameManager::SoundKey, -1), before ? 0 : 1);
+    auto speaker = [&] { return popup->soundIcon->IconName(); };
+    EXPECT_EQ(speaker(), before ? "sound_off" : "sound_on") << "the row's icon shows the switch";
+    ASSERT_TRUE(OnboardingRig::Tap(popup->soundSwitch->button));
+    EXPECT_EQ(speaker(), before ? "sound_on" : "sound_off");
+    // Switched elsewhere while the popup was closed: the next showing tells.
+    UIManager::Hide(SettingPopup::Identifier);
+    GameManager::SetIsSoundOn(false);
+    rig.Show<SettingPopup>(SettingPopup::Identifier);
+    EXPECT_EQ(speaker(), "sound_off");
+    GameManager::SetIsSoundOn(true);
+    ASSERT_TRUE(OnboardingRig::Tap(popup->soundSwitch->button));
+    EXPECT_EQ(speaker(), "sound_off");
 
     ASSERT_TRUE(OnboardingRig::Tap(popup->buttonLanguage));
     auto languages =

@@ -19,6 +19,8 @@
 #include "screens/widgets/TextDotLoading.h"
 
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 using namespace tintora;
 using namespace tintora::test;
@@ -28,6 +30,18 @@ namespace {
 class WidgetsTest : public ScreensTest {
 protected:
     WidgetsTest() { canvas.resize(540, 960); }
+
+    // The settings' sound switch on the canvas, with the sound manager it drives.
+    Ref<ButtonSoundSetting> SoundSwitch() {
+        GameObject::Create("GameManager")->AddComponent<GameManager>();
+        auto object = GameObject::Create("Sound");
+        object->SetActive(false);
+        auto sound = object->AddComponent<ButtonSoundSetting>();
+        sound->BuildSoundSwitch(canvas, AnchoredRect::Fixed({0.5f, 0.5f}, {176.f, 96.f}));
+        object->SetActive(true);
+        return sound;
+    }
+
     QWidget canvas;
 };
 
@@ -49,12 +63,7 @@ float KnobX(const BaseToggleButton& b) {
 
 TEST_F(WidgetsTest, SoundSettingShowsTheSwitchAtOnceAndSlidesWhenClicked) {
     ctx->Prefs().SetInt(GameManager::SoundKey, 0);
-    GameObject::Create("GameManager")->AddComponent<GameManager>();
-    auto object = GameObject::Create("Sound");
-    object->SetActive(false);
-    auto sound = object->AddComponent<ButtonSoundSetting>();
-    sound->BuildSoundSwitch(canvas, AnchoredRect::Fixed({0.5f, 0.5f}, {176.f, 96.f}));
-    object->SetActive(true);
+    auto sound = SoundSwitch();
     const float x = sound->defaultAnchorX;
     ASSERT_GT(x, 0.f);
     EXPECT_FLOAT_EQ(KnobX(*sound), -x) << "off at once, without movement";
@@ -208,4 +217,36 @@ TEST_F(WidgetsTest, FpsLabelRoundsHalvesToEvenAndAnimationHookHidesItsObject) {
 
     object->AddComponent<AnimEvent>()->DisableObject();
     EXPECT_FALSE(object->ActiveSelf());
+}
+
+namespace {
+
+double Luminance(const QColor& c) {
+    auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// The contrast ratio of two colours as accessibility guidelines define it (1 to 21).
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+TEST_F(WidgetsTest, TheSoundSwitchsKnobStandsOutFromItsTrackOnAndOff) {
+    auto sound = SoundSwitch();
+    Frames(1);
+    for (const bool on : {false, true}) {
+        sound->SetStatus(on, false);
+        QWidget& w = *sound->button;
+        const QImage shot = w.grab().toImage();
+        const QPoint knob = sound->toggle->geometry().center();
+        // The track beside the knob: the middle of the switch's other half.
+        const QPoint track(on ? w.width() / 4 : w.width() * 3 / 4, w.height() / 2);
+        const double ratio = Contrast(shot.pixelColor(knob), shot.pixelColor(track));
+        EXPECT_GE(ratio, 3.0) << (on ? "on" : "off") << ": knob " << shot.pixelColor(knob).name().toStdString()
+                              << " on " << shot.pixelColor(track).name().toStdString();
+    }
 }

@@ -76,14 +76,21 @@ void SyncFolder(const std::string& folder) {
 }
 
 // Thread ids share the numbers of process ids, and kill() accepts them, so a thread of any
-// busy program could pass for the writer: where /proc tells, only a process counts.
-bool IsThreadOfAnotherProcess(long pid) {
+// busy program could pass for the writer; and a writer just killed answers kill() until its
+// parent reaps it. Where /proc tells, only a process that has not ended counts.
+bool IsEndedOrAThread(long pid) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return false;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-        if (line.startsWith("Tgid:"))
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("State:")) {
+            const QByteArray state = line.mid(6).trimmed();
+            if (state.startsWith('Z') || state.startsWith('X'))
+                return true; // a zombie or dead
+        } else if (line.startsWith("Tgid:")) {
             return line.mid(5).trimmed().toLong() != pid;
+        }
+    }
     return false;
 }
 
@@ -91,7 +98,7 @@ bool IsProcessRunning(long pid) {
     if (pid <= 0 || pid == static_cast<long>(::getpid()))
         return false;
     const bool exists = ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-    return exists && !IsThreadOfAnotherProcess(pid);
+    return exists && !IsEndedOrAThread(pid);
 }
 
 // The writer's process id inside a temporary name, or -1 when the name is not one.

@@ -130,7 +130,7 @@ qreal RoundButton::IconPixels() const {
                            std::min(body.width(), body.height()) * 0.6);
 }
 
-QRectF RoundButton::CaptionRect() const {
+QRectF RoundButton::CaptionArea() const {
     const QRectF body = Body();
     if (!icon)
         // The round ends are no place for text.
@@ -143,6 +143,29 @@ QRectF RoundButton::CaptionRect() const {
                   QPointF(body.right() - pad * 1.2, body.bottom()));
 }
 
+qreal RoundButton::GroupShift() const {
+    if (!icon || caption.isEmpty())
+        return 0.0;
+    const QRectF area = CaptionArea();
+    return std::max<qreal>(0.0, (area.width() - FittedCaption().size.width()) / 2.0);
+}
+
+QRectF RoundButton::CaptionRect() const {
+    return CaptionArea().adjusted(GroupShift(), 0, 0, 0);
+}
+
+QRectF RoundButton::IconRect() const {
+    if (!icon)
+        return {};
+    const QRectF body = Body();
+    const QPointF c = QRectF(rect()).center();
+    const qreal iconPx = IconPixels();
+    if (caption.isEmpty())
+        return QRectF(c.x() - iconPx / 2, c.y() - iconPx / 2, iconPx, iconPx);
+    const qreal pad = (body.height() - iconPx) / 2;
+    return QRectF(body.left() + pad * 1.2 + GroupShift(), c.y() - iconPx / 2, iconPx, iconPx);
+}
+
 Qt::Alignment RoundButton::CaptionAlignment() const {
     return icon ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
 }
@@ -150,7 +173,7 @@ Qt::Alignment RoundButton::CaptionAlignment() const {
 const TextFit::Result& RoundButton::FittedCaption() const {
     const Theme& t = Theme::Default();
     const TextFit::Request request{caption,
-                                   CaptionRect().size(),
+                                   CaptionArea().size(),
                                    captionSize > 0.f ? captionSize : t.bodySize,
                                    0.f,
                                    RectTransform::PixelsPerUnit(this).y,
@@ -202,14 +225,7 @@ void RoundButton::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(body, radius, radius);
 
     if (icon) {
-        const qreal iconPx = IconPixels();
-        QRectF iconRect;
-        if (caption.isEmpty()) {
-            iconRect = QRectF(c.x() - iconPx / 2, c.y() - iconPx / 2, iconPx, iconPx);
-        } else {
-            const qreal pad = (body.height() - iconPx) / 2;
-            iconRect = QRectF(body.left() + pad * 1.2, c.y() - iconPx / 2, iconPx, iconPx);
-        }
+        const QRectF iconRect = IconRect();
         const QSize px(std::max(1, static_cast<int>(std::ceil(iconRect.width()))),
                        std::max(1, static_cast<int>(std::ceil(iconRect.height()))));
         p.drawImage(iconRect.topLeft(), iconPainter.Get(*icon, px, foreground, TintMode::Replace));

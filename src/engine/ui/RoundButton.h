@@ -6,7 +6,8 @@
 // second on the engine's tweens; only its drawing scales, so a release where the press
 // began still counts as a click. The caption is either set directly or bound to a
 // localisation term (SetCaptionTerm), then follows the language; it always fits the button
-// (TextFit: smaller, then on two lines). Use clicked() to react.
+// (TextFit: smaller, then on two lines). An icon and a caption sit together as one group,
+// centred in the button. Use clicked() to react.
 // Main thread only.
 
 #include "engine/core/Object.h"
@@ -47,8 +48,9 @@ public:
     float PressAmount() const { return pressAmount; }
 
     const QString& Caption() const { return caption; }
-    // Where the caption is drawn at rest, and how it fits there.
+    // Where the caption and the icon are drawn at rest, and how the caption fits.
     QRectF CaptionRect() const;
+    QRectF IconRect() const;
     const TextFit::Result& FittedCaption() const;
     QFont CaptionFont() const;
     Qt::Alignment CaptionAlignment() const;
@@ -65,6 +67,10 @@ private:
     void ShowCaption(const QString& value, float fontSize);
     QRectF Body() const;
     qreal IconPixels() const;
+    // The room the caption may take beside the icon, before the group is centred.
+    QRectF CaptionArea() const;
+    // How far the icon and caption move right to sit centred.
+    qreal GroupShift() const;
 
     Style style;
     Color background;

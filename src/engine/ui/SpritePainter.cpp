@@ -20,7 +20,15 @@ QImage SpritePainter::Render(const Sprite& sprite, QSize size) {
         // Sprite rectangles count rows from the bottom; display images from the top.
         const QRectF source(sprite.rect.x, img.height() - sprite.rect.yMax(), sprite.rect.width,
                             sprite.rect.height);
-        p.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), img, source);
+        if (source.width() > 2.0 * size.width() || source.height() > 2.0 * size.height()) {
+            // Far smaller than the picture: sampling it would skip pixels and leave stairs on
+            // its edges; an averaging scale keeps them smooth.
+            const QImage scaled = img.copy(source.toAlignedRect())
+                                      .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            p.drawImage(QPointF(0, 0), scaled);
+        } else {
+            p.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), img, source);
+        }
     }
     return out;
 }

@@ -25,6 +25,10 @@ struct Theme {
     Color divider{0.902f, 0.890f, 0.933f, 1.f};
     Color shadow{0.122f, 0.114f, 0.169f, 0.10f};
     Color scrim{0.f, 0.f, 0.f, 0.45f}; // behind popups
+    // Tracks of switches, under a knob in `surface`: each at least 3:1 against the knob, so
+    // that the knob and its side read at a glance.
+    Color switchOnTrack{0.435f, 0.318f, 0.945f, 1.f}; // the accent
+    Color switchOffTrack{0.525f, 0.514f, 0.596f, 1.f};
 
     // Metrics, in layout units.
     float minTouchTarget = 120.f;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Card.h"
 #include "engine/ui/FillImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Theme.h"
 #include "screens/onboarding/ClickWiring.h"
@@ -16,6 +17,14 @@ namespace tintora {
 
 namespace {
 constexpr float CaptionBand = 150.f;
+
+AnchoredRect PictureOnDisc() {
+    return UiFactory::Inset(56.f, CaptionBand + 12.f, 56.f, 44.f);
+}
+
+AnchoredRect PictureAlone() {
+    return UiFactory::Inset(24.f, CaptionBand - 4.f, 24.f, 20.f);
+}
 } // namespace
 
 Ref<FirstPopupItem> FirstPopupItem::Create(const Ref<GameObject>& parent, QWidget& container) {
@@ -34,7 +43,7 @@ Ref<FirstPopupItem> FirstPopupItem::Create(const Ref<GameObject>& parent, QWidge
     item->selected = mark;
     item->bg = UiFactory::Add<FillImage>(face, UiFactory::Inset(28.f, CaptionBand, 28.f, 28.f));
     item->bg->SetPreserveAspect(true);
-    item->img = UiFactory::Add<FillImage>(face, UiFactory::Inset(56.f, CaptionBand + 12.f, 56.f, 44.f));
+    item->img = UiFactory::Add<FillImage>(face, PictureOnDisc());
     item->img->SetPreserveAspect(true);
     item->textContent = UiFactory::Label(face, UiFactory::BottomBand(16.f, CaptionBand - 16.f, 20.f),
                                          t.bodySize, QFont::DemiBold);
@@ -53,6 +62,8 @@ void FirstPopupItem::Init(const FirstPopupItemInfo& itemInfo, const Ref<FirstPop
     if (img) {
         img->SetSprite(info.sprite);
         img->setVisible(static_cast<bool>(info.sprite));
+        // Alone, the picture takes the card's whole upper part; on a disc, the inside of it.
+        RectTransform::Place(*img, info.bg ? PictureOnDisc() : PictureAlone());
     }
     if (bg) {
         bg->SetSprite(info.bg);

@@ -1,8 +1,8 @@
 #pragma once
-// OnboardingArt: small pictures the onboarding and tutorial draw for themselves with
-// QPainter — a soft disc behind an answer's picture, a palette's swatches in a row, the dots
-// of a page indicator — handed out as sprites. Main thread only (sprites belong to the
-// current app context).
+// OnboardingArt: small pictures the onboarding and tutorial draw for themselves — a soft
+// disc behind an answer's picture, a palette's swatches in a row, the dots of a page
+// indicator — handed out as vector sprites, so that they are drawn smooth at whatever size
+// the screen shows them. Main thread only (sprites belong to the current app context).
 
 #include "engine/core/Object.h"
 #include "engine/gfx/Color.h"
@@ -16,12 +16,15 @@ namespace tintora {
 struct OnboardingArt {
     // A sprite over a copy of `image` (pivot at the centre).
     static Ref<Sprite> SpriteOf(const QImage& image);
-    // A filled circle `diameter` pixels wide.
+    // A filled circle, natively `diameter` pixels wide.
     static Ref<Sprite> Disc(const Color& color, int diameter = 256);
-    // A pill `width` x `height` pixels (a circle when they are equal).
+    // A pill, natively `width` x `height` pixels (a circle when they are equal).
     static Ref<Sprite> Pill(const Color& color, int width, int height);
-    // Up to six of `colors` as overlapping round swatches with white rims, in a row.
-    static QImage Swatches(const std::vector<Color>& colors, int height = 160);
+    // Up to SwatchSlots of `colors` as overlapping round swatches with white rims, centred in
+    // a row as wide as SwatchSlots of them: every row is one size and its swatches are too,
+    // however many colours it has.
+    static constexpr int SwatchSlots = 5;
+    static Ref<Sprite> Swatches(const std::vector<Color>& colors, int height = 160);
 };
 
 } // namespace tintora

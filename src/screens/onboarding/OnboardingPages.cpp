@@ -112,7 +112,7 @@ OnboardingPage OnboardingPages::Palettes() {
                     colors.push_back(pack->colors[i]->color);
             }
             page.items.push_back({"Onboarding_Palette_" + Compact(pack->name),
-                                  OnboardingArt::SpriteOf(OnboardingArt::Swatches(colors)),
+                                  OnboardingArt::Swatches(colors),
                                   {}});
             break;
         }

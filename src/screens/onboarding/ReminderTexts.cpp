@@ -27,4 +27,14 @@ void ReminderTexts::Apply() {
     NotificationManager::I().title = CurrentTitle();
 }
 
+void ReminderTexts::Follow() {
+    Apply();
+    Localization::Changed().Subscribe([] {
+        if (!NotificationManager::IsInstanceValid())
+            return;
+        Apply();
+        NotificationManager::I().Init();
+    });
+}
+
 } // namespace tintora

@@ -21,6 +21,10 @@ struct ReminderTexts {
     // schedules (its Start), and again after a language change to have the next schedule
     // speak the new language.
     static void Apply();
+    // Apply() now and after every language change, which also schedules the day reminders
+    // again in the new language (they were scheduled days ahead in the old one). For the
+    // whole run: the subscription is never removed.
+    static void Follow();
 };
 
 } // namespace tintora

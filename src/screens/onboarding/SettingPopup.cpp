@@ -14,6 +14,7 @@
 #include "screens/onboarding/LanguageConfigs.h"
 #include "screens/onboarding/PopupKit.h"
 #include "screens/onboarding/TutorialPopup.h"
+#include "screens/startup/GameManager.h"
 #include "screens/widgets/ButtonAnalyticsSetting.h"
 #include "screens/widgets/ButtonSoundSetting.h"
 #include "screens/widgets/CardButton.h"
@@ -34,7 +35,8 @@ AnchoredRect RowPlace(int row) {
 }
 
 // The icon disc and caption every row starts with; returns the caption.
-TextLabel& RowStart(QWidget& row, const char* icon, const char* term, float captionRight) {
+TextLabel& RowStart(QWidget& row, const char* icon, const char* term, float captionRight,
+                    IconView** iconOut = nullptr) {
     const Theme& t = Theme::Default();
     auto* disc =
         UiFactory::Add<FillImage>(row, AnchoredRect::Fixed({0.f, 0.5f}, {104.f, 104.f}, {32.f, 0.f}));
@@ -43,6 +45,8 @@ TextLabel& RowStart(QWidget& row, const char* icon, const char* term, float capt
     auto* glyph = UiFactory::Add<IconView>(*disc, AnchoredRect::Fixed({0.5f, 0.5f}, {56.f, 56.f}));
     glyph->SetIcon(icon);
     glyph->SetColor(t.accent);
+    if (iconOut)
+        *iconOut = glyph;
     auto* caption = UiFactory::TermLabel(row, UiFactory::Inset(166.f, 0.f, captionRight, 0.f), term,
                                          t.headingSize, QFont::DemiBold, Qt::AlignLeft | Qt::AlignVCenter);
     caption->SetWordWrap(true);
@@ -87,7 +91,11 @@ void SettingPopup::Build() {
     PopupKit::Title(sheet, "Settings_Title");
     buttonClose = &PopupKit::CloseButton(sheet);
 
-    soundSwitch = SwitchRow<ButtonSoundSetting>(sheet, 0, "sound_on", "Settings_Sound", "ButtonSoundSetting");
+    IconView* speaker = nullptr;
+    soundSwitch =
+        SwitchRow<ButtonSoundSetting>(sheet, 0, "sound_on", "Settings_Sound", "ButtonSoundSetting", &speaker);
+    soundIcon = speaker;
+    soundSwitch->OnChanged.Subscribe([this](bool) { ShowSoundIcon(); });
     analyticsSwitch =
         SwitchRow<ButtonAnalyticsSetting>(sheet, 1, "statistics", "Settings_Analytics", "ButtonAnalyticsSetting");
 
@@ -101,19 +109,31 @@ void SettingPopup::Build() {
 }
 
 template <class Switch>
-Ref<Switch> SettingPopup::SwitchRow(Card& sheet, int row, const char* icon, const char* term, const char* name) {
+Ref<Switch> SettingPopup::SwitchRow(Card& sheet, int row, const char* icon, const char* term, const char* name,
+                                     IconView** iconOut) {
     const Theme& t = Theme::Default();
     // A plain row with the switch at its end.
     auto* card = UiFactory::Add<Card>(sheet, RowPlace(row));
     card->SetColor(t.surfaceVariant);
     card->SetShadow(false);
-    RowStart(*card, icon, term, 240.f);
+    RowStart(*card, icon, term, 240.f, iconOut);
     auto switchObject = GameObject::Create(name, GetGameObjectRef());
     switchObject->SetActive(false);
     Ref<Switch> control = switchObject->template AddComponent<Switch>();
     control->BuildSettingSwitch(*card, AnchoredRect::Fixed({1.f, 0.5f}, {176.f, 96.f}, {-36.f, 0.f}));
     switchObject->SetActive(true);
     return control;
+}
+
+void SettingPopup::OnEnable() {
+    BaseMenu::OnEnable();
+    // The sound may have been switched elsewhere (the painting screen) since the last showing.
+    ShowSoundIcon();
+}
+
+void SettingPopup::ShowSoundIcon() {
+    if (soundIcon)
+        soundIcon->SetIcon(GameManager::IsSoundOn() ? "sound_on" : "sound_off");
 }
 
 void SettingPopup::ShowLanguageName() {

@@ -17,6 +17,7 @@ namespace tintora {
 class ButtonAnalyticsSetting;
 class ButtonSoundSetting;
 class Card;
+class IconView;
 class TextLabel;
 
 class SettingPopup : public BaseMenu {
@@ -30,6 +31,8 @@ public:
     Ref<ButtonAnalyticsSetting> analyticsSwitch;
     // The current language's name on the language row.
     QPointer<TextLabel> textLanguage;
+    // The sound row's icon: a speaker with waves while sound is on, crossed out while off.
+    QPointer<IconView> soundIcon;
 
     SettingPopup();
 
@@ -38,13 +41,16 @@ public:
     void OnGuide();
 
     void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
     void Build();
     template <class Switch>
-    Ref<Switch> SwitchRow(Card& sheet, int row, const char* icon, const char* term, const char* name);
+    Ref<Switch> SwitchRow(Card& sheet, int row, const char* icon, const char* term, const char* name,
+                          IconView** iconOut = nullptr);
     void ShowLanguageName();
+    void ShowSoundIcon();
 
     Event<>::Token languageToken = 0;
 };

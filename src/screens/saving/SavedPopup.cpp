@@ -62,7 +62,8 @@ RoundButton& Action(QWidget& parent, const char* name, const char* icon, const s
     label->SetFontSize(t.captionSize);
     label->SetColor(t.textSecondary);
     label->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    RectTransform::Place(*label, AnchoredRect::Fixed({0.5f, 0.f}, {280.f, 56.f}, {x, 76.f}));
+    // Room for two lines under the button, for the languages that need them.
+    RectTransform::Place(*label, AnchoredRect::Fixed({0.5f, 0.f}, {280.f, 100.f}, {x, 32.f}));
     return *button;
 }
 } // namespace

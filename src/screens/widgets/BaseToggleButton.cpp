@@ -79,8 +79,8 @@ void BaseToggleButton::BuildSwitch(QWidget& parent, const AnchoredRect& placemen
     bg->setAttribute(Qt::WA_TransparentForMouseEvents);
     const Vec2 size = placement.sizeDelta;
     bg->SetCornerRadius(size.y * 0.5f);
-    onColor = t.accent;
-    offColor = t.divider;
+    onColor = t.switchOnTrack;
+    offColor = t.switchOffTrack;
     const float knobSize = size.y - 16.f;
     auto* knob = new FillImage(root); // owned by the button
     knob->setAttribute(Qt::WA_TransparentForMouseEvents);

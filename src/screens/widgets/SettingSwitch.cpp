@@ -24,12 +24,13 @@ void SettingSwitch::Start() {
 void SettingSwitch::OnClick() {
     SetOn(!IsOn());
     SetStatus(IsOn(), true);
+    OnChanged.Raise(IsOn());
 }
 
 void SettingSwitch::BuildSettingSwitch(QWidget& parent, const AnchoredRect& placement) {
     BuildSwitch(parent, placement);
-    spriteBgOn = PillSprite(Theme::Default().accent);
-    spriteOff = PillSprite(Theme::Default().divider);
+    spriteBgOn = PillSprite(Theme::Default().switchOnTrack);
+    spriteOff = PillSprite(Theme::Default().switchOffTrack);
     if (bg)
         bg->SetCornerRadius(0.f);
 }

@@ -4,12 +4,12 @@
 #include "catalogue/TextureManager.h"
 #include "engine/ui/Card.h"
 #include "engine/ui/FillImage.h"
-#include "engine/ui/Localization.h"
 #include "engine/ui/RoundButton.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Theme.h"
 #include "painting/LevelManager.h"
 #include "save/GameData.h"
+#include "save/SaveManager.h"
 #include "framework/UIManager.h"
 #include "screens/detail/LevelItem.h"
 #include "screens/saving/PictureShare.h"
@@ -61,12 +61,8 @@ void LoadingOldPaintPopup::Awake() {
                                              AnchoredRect::Fixed({0.5f, 0.f}, {760.f, 150.f}, {0.f, 64.f}));
     play->SetIconName("brush");
     play->setObjectName(QStringLiteral("Popup_Continue"));
+    play->SetCaptionTerm("Popup_Continue", 52.f);
     buttonPlay = play;
-    Retranslate();
-    languageToken = Localization::Changed().Subscribe([self = SelfRef<LoadingOldPaintPopup>()] {
-        if (self)
-            self->Retranslate();
-    });
 
     const auto self = SelfRef<LoadingOldPaintPopup>();
     UiFactory::BindClick(buttonClose, self, &LoadingOldPaintPopup::OnClose);
@@ -74,15 +70,6 @@ void LoadingOldPaintPopup::Awake() {
     UiFactory::BindClick(buttonReplay, self, &LoadingOldPaintPopup::OnReplay);
     UiFactory::BindClick(buttonShare, self, &LoadingOldPaintPopup::OnShare);
     UiFactory::BindClick(buttonDelete, self, &LoadingOldPaintPopup::OnDelete);
-}
-
-void LoadingOldPaintPopup::Retranslate() {
-    if (auto* play = qobject_cast<RoundButton*>(buttonPlay.data()))
-        play->SetCaption(QString::fromStdString(Localization::Translate("Popup_Continue")), 52.f);
-}
-
-void LoadingOldPaintPopup::OnDestroy() {
-    Localization::Changed().Unsubscribe(languageToken);
 }
 
 void LoadingOldPaintPopup::Init(const UIParams& initParams) {
@@ -131,8 +118,11 @@ void LoadingOldPaintPopup::DeleteTexture() {
     if (!picture)
         return;
     const std::string name = picture->textureName;
-    TextureManager::I().RemoveTexture(name);
+    // The record forgets the work on disk before the file goes: a crash in between then
+    // leaves a painting file that start-up knows was deleted, never a work without its file.
     GameData::I().SetTextureIsPainted(name, false);
+    SaveManager::I().Save();
+    TextureManager::I().RemoveTexture(name);
     if (picture->drawedSprite) {
         // The store destroyed its cached copy already when it was this very texture.
         if (picture->drawedSprite->texture)

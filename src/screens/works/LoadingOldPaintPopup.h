@@ -38,7 +38,6 @@ public:
     LoadingOldPaintPopup() { _UILayer = eUILayer::Popup; }
 
     void Awake() override;
-    void OnDestroy() override;
     void Init(const UIParams& initParams) override;
 
     void OnClose();
@@ -50,10 +49,6 @@ public:
     // Asks to confirm, then DeleteTexture and close.
     void OnDelete();
 
-private:
-    void Retranslate();
-
-    Event<>::Token languageToken = 0;
 };
 
 } // namespace tintora

@@ -50,12 +50,12 @@ void AdPlaceholder::Build(QWidget& root) {
     const bool mrec = format == AdFormat::MediumRectangle;
     text = TestAdStyle::AddLabel(root, {}, mrec ? 44.f : 40.f, TestAdStyle::Ink, false);
     AnchoredRect textArea = AnchoredRect::Stretch();
-    textArea.SetOffsetMin({mrec ? 40.f : 220.f, 10.f});
+    textArea.SetOffsetMin({mrec ? 40.f : 340.f, 10.f});
     textArea.SetOffsetMax({-40.f, -10.f});
     RectTransform::Place(*text, textArea);
 
     testMark = TestAdStyle::AddTestMark(root, 70.f);
-    RectTransform::Place(*testMark, AnchoredRect::Fixed({0.f, 1.f}, {180.f, 70.f}, {20.f, -20.f}));
+    RectTransform::Place(*testMark, AnchoredRect::Fixed({0.f, 1.f}, {300.f, 70.f}, {20.f, -20.f}));
     Refresh();
 }
 

@@ -49,7 +49,7 @@ void TestAdOverlay::Build(QWidget& root) {
     RectTransform::Place(*background, AnchoredRect::Stretch());
 
     auto* mark = TestAdStyle::AddTestMark(root, 90.f);
-    RectTransform::Place(*mark, AnchoredRect::Fixed({0.f, 1.f}, {240.f, 90.f}, {48.f, -64.f}));
+    RectTransform::Place(*mark, AnchoredRect::Fixed({0.f, 1.f}, {400.f, 90.f}, {48.f, -64.f}));
 
     // The ad itself: a card that counts as the advertiser's link.
     adButton = new QPushButton(&root);

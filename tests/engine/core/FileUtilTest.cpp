@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <future>
 #include <thread>
 #include <unistd.h>
@@ -113,6 +115,31 @@ TEST(FileUtil, AThreadWhoseIdMatchesAWritersIsNoLiveWriter) {
     EXPECT_EQ(FileUtil::RemoveLeftoverTemporaries(dir.Path()), std::vector<std::string>{dir.File(name)});
     done.set_value();
     thread.join();
+}
+
+TEST(FileUtil, AWriterKilledButNotYetReapedIsNoLiveWriter) {
+    // Right after a kill the writer lingers as a zombie until its parent reaps it, and the
+    // next start may come first.
+    test::TempDir dir;
+    AppContext ctx({.logToStderr = false});
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(0);
+    // Not reaped yet: wait until it has ended, without waitpid.
+    QFile status(QStringLiteral("/proc/%1/status").arg(child));
+    for (int i = 0; i < 200; ++i) {
+        status.open(QIODevice::ReadOnly);
+        const bool zombie = status.readAll().contains("State:\tZ");
+        status.close();
+        if (zombie)
+            break;
+        ::usleep(5000);
+    }
+    const std::string name = "GameData.tintora-tmp-" + std::to_string(child) + "-aB3xYz";
+    ASSERT_TRUE(FileUtil::WriteFileAtomically(dir.File(name), "x"));
+    EXPECT_EQ(FileUtil::RemoveLeftoverTemporaries(dir.Path()), std::vector<std::string>{dir.File(name)});
+    ::waitpid(child, nullptr, 0);
 }
 
 TEST(FileUtil, LeftoversOfEndedWritersAreRemovedAndNothingElse) {
