@@ -67,6 +67,11 @@ TEST_F(ScreenShotsTest, EveryScreenInEveryLanguageShowsItsTextsWhole) {
     texture->Fill({0, 0, 255, 255});
     painted->UpdateDrawTexture(texture);
     TextureManager::I().AddMorePaintTextures(painted);
+    // The grid also shows a picture whose outline cannot be read, with its caption.
+    QFile broken(QString::fromStdString(assets.Path() + "/Pictures/vehicles/1.png"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("not a picture");
+    broken.close();
     for (const std::string& language : table->Table().Languages()) {
         SCOPED_TRACE(language);
         table->SetCurrentLanguage(language);
