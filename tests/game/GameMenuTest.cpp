@@ -434,6 +434,13 @@ TEST_F(GameTest, DesktopKeysActOncePerPressWhateverTheFrameTheirKeysLandIn) {
     s.Frames(1);
     EXPECT_GT(camera.orthographicSize, size);
 
+    // A full-screen layer that owns the input (a full-screen ad) stops them too.
+    auto ad = GameObject::Create("FullScreenAd");
+    UIManager::TakeInput(*ad->AddComponent<BaseUI>(), [] {});
+    chord({Qt::Key_Control}, Qt::Key_Z);
+    EXPECT_EQ(history.UndoCount(), 1) << "keys wait while a full-screen ad is up";
+    ad->Destroy();
+
     UIManager::Show("SaveConfirmPopup");
     s.Frames(1);
     chord(Qt::ControlModifier, Qt::Key_Z, ZKey);
