@@ -126,9 +126,17 @@ TEST(ColoringBookMasker, DisabledMaskerLetsStrokesCrossLines) {
 TEST(ColoringBookMasker, CommandOnALinePixel) {
     AppContext ctx;
     {
+        // Within a stroke (each command takes its own region) a command on a line is dropped.
         Scene6 noFeather(kSplit, 0);
+        noFeather.masker->SetUse(UseType::SegmentCurrentlyUnderFinger);
         noFeather.Stamp(NewOwner(0), 2.f, 3.f, 2.5f);
         EXPECT_EQ(noFeather.PaintedCount(), 0) << "dropped: nothing painted, not even the neighbours";
+    }
+    {
+        // A tap on the line takes the nearest region (left first on a tie).
+        Scene6 tap(kSplit, 0);
+        tap.Stamp(NewOwner(0), 2.f, 3.f, 2.5f);
+        EXPECT_EQ(tap.Row(3), "XX....");
     }
     {
         // Feathered, the line pixel belongs to its left neighbour's region.
@@ -159,6 +167,8 @@ TEST(ColoringBookMasker, HalfPixelPositionsRoundToEven) {
     };
     for (const Case c : {Case{2.5f, false}, Case{3.5f, false}, Case{3.4f, true}, Case{2.6f, true}}) {
         Scene6 s({"..#.#.", "..#.#.", "..#.#."}, 0);
+        // Mid-stroke commands, so one on a line is dropped rather than moved to a region.
+        s.masker->SetUse(UseType::SegmentCurrentlyUnderFinger);
         s.Stamp(NewOwner(0), c.x, 1.f, 1.2f);
         EXPECT_EQ(s.PaintedCount() > 0, c.painted) << c.x;
     }
