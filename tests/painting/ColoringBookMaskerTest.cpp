@@ -148,6 +148,30 @@ TEST(ColoringBookMasker, CommandOnALinePixel) {
     }
 }
 
+TEST(ColoringBookMasker, ATapOnANinePixelLineTakesTheNearestRegion) {
+    AppContext ctx;
+    // Region 1 is x 0..7, the line x 8..16, region 2 x 17..24; feathered by one pixel.
+    const std::string row = "........#########........";
+    struct Case {
+        float x;
+        int region; // 0: dropped
+        bool midStroke;
+    };
+    for (const Case c : {Case{12.f, 1, false}, Case{13.f, 2, false}, Case{9.f, 1, false}, Case{16.f, 2, false},
+                         Case{12.f, 0, true}}) {
+        Scene6 s({row, row, row, row, row}, 1);
+        if (c.midStroke)
+            s.masker->SetUse(UseType::SegmentCurrentlyUnderFinger);
+        s.Stamp(NewOwner(0), c.x, 2.f, 1.f);
+        if (c.region == 0) {
+            EXPECT_TRUE(s.masker->Masks().empty()) << c.x;
+            continue;
+        }
+        ASSERT_EQ(s.masker->Masks().size(), 1u) << c.x;
+        EXPECT_EQ(s.masker->Masks()[0]->Seg, c.region) << c.x;
+    }
+}
+
 TEST(ColoringBookMasker, BucketSizedStampFillsExactlyOneRegion) {
     AppContext ctx;
     Scene6 s({"......", ".####.", ".#..#.", ".#..#.", ".####.", "......"}, 0);
