@@ -2,6 +2,7 @@
 // regions are known.
 #include "painting/RegionMap.h"
 
+#include "RegionRows.h"
 #include "TestRasters.h"
 #include "engine/core/AppContext.h"
 #include "painting/LineThickening.h"
@@ -14,6 +15,7 @@
 #include <map>
 
 using namespace tintora;
+using tintora::testing::IdRows;
 using tintora::testing::OutlineRaster;
 
 namespace {
@@ -101,14 +103,6 @@ INSTANTIATE_TEST_SUITE_P(Gaps, CutRingGap,
                                     std::to_string(info.param.closeUpTo);
                          });
 
-std::vector<std::string> IdRows(const RegionMap& map) {
-    std::vector<std::string> rows(map.Height(), std::string(map.Width(), '?'));
-    for (int y = 0; y < map.Height(); ++y) {
-        for (int x = 0; x < map.Width(); ++x)
-            rows[y][x] = static_cast<char>('0' + map.GetSegment(x, y));
-    }
-    return rows;
-}
 
 TEST(GapClosing, GapPixelsGoBackToTheNearestRegionAndNothingIsLost) {
     AppContext ctx;
