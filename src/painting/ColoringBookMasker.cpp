@@ -1,13 +1,12 @@
 #include "painting/ColoringBookMasker.h"
 
-#include "engine/core/AppContext.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Preferences.h"
 #include "engine/core/TimeState.h"
 #include "engine/paint/DecalCommand.h"
 #include "engine/paint/PaintEvents.h"
 #include "engine/paint/PaintableTexture.h"
 #include "painting/ColoringBook.h"
+#include "painting/GapPreference.h"
 
 #include <algorithm>
 
@@ -102,7 +101,7 @@ void ColoringBookMasker::CheckMask() {
 }
 
 GapSettings ColoringBookMasker::GapsFor(int width, int height) const {
-    const bool on = closeGaps ? *closeGaps : AppContext::Current().Prefs().GetInt(GapSettings::PreferenceKey, 1) != 0;
+    const bool on = closeGaps ? *closeGaps : GapPreference::IsOn();
     if (!on)
         return GapSettings::Off();
     return gapWidth == DefaultGapWidth ? GapSettings::DefaultFor(width, height)

@@ -14,6 +14,7 @@
 #include "engine/paint/PaintableTextureRenderer.h"
 #include "engine/paint/StrokeOwner.h"
 #include "painting/ColoringBook.h"
+#include "painting/GapPreference.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,25 @@ TEST(ColoringBookMasker, ATapOnANinePixelLineTakesTheNearestRegion) {
         ASSERT_EQ(s.masker->Masks().size(), 1u) << c.x;
         EXPECT_EQ(s.masker->Masks()[0]->Seg, c.region) << c.x;
     }
+}
+
+TEST(ColoringBookMasker, TheCloseGapsSettingRebuildsTheMap) {
+    AppContext ctx;
+    // A box with a two-pixel gap in its bottom side, on a page wide enough around it.
+    Scene6 s({".............", ".............", ".............", "...####..###.", "...#.......#.",
+              "...#.......#.", "...#.......#.", "...#########.", ".............", ".............",
+              "............."},
+             0);
+    s.masker->SetGapWidth(2);
+    GapPreference::SetOn(false);
+    s.masker->CheckMask();
+    EXPECT_EQ(s.masker->Regions().RegionCount(), 1) << "off: the regions as the lines close them";
+    GapPreference::SetOn(true);
+    s.masker->CheckMask();
+    EXPECT_EQ(s.masker->Regions().RegionCount(), 2);
+    s.masker->SetCloseGaps(false);
+    s.masker->CheckMask();
+    EXPECT_EQ(s.masker->Regions().RegionCount(), 1) << "the masker's own choice wins";
 }
 
 TEST(ColoringBookMasker, BucketSizedStampFillsExactlyOneRegion) {
