@@ -66,7 +66,7 @@ int AppRunner::Run(int argc, char** argv) {
         // the painting engine's bare layer.
         if (IsCataloguePictureName(options.paintDebugPicture))
             return RunPaintingDebugView(argc, argv, options.paintDebugPicture,
-                                        DataFolders::ResolveDataFolder(options.dataDir));
+                                        DataFolders::ResolveDataFolder(options.dataDir), options.regionGap);
         return RunPaintDebug(argc, argv, options.paintDebugPicture);
     }
     if (options.deliverReminders) {

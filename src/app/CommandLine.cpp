@@ -21,8 +21,8 @@ std::string CommandLine::Usage() {
            "  --paint-debug [PICTURE]  a bare painting view for looking at strokes and masking\n"
            "  --regions FILE...        print the region count of each outline picture, gaps in the\n"
            "                           lines closed at the default width\n"
-           "  --gap PX                 with --regions: close gaps up to PX pixels (0 to 16; 0 counts\n"
-           "                           the regions exactly as the lines close them)\n"
+           "  --gap PX                 with --regions or --paint-debug: close gaps up to PX pixels\n"
+           "                           (0 to 16; 0 takes the regions exactly as the lines close them)\n"
            "  --map OUT.png            with --regions and one FILE: write its region map as a 16-bit\n"
            "                           greyscale PNG (0 on lines, the region id elsewhere)\n"
            "  --no-ads                 start with ads off\n"
@@ -109,8 +109,10 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
     }
     if (out.regions && out.regionFiles.empty())
         return fail("--regions needs at least one file");
-    if ((out.regionGap || !out.regionMap.empty()) && !out.regions)
-        return fail("--gap and --map go with --regions");
+    if (out.regionGap && !out.regions && !out.paintDebug)
+        return fail("--gap goes with --regions or --paint-debug");
+    if (!out.regionMap.empty() && !out.regions)
+        return fail("--map goes with --regions");
     if (!out.regionMap.empty() && out.regionFiles.size() != 1)
         return fail("--map needs a single file");
     return true;

@@ -17,7 +17,7 @@ struct CommandLine {
     std::string paintDebugPicture;
     std::vector<std::string> regionFiles;
     bool regions = false;
-    std::optional<int> regionGap; // --gap PX
+    std::optional<int> regionGap; // --gap PX (with --regions or --paint-debug)
     std::string regionMap;        // --map OUT.png
     bool noAds = false;
     std::optional<double> loadingSeconds;

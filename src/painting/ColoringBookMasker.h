@@ -92,6 +92,8 @@ public:
     void SetCloseGaps(std::optional<bool> value) { closeGaps = value; }
     // The settings a build of a width x height outline uses now.
     GapSettings GapsFor(int width, int height) const;
+    // The settings the current region map was built with.
+    GapSettings BuiltGaps() const { return builtGaps; }
     UseType Use() const { return use; }
     void SetUse(UseType value) { use = value; }
 
