@@ -19,7 +19,12 @@ std::string CommandLine::Usage() {
            "  --demo DIR               run the scripted tour and write screenshots DIR/NN-name.png, then\n"
            "                           exit; works without a display\n"
            "  --paint-debug [PICTURE]  a bare painting view for looking at strokes and masking\n"
-           "  --regions FILE...        print the region count of each outline picture\n"
+           "  --regions FILE...        print the region count of each outline picture, gaps in the\n"
+           "                           lines closed at the default width\n"
+           "  --gap PX                 with --regions or --paint-debug: close gaps up to PX pixels\n"
+           "                           (0 to 16; 0 takes the regions exactly as the lines close them)\n"
+           "  --map OUT.png            with --regions and one FILE: write its region map as a 16-bit\n"
+           "                           greyscale PNG (0 on lines, the region id elsewhere)\n"
            "  --no-ads                 start with ads off\n"
            "  --loading-seconds S      length of the loading screen in seconds (default 8)\n"
            "  --deliver-reminders      show the reminders that are due and exit\n"
@@ -64,10 +69,20 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
                 out.paintDebugPicture = args[++i];
         } else if (a == "--regions") {
             out.regions = true;
-            while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0)
-                out.regionFiles.push_back(args[++i]);
-            if (out.regionFiles.empty())
-                return fail("--regions needs at least one file");
+        } else if (out.regions && a.rfind("--", 0) != 0) {
+            out.regionFiles.push_back(a);
+        } else if (a == "--gap") {
+            std::string text;
+            if (!value(text))
+                return false;
+            char* end = nullptr;
+            const long px = std::strtol(text.c_str(), &end, 10);
+            if (end == text.c_str() || *end != '\0' || px < 0 || px > 16)
+                return fail("--gap needs a whole number of pixels from 0 to 16");
+            out.regionGap = static_cast<int>(px);
+        } else if (a == "--map") {
+            if (!value(out.regionMap))
+                return false;
         } else if (a == "--no-ads") {
             out.noAds = true;
         } else if (a == "--loading-seconds") {
@@ -92,6 +107,14 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
             return fail("unknown option: " + a);
         }
     }
+    if (out.regions && out.regionFiles.empty())
+        return fail("--regions needs at least one file");
+    if (out.regionGap && !out.regions && !out.paintDebug)
+        return fail("--gap goes with --regions or --paint-debug");
+    if (!out.regionMap.empty() && !out.regions)
+        return fail("--map goes with --regions");
+    if (!out.regionMap.empty() && out.regionFiles.size() != 1)
+        return fail("--map needs a single file");
     return true;
 }
 
