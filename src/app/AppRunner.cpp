@@ -1,5 +1,6 @@
 #include "app/AppRunner.h"
 
+#include "app/AppIcon.h"
 #include "app/AppIdentity.h"
 #include "app/AppScene.h"
 #include "app/AppTour.h"
@@ -13,6 +14,7 @@
 #include "engine/core/AppLifecycle.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/platform/FrameDriver.h"
 #include "engine/platform/LifecycleBridge.h"
 #include "engine/ui/SceneView.h"
@@ -81,6 +83,7 @@ int AppRunner::Run(int argc, char** argv) {
     QCoreApplication::setOrganizationName("Tintora");
     QCoreApplication::setApplicationName("Tintora");
     QCoreApplication::setApplicationVersion(QString::fromStdString(Version()));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(AppIdentity::Id));
 
     std::unique_ptr<QTemporaryDir> scratch;
     if (options.demoDir && (options.dataDir.empty() || options.galleryDir.empty())) {
@@ -113,6 +116,10 @@ AppSceneOptions AppRunner::SceneOptions(bool window) const {
 }
 
 void AppRunner::PrepareRun() const {
+    std::string roots;
+    for (const std::string& root : AppContext::Current().GetResources().Roots())
+        roots += (roots.empty() ? "" : ":") + root;
+    Log::Info("Resources from " + roots);
     LeftoverCleanup::Run(dataFolder, galleryFolder);
     if (options.analytics)
         AnalyticsServices::SetEnabled(*options.analytics);
@@ -122,6 +129,7 @@ int AppRunner::RunWindow() {
     AppContext context({.dataFolder = dataFolder, .galleryFolder = galleryFolder});
     Log::Info("Tintora " + Version() + ", data folder " + dataFolder);
     PrepareRun();
+    QApplication::setWindowIcon(AppIcon::Load());
     MainWindow window(context);
     AppScene::Build(window, SceneOptions(true));
     LifecycleBridge lifecycle(context);
