@@ -25,6 +25,9 @@ packages=(
   dbus-daemon
   # closing the window as a window manager would, in the teardown test
   libxcb1-dev
+  # the Debian package (CPack computes Depends with dpkg-shlibdeps, which needs file) and
+  # the checks of its desktop entry and metainfo
+  dpkg-dev file desktop-file-utils appstream
   # the catalogue contact sheet (scripts/contact-sheet.sh)
   librsvg2-bin jq
 )
