@@ -9,6 +9,8 @@
 #include "app/LeftoverCleanup.h"
 #include "app/MainWindow.h"
 #include "app/PaintingDebugView.h"
+#include "app/SingleInstance.h"
+#include "app/WindowToFront.h"
 #include "app/paintdebug/PaintDebug.h"
 #include "engine/core/AppContext.h"
 #include "engine/core/AppLifecycle.h"
@@ -75,7 +77,12 @@ int AppRunner::Run(int argc, char** argv) {
         QCoreApplication core(argc, argv); // the session bus needs an application object
         QCoreApplication::setOrganizationName("Tintora");
         QCoreApplication::setApplicationName("Tintora");
-        return RunDeliverReminders(DataFolders::ResolveDataFolder(options.dataDir),
+        const std::string folder = DataFolders::ResolveDataFolder(options.dataDir);
+        if (SingleInstance::IsHeld(folder)) {
+            std::cout << "tintora: the app runs on " << folder << " and shows its reminders itself\n";
+            return 0;
+        }
+        return RunDeliverReminders(folder,
                                    std::make_shared<DesktopNotifier>(AppIdentity::Notifier()));
     }
 
@@ -126,11 +133,23 @@ void AppRunner::PrepareRun() const {
 }
 
 int AppRunner::RunWindow() {
+    SingleInstance instance(dataFolder);
+    switch (instance.ClaimFolder()) {
+    case SingleInstance::Claim::Owner:
+        break;
+    case SingleInstance::Claim::Raised:
+        std::cout << "tintora: already running on " << dataFolder << "; its window was brought to the front\n";
+        return 0;
+    case SingleInstance::Claim::Unreachable:
+        std::cerr << "tintora: another Tintora holds " << dataFolder << " and does not answer\n";
+        return 1;
+    }
     AppContext context({.dataFolder = dataFolder, .galleryFolder = galleryFolder});
     Log::Info("Tintora " + Version() + ", data folder " + dataFolder);
     PrepareRun();
     QApplication::setWindowIcon(AppIcon::Load());
     MainWindow window(context);
+    instance.SetRaiseHandler([&window] { WindowToFront::Bring(window); });
     AppScene::Build(window, SceneOptions(true));
     LifecycleBridge lifecycle(context);
     window.show();

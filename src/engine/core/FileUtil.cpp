@@ -94,13 +94,6 @@ bool IsEndedOrAThread(long pid) {
     return false;
 }
 
-bool IsProcessRunning(long pid) {
-    if (pid <= 0 || pid == static_cast<long>(::getpid()))
-        return false;
-    const bool exists = ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-    return exists && !IsEndedOrAThread(pid);
-}
-
 // The writer's process id inside a temporary name, or -1 when the name is not one.
 long TemporaryOwner(const std::string& name) {
     const std::size_t mark = name.rfind(kTemporaryMark);
@@ -190,6 +183,13 @@ std::string FileUtil::Join(const std::string& folder, const std::string& name) {
     if (folder.back() == '/')
         return folder + name;
     return folder + "/" + name;
+}
+
+bool FileUtil::IsProcessRunning(long pid) {
+    if (pid <= 0 || pid == static_cast<long>(::getpid()))
+        return false;
+    const bool exists = ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+    return exists && !IsEndedOrAThread(pid);
 }
 
 bool FileUtil::IsTemporaryName(const std::string& fileName) { return TemporaryOwner(fileName) >= 0; }
