@@ -4,6 +4,11 @@
 
 #include "engine/core/Resources.h"
 #include "engine/platform/DesktopNotifier.h"
+#include "engine/platform/SystemdUserTimer.h"
+
+#include <QFileInfo>
+#include <QString>
+#include <string>
 
 #ifndef TINTORA_APP_ID
 #define TINTORA_APP_ID "org.tintora.Tintora"
@@ -21,6 +26,13 @@ struct AppIdentity {
     static DesktopNotifierSettings Notifier() {
         const std::string icon = Resources().Find("App/Icon_128", {".png"});
         return {.applicationName = Name, .icon = icon.empty() ? std::string(Id) : icon, .desktopEntry = Id};
+    }
+
+    // The packaged user timer that runs --deliver-reminders for one data folder (the
+    // template instance is the folder; see packaging/tintora-reminders@.timer).
+    static std::string RemindersTimer(const std::string& dataFolder) {
+        const QString absolute = QFileInfo(QString::fromStdString(dataFolder)).absoluteFilePath();
+        return SystemdUserTimer::InstanceFor("tintora-reminders@", absolute.toStdString(), ".timer");
     }
 };
 

@@ -119,7 +119,8 @@ AppSceneOptions AppRunner::SceneOptions(bool window) const {
             .noAds = options.noAds,
             .loadingSeconds = options.loadingSeconds ? options.loadingSeconds
                                                      : (window ? std::nullopt : std::optional(tourLoading)),
-            .shareChoices = window};
+            .shareChoices = window,
+            .desktopTimer = window};
 }
 
 void AppRunner::PrepareRun() const {

@@ -15,6 +15,7 @@
 namespace tintora {
 
 class ButtonAnalyticsSetting;
+class ButtonRemindersSetting;
 class ButtonSoundSetting;
 class Card;
 class IconView;
@@ -29,6 +30,7 @@ public:
     QPointer<QAbstractButton> buttonGuide;
     Ref<ButtonSoundSetting> soundSwitch;
     Ref<ButtonAnalyticsSetting> analyticsSwitch;
+    Ref<ButtonRemindersSetting> remindersSwitch;
     // The current language's name on the language row.
     QPointer<TextLabel> textLanguage;
     // The sound row's icon: a speaker with waves while sound is on, crossed out while off.
