@@ -5,6 +5,7 @@
 #include "colour/CustomSubPageTab.h"
 #include "colour/EditConfirmPanel.h"
 #include "colour/NewPalettePopup.h"
+#include "colour/PaletteName.h"
 #include "screens/widgets/BannerSpace.h"
 #include "colour/RowCell.h"
 #include "colour/SnapPageView.h"
@@ -293,7 +294,7 @@ void ColorPage::OpenEditPopup() {
 void ColorPage::OnNewPalette() {
     const std::string id = GameData::I().GetNewPackId();
     auto pack = std::make_shared<ColorPack>();
-    pack->name = "New Palette " + id;
+    pack->name = PaletteName::NewPaletteName(id);
     pack->packId = id;
     pack->InitEmpty();
     ClickTab(CustomTab);

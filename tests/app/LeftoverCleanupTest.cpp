@@ -17,7 +17,7 @@ std::string LeftoverOf(const std::string& name) {
     if (child == 0)
         ::_exit(0);
     ::waitpid(child, nullptr, 0);
-    return name + ".tintora-tmp-" + std::to_string(child) + "-k9Lm2Q";
+    return name + ".atomic-write-" + std::to_string(child) + "-k9Lm2Q";
 }
 } // namespace
 

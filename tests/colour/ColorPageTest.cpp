@@ -109,7 +109,7 @@ TEST_F(ColorPageTest, NewPaletteIsTenEmptySwatchesShownWhite) {
     auto editor = Editor();
     ASSERT_TRUE(editor && editor->pack);
     EXPECT_EQ(editor->pack->packId, "1");
-    EXPECT_EQ(editor->pack->name, "New Palette 1");
+    EXPECT_EQ(editor->pack->name, "New palette 1");
     ASSERT_EQ(editor->pack->colors.size(), 10u);
     for (size_t k = 0; k < editor->items.size(); ++k) {
         EXPECT_EQ(editor->pack->colors[k]->color, Color::Clear());

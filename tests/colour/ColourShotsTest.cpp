@@ -1,4 +1,6 @@
 #include "ColourRig.h"
+#include "support/ClippedTexts.h"
+#include "support/ShotSettings.h"
 
 #include "colour/ColorPageItem.h"
 #include "colour/ColorSubPage.h"
@@ -15,14 +17,19 @@ using namespace tintora::test;
 
 namespace {
 
-// Pictures of the colour page's tabs and of the editor at phone sizes, kept under the temp
-// folder for a person to look at; each also checks that a swatch is drawn in its colour.
-class ColourShotsTest : public ColourTest, public ::testing::WithParamInterface<QSize> {
+// Pictures of the colour page's tabs and of the editor at phone sizes and on a small phone
+// in every language, kept under the temp folder for a person to look at; each also checks
+// that a swatch is drawn in its colour and that no text on it is cut.
+class ColourShotsTest : public ColourTest, public ::testing::WithParamInterface<ShotSetting> {
 protected:
-    ColourShotsTest() : ColourTest(GetParam()) {}
+    ColourShotsTest() : ColourTest(GetParam().size) {}
 
-    // The test's name already holds the size.
-    static QString Name(const QString& what) { return what; }
+    // The test's name already holds the size and the language; checks the texts on the way.
+    QString Name(const QString& what) {
+        for (const auto& text : ClippedTexts(canvas))
+            ADD_FAILURE() << GetParam().language << " " << what.toStdString() << ": " << text;
+        return what;
+    }
 
     // The colour drawn at the centre of `w`, read from a grab of the whole canvas.
     QColor DrawnAt(const QImage& shot, QWidget& w) {
@@ -42,6 +49,7 @@ protected:
 TEST_P(ColourShotsTest, ColourPageTabsAndTheEditor) {
     // The app's own texts, so the pictures show what a user reads.
     Localization::Install(TermLocalization::LoadFromResources(QLocale::c()));
+    Localization::Current().SetCurrentLanguage(GetParam().language);
     auto mine = std::make_shared<ColorPack>();
     mine->packId = "1";
     mine->name = "Sunday garden";
@@ -91,8 +99,6 @@ TEST_P(ColourShotsTest, ColourPageTabsAndTheEditor) {
     ExpectNear(DrawnAt(shot, *editor->items[3]->img), editor->ComposedColor());
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, ColourShotsTest, ::testing::Values(QSize(540, 960), QSize(1080, 1920)),
-                         [](const ::testing::TestParamInfo<QSize>& info) {
-                             return std::to_string(info.param.width()) + "x" +
-                                    std::to_string(info.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, ColourShotsTest, ::testing::ValuesIn(PhoneSizesInEnglish()), ShotName);
+INSTANTIATE_TEST_SUITE_P(SmallPhoneEveryLanguage, ColourShotsTest, ::testing::ValuesIn(SmallPhoneInEveryLanguage()),
+                         ShotName);

@@ -194,7 +194,7 @@ claims=(fill="${region_a[0]},${region_a[1]}:$orange" fill="${region_b[0]},${regi
 # The record: the picture painted, three colours in the new palette, its green selected.
 jq -e '.textureSaveInfos._keys | index("animals_cat")' "$record" >/dev/null || fail "the record misses the painted picture"
 [ "$(jq '[.customPacks[0].colors[] | select(.color.a > 0)] | length' "$record")" = 3 ] || fail "the new palette does not hold three colours"
-[ "$(jq -r '.currentColorPackIdName + "/" + (.indexOnColorPack | tostring)' "$record")" = "New Palette 1/1" ] ||
+[ "$(jq -r '.currentColorPackIdName + "/" + (.indexOnColorPack | tostring)' "$record")" = "New palette 1/1" ] ||
   fail "the selection is not the new palette's second swatch"
 [ "$(jq -r .isFirstTime "$record")" = false ] || fail "the first run is still marked as first"
 

@@ -7,6 +7,7 @@
 #include "screens/saving/SaveFailureNotice.h"
 #include "screens/startup/GameManager.h"
 #include "screens/startup/TermLocalization.h"
+#include "screens/works/DamagedPaintingNotice.h"
 #include "support/ClippedTexts.h"
 #include "support/UnreachableButtons.h"
 
@@ -27,6 +28,10 @@ TEST_F(GameTest, EveryNoticeIsTranslatedAndFitsItsPopupInEveryLanguage) {
         notices.push_back({SaveFailureNotice::TitleTerm, SaveFailureNotice::ReasonTerm(reason),
                            SaveFailureNotice::KeptOpenTerm});
     notices.push_back({GameManager::RebuiltTitleTerm, GameManager::RebuiltBodyTerm});
+    notices.push_back({DamagedPaintingNotice::TitleTerm, DamagedPaintingNotice::MessageTerm,
+                       DamagedPaintingNotice::KeptTerm});
+    // The kept file's name: as long as a picture's name and the time make it.
+    const QString keptName = QStringLiteral("animals_butterfly_stylised.png.broken-20261230-083251-165");
     ASSERT_GE(localization->Table().Languages().size(), 6u);
     for (const std::string& language : localization->Table().Languages()) {
         localization->SetCurrentLanguage(language);
@@ -38,12 +43,19 @@ TEST_F(GameTest, EveryNoticeIsTranslatedAndFitsItsPopupInEveryLanguage) {
                 EXPECT_TRUE(localization->Table().Lookup(language, term, text)) << term << " untranslated";
                 params.emplace_back(term);
             }
+            const bool damaged = terms[0] == DamagedPaintingNotice::TitleTerm;
+            if (damaged)
+                params.emplace_back(keptName);
             UIManager::Show(NoticePopup::Identifier, params);
             s.Frames(2);
             auto notice = RefCast<NoticePopup>(UIManager::IsSpecificUIShown(NoticePopup::Identifier));
             ASSERT_TRUE(notice);
             EXPECT_EQ(notice->body->Text().contains(QStringLiteral("\n\n")), terms.size() == 3)
                 << "the hint follows the message";
+            EXPECT_EQ(notice->detail->isVisibleTo(&notice->Widget()), damaged);
+            if (damaged) {
+                EXPECT_EQ(notice->detail->Text(), keptName);
+            }
             for (const auto& text : ClippedTexts(notice->Widget()))
                 ADD_FAILURE() << text;
             for (const auto& button : UnreachableButtons(notice->Widget()))

@@ -4,6 +4,7 @@
 
 #include "GameRig.h"
 #include "support/ClippedTexts.h"
+#include "support/ShotSettings.h"
 #include "support/UnreachableButtons.h"
 
 #include "catalogue/TextureConfigList.h"
@@ -40,11 +41,6 @@ Picture CataloguePicture(const std::string& name) {
         p->outlineSprite = ResourceLoader::LoadSprite(p->texturePath);
     return p;
 }
-
-struct ShotSetting {
-    QSize size;
-    std::string language;
-};
 
 class Shots : public GameTest, public ::testing::WithParamInterface<ShotSetting> {
 protected:
@@ -162,19 +158,8 @@ TEST_P(Shots, PaintingScreenAndPopups) {
     Shot(s, "12-delete-prompt", &confirm->Widget());
 }
 
-std::string ShotName(const ::testing::TestParamInfo<ShotSetting>& info) {
-    return std::to_string(info.param.size.width()) + "x" + std::to_string(info.param.size.height()) + "_" +
-           info.param.language;
-}
-
-INSTANTIATE_TEST_SUITE_P(BothSizes, Shots,
-                         ::testing::Values(ShotSetting{{540, 960}, "en"}, ShotSetting{{1080, 1920}, "en"}),
-                         ShotName);
-
-INSTANTIATE_TEST_SUITE_P(SmallPhoneEveryLanguage, Shots,
-                         ::testing::Values(ShotSetting{{450, 800}, "en"}, ShotSetting{{450, 800}, "vi"},
-                                           ShotSetting{{450, 800}, "es"}, ShotSetting{{450, 800}, "fr"},
-                                           ShotSetting{{450, 800}, "de"}, ShotSetting{{450, 800}, "pt"}),
+INSTANTIATE_TEST_SUITE_P(BothSizes, Shots, ::testing::ValuesIn(PhoneSizesInEnglish()), ShotName);
+INSTANTIATE_TEST_SUITE_P(SmallPhoneEveryLanguage, Shots, ::testing::ValuesIn(SmallPhoneInEveryLanguage()),
                          ShotName);
 
 } // namespace

@@ -1,16 +1,18 @@
 // The ad system's own screens (the test ad, the countdown badge and its popup, the test
 // banner and medium rectangle, the loading overlay) on a small phone (450 x 800 pixels) in
 // every offered language: no text is cut or runs out of its tag, and the badge and the
-// loading overlay follow a language switch. Pictures are kept under <temp>/tintora-ad-shots.
+// loading overlay and the test banner follow a language switch. Pictures are kept under <temp>/tintora-ad-shots.
 
 #include "services/AdsRig.h"
 #include "support/ClippedTexts.h"
+#include "support/ShotSettings.h"
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/WidgetScreenshot.h"
 #include "framework/BaseUI.h"
 #include "framework/UIManager.h"
+#include "services/ads/AdPlaceholder.h"
 #include "services/ads/AdsCountdown.h"
 #include "services/ads/AdsPopup.h"
 #include "services/ads/TestAdPresenter.h"
@@ -47,8 +49,8 @@ Ref<BaseUI> HostScreen() {
 } // namespace
 
 TEST(AdScreensLayout, EveryAdScreenInEveryLanguageShowsItsTextsWhole) {
-    // The offered languages (the translation coverage test holds them to these six).
-    for (const std::string language : {"en", "vi", "es", "fr", "de", "pt"}) {
+    for (const ShotSetting& setting : SmallPhoneInEveryLanguage()) {
+        const std::string& language = setting.language;
         SCOPED_TRACE(language);
         AdsRig rig;
         auto presenter = std::make_shared<TestAdPresenter>();
@@ -57,7 +59,7 @@ TEST(AdScreensLayout, EveryAdScreenInEveryLanguageShowsItsTextsWhole) {
         Localization::Install(localization);
         localization->SetCurrentLanguage(language);
         rig.Build();
-        UIManager::UICanvas().resize(450, 800);
+        UIManager::UICanvas().resize(setting.size);
         auto host = HostScreen();
 
         ASSERT_TRUE(rig.Admob().ShowInterstitial("", nullptr));
@@ -79,7 +81,12 @@ TEST(AdScreensLayout, EveryAdScreenInEveryLanguageShowsItsTextsWhole) {
         rig.Ads().ShowBanner();
         rig.Frames(2);
         Check(language, "4-test-banner");
-        rig.Ads().ShowMrec(true);
+        // The medium rectangle as a network fills it (the app's own calls only ever show the banner).
+        auto mrec = rig.Sdk().objMrecLayout;
+        ASSERT_TRUE(mrec);
+        rig.Sdk().objBannerLayout->SetActive(false);
+        mrec->SetActive(true);
+        mrec->GetComponent<AdPlaceholder>()->SetFilledBy("MAX test");
         rig.Frames(2);
         Check(language, "5-medium-rectangle");
         rig.Ads().HideMrec(true);
@@ -122,4 +129,23 @@ TEST(AdScreensLayout, TheBadgeAndTheLoadingOverlayFollowALanguageSwitch) {
     for (auto* label : overlay.findChildren<TextLabel*>())
         texts.push_back(label->Text().toStdString());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Werbung wird geladen…"), texts.end());
+
+    // The test banner names its network in the language shown.
+    auto presenter = std::make_shared<TestAdPresenter>();
+    rig.admob->SetPresenter(presenter);
+    rig.Ads().ShowBanner();
+    rig.Frames(2);
+    auto space = rig.Sdk().objBannerLayout->GetComponent<AdPlaceholder>();
+    ASSERT_TRUE(space);
+    ASSERT_FALSE(space->FilledBy().empty());
+    auto bannerTexts = [&] {
+        std::string all;
+        for (auto* label : space->Widget().findChildren<TextLabel*>())
+            all += label->Text().toStdString() + "|";
+        return all;
+    };
+    localization->SetCurrentLanguage("fr");
+    EXPECT_NE(bannerTexts().find("Bannière de"), std::string::npos) << bannerTexts();
+    localization->SetCurrentLanguage("de");
+    EXPECT_NE(bannerTexts().find("Banner von"), std::string::npos) << bannerTexts();
 }

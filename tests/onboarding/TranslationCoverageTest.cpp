@@ -11,6 +11,7 @@
 #include "engine/platform/TermTable.h"
 #include "engine/ui/TextLabel.h"
 #include "save/GameData.h"
+#include "services/notifications/NotificationManager.h"
 #include "screens/home/CategoryItem.h"
 #include "screens/onboarding/ChooseLanguagePopup.h"
 #include "screens/onboarding/FirstPopup.h"
@@ -362,5 +363,31 @@ TEST(TranslationCoverage, ScreensShowTextsThroughTerms) {
         const auto it = written.find(path);
         EXPECT_TRUE(it != written.end() && !it->second.empty())
             << path << " shows its texts through terms now (or is gone): take it off the list";
+    }
+}
+
+// English is written one way throughout, the British way most texts already use.
+TEST(TranslationCoverage, EnglishTextsUseBritishSpelling) {
+    OnboardingRig rig;
+    const TermTable table = Table();
+    static const std::regex american(
+        R"(\b(colou?r|colors|colored|coloring|watercolor|favorites?|gray|center|catalog|\w+iz(e|es|ed|ing)|\w+yze)\b)",
+        std::regex::icase);
+    // Words that only look American.
+    static const std::set<std::string> same = {"colour", "size", "sizes", "prize", "seize"};
+    std::vector<std::string> texts = NotificationManager::DefaultTexts();
+    for (const auto& term : TableTerms()) {
+        std::string text;
+        ASSERT_TRUE(table.Lookup("en", term, text)) << term;
+        texts.push_back(text);
+    }
+    for (const auto& text : texts) {
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), american); it != std::sregex_iterator();
+             ++it) {
+            std::string word = (*it)[0].str();
+            std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+            if (!same.count(word))
+                ADD_FAILURE() << "\"" << text << "\" spells \"" << word << "\" the American way";
+        }
     }
 }

@@ -14,7 +14,7 @@
 #include "screens/detail/CellThumbnails.h"
 #include "screens/detail/DetailMenu.h"
 #include "screens/detail/LevelItem.h"
-#include "screens/works/DamagedPaintingPopup.h"
+#include "screens/saving/NoticePopup.h"
 #include "support/BrokenImages.h"
 
 #include <QBuffer>
@@ -212,9 +212,6 @@ TEST_F(GridTest, APaintingOnDiskIsShownOverTheOutline) {
 // another name, and continuing the picture and saving writes a new painting beside it.
 TEST_F(GridTest, ADamagedPaintingIsKeptAsideTheUserIsToldAndSavingWritesBesideIt) {
     PaintingScene::Build();
-    auto texts = std::make_shared<MemoryLocalization>();
-    texts->SetTerm("English", "Damaged_Body", "Kept as %1.");
-    Localization::Install(texts);
     LevelManager& session = LevelManager::I();
     const QDir drawing(QString::fromStdString(data.Path() + "/Drawing"));
     const auto corpus = BrokenPngs();
@@ -229,14 +226,15 @@ TEST_F(GridTest, ADamagedPaintingIsKeptAsideTheUserIsToldAndSavingWritesBesideIt
         ASSERT_TRUE(CellsSettle());
         EXPECT_FALSE(cell->IsDrawTextureEnabled());
 
-        auto popup = RefCast<DamagedPaintingPopup>(UIManager::IsSpecificUIShown(DamagedPaintingPopup::Identifier));
-        ASSERT_TRUE(popup) << "the user is told";
+        auto notice = RefCast<NoticePopup>(UIManager::IsSpecificUIShown(NoticePopup::Identifier));
+        ASSERT_TRUE(notice) << "the user is told";
         const QStringList aside = drawing.entryList({QString::fromStdString(name) + ".png.broken-*"});
         ASSERT_EQ(aside.size(), 1);
-        EXPECT_TRUE(popup->textBody->Text().contains(aside[0])) << popup->textBody->Text().toStdString();
-        popup->buttonOk->click();
+        EXPECT_EQ(notice->detail->Text(), aside[0]) << "the name it was kept under";
+        EXPECT_TRUE(notice->detail->isVisibleTo(&notice->Widget()));
+        notice->buttonOk->click();
         Seconds(0.5);
-        EXPECT_FALSE(UIManager::IsSpecificUIShown(DamagedPaintingPopup::Identifier));
+        EXPECT_FALSE(UIManager::IsSpecificUIShown(NoticePopup::Identifier));
 
         session.textureConfigItem = Picture(name); // Continue, then Done
         LevelItem::EnsureLoaded(session.textureConfigItem);
@@ -350,6 +348,12 @@ TEST_F(GridTest, BigPicturesAreDrawnFromASmallCopyThatFollowsRepainting) {
     EXPECT_NE(CellThumbnails::DisplaySprite(sprite), shown) << "a repainted texture gets a new copy";
     auto small = Sprite::Create(Texture2D::Create(6, 6), {0, 0, 6, 6}, {0.5f, 0.5f});
     EXPECT_EQ(CellThumbnails::DisplaySprite(small), small);
+
+    ASSERT_EQ(CellThumbnails::Count(), 1u);
+    big->Destroy(); // deleted or let go: its copy goes with the next one made
+    auto other = Texture2D::Create(1024, 1024);
+    CellThumbnails::DisplaySprite(Sprite::Create(other, {0, 0, 1024, 1024}, {0.5f, 0.5f}));
+    EXPECT_EQ(CellThumbnails::Count(), 1u);
 }
 
 // Outlines big enough to count (600 x 600, 1.44 MB each) with room for two in the budget: the

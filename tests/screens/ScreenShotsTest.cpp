@@ -52,9 +52,26 @@ protected:
 TEST_F(ScreenShotsTest, EveryScreenInEveryLanguageShowsItsTextsWhole) {
     auto table = TermLocalization::LoadFromResources(QLocale::c());
     Localization::Install(table);
+    // The works tab before anything is saved: its hint.
+    for (const std::string& language : table->Table().Languages()) {
+        table->SetCurrentLanguage(language);
+        auto home = RefCast<HomeMenu>(UIManager::Show("HomeMenu"));
+        ASSERT_TRUE(home);
+        home->OnTabClicked(home->mainTabs[1]);
+        Check(language, "3-home-works-empty", home);
+    }
+    // One saved painting, as saving leaves it, for the works tab and the painted-picture popup.
     WritePainting("animals_1");
     auto painted = Catalogue()->FindTexture("animals_1");
+    auto texture = Texture2D::Create(6, 6);
+    texture->Fill({0, 0, 255, 255});
+    painted->UpdateDrawTexture(texture);
     TextureManager::I().AddMorePaintTextures(painted);
+    // The grid also shows a picture whose outline cannot be read, with its caption.
+    QFile broken(QString::fromStdString(assets.Path() + "/Pictures/vehicles/1.png"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("not a picture");
+    broken.close();
     for (const std::string& language : table->Table().Languages()) {
         SCOPED_TRACE(language);
         table->SetCurrentLanguage(language);

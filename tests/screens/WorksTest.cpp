@@ -3,11 +3,14 @@
 
 #include "ScreensFixture.h"
 
+#include "engine/core/FileUtil.h"
 #include "engine/platform/InMemoryShareSheet.h"
 #include "engine/ui/FillImage.h"
 #include "engine/ui/UICanvas.h"
 #include "painting/LevelManager.h"
 #include "painting/PaintingScene.h"
+#include "save/GameData.h"
+#include "save/SaveManager.h"
 #include "screens/detail/LevelItem.h"
 #include "screens/game/GameMenu.h"
 #include "screens/game/GameScreens.h"
@@ -20,6 +23,7 @@
 
 #include <QFile>
 #include <QWidget>
+#include <nlohmann/json.hpp>
 
 using namespace tintora;
 using namespace tintora::test;
@@ -206,6 +210,8 @@ TEST_F(WorksTest, PlayAndReplayBothRunTheOpenActionAndClose) {
 }
 
 TEST_F(WorksTest, DeleteAsksFirstThenClearsEveryCellOfThePictureAndMakesItNewAgain) {
+    GameData::I().Registry();
+    SaveManager::I().Load();
     Save("animals_0");
     auto picture = Picture("animals_0");
     auto first = LevelItem::Create({}, holder);
@@ -255,6 +261,17 @@ TEST_F(WorksTest, DeleteAsksFirstThenClearsEveryCellOfThePictureAndMakesItNewAga
     EXPECT_FALSE(texture) << "the painted texture reads as absent everywhere";
     EXPECT_FALSE(GameData::I().IsTexturePainted("animals_0"));
     EXPECT_FALSE(QFile::exists(file));
+    // The record on disk forgets the work at once, not at the next pause.
+    QByteArray record;
+    ASSERT_TRUE(FileUtil::ReadFile(data.Path() + "/SaveFolder/GameData", record));
+    const auto json = nlohmann::json::parse(record.toStdString(), nullptr, false);
+    ASSERT_TRUE(json.is_object());
+    const auto& keys = json["textureSaveInfos"]["_keys"];
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] == "animals_0") {
+            EXPECT_EQ(json["textureSaveInfos"]["_values"][i]["isPainted"], false);
+        }
+    }
     first->button->click();
     EXPECT_TRUE(UIManager::IsSpecificUIShown("LoadingNewPaintPopup"));
 }

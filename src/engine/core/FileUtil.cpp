@@ -17,7 +17,7 @@
 namespace tintora {
 
 namespace {
-constexpr const char* kTemporaryMark = ".tintora-tmp-";
+constexpr const char* kTemporaryMark = ".atomic-write-";
 
 std::string SystemError(int code) { return std::strerror(code); }
 
@@ -76,22 +76,23 @@ void SyncFolder(const std::string& folder) {
 }
 
 // Thread ids share the numbers of process ids, and kill() accepts them, so a thread of any
-// busy program could pass for the writer; and a writer just killed answers kill() until its
-// parent reaps it. Where /proc tells, only a process that has not ended counts.
-bool IsEndedOrAThread(long pid) {
+// busy program could pass for the writer: where /proc tells, only a process counts. A
+// killed writer also stays visible to kill() as a zombie until its parent (or init, which
+// may be slow to) reaps it; a zombie writes nothing.
+bool IsLiveProcessOrUnknown(long pid) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
-        return false;
+        return true;
     for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
         if (line.startsWith("State:")) {
             const QByteArray state = line.mid(6).trimmed();
             if (state.startsWith('Z') || state.startsWith('X'))
-                return true; // a zombie or dead
-        } else if (line.startsWith("Tgid:")) {
-            return line.mid(5).trimmed().toLong() != pid;
+                return false;
+        } else if (line.startsWith("Tgid:") && line.mid(5).trimmed().toLong() != pid) {
+            return false;
         }
     }
-    return false;
+    return true;
 }
 
 // The writer's process id inside a temporary name, or -1 when the name is not one.
@@ -121,8 +122,9 @@ long TemporaryOwner(const std::string& name) {
 bool FileUtil::WriteFileAtomically(const std::string& path, const QByteArray& content, std::string* error) {
     const QFileInfo info(QString::fromStdString(path));
     const std::string folder = info.absolutePath().toStdString();
+    errno = 0;
     if (!QDir().mkpath(QString::fromStdString(folder)))
-        return Fail(error, "cannot create the folder " + folder);
+        return Fail(error, "cannot create the folder " + folder + (errno ? ": " + SystemError(errno) : ""));
     if (info.isDir())
         return Fail(error, "a folder has that name");
 
@@ -130,19 +132,22 @@ bool FileUtil::WriteFileAtomically(const std::string& path, const QByteArray& co
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return Fail(error, SystemError(errno));
+    // The first failing call's errno is the reason given; later steps are skipped.
+    int failure = 0;
+    auto check = [&failure](bool done) {
+        if (!done && failure == 0)
+            failure = errno;
+        return done && failure == 0;
+    };
     // mkostemp makes the file private; keep the old file's mode, or a new file's usual one.
     struct stat old {};
     const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
-    int failure = 0;
-    bool ok = ::fchmod(fd, mode) == 0 || ((failure = errno), false);
+    bool ok = check(::fchmod(fd, mode) == 0);
     ok = ok && WriteAll(fd, content.constData(), static_cast<std::size_t>(content.size()), failure);
     // A full disk may only show at the sync (delayed allocation), so its answer counts.
-    ok = ok && (::fsync(fd) == 0 || ((failure = errno), false));
-    if (::close(fd) != 0 && ok) {
-        failure = errno;
-        ok = false;
-    }
-    ok = ok && (::rename(temporary.c_str(), path.c_str()) == 0 || ((failure = errno), false));
+    ok = ok && check(::fsync(fd) == 0);
+    ok = check(::close(fd) == 0) && ok;
+    ok = ok && check(::rename(temporary.c_str(), path.c_str()) == 0);
     if (!ok) {
         ::unlink(temporary.c_str());
         return Fail(error, SystemError(failure));
@@ -189,7 +194,7 @@ bool FileUtil::IsProcessRunning(long pid) {
     if (pid <= 0 || pid == static_cast<long>(::getpid()))
         return false;
     const bool exists = ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-    return exists && !IsEndedOrAThread(pid);
+    return exists && IsLiveProcessOrUnknown(pid);
 }
 
 bool FileUtil::IsTemporaryName(const std::string& fileName) { return TemporaryOwner(fileName) >= 0; }

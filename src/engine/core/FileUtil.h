@@ -4,7 +4,7 @@
 // and synced with every call checked, then renamed over the old one and the folder synced,
 // so a crash or a full disk leaves either the old or the new file, never a cut one.
 //
-// The temporary file is named "<name>.tintora-tmp-<pid>-XXXXXX": a writer killed before
+// The temporary file is named "<name>.atomic-write-<pid>-XXXXXX": a writer killed before
 // its rename leaves such a file, and RemoveLeftoverTemporaries removes exactly those (of
 // processes no longer running), never any other file. The app writes on the main thread;
 // the writer keeps no shared state, so the asset generators (with no app context) write

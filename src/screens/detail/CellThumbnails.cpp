@@ -21,7 +21,12 @@ void CellThumbnails::Register(const Ref<Texture2D>& texture, const QImage& thumb
     auto small = Texture2D::FromQImage(thumbnail);
     small->wrapMode = WrapMode::Clamp;
     auto& map = Instance().entries;
-    std::erase_if(map, [](const auto& e) { return e.second.texture.expired(); });
+    // A destroyed texture (deleted, or let go by the artwork budget) needs no copy any more;
+    // cells still drawing one keep it themselves.
+    std::erase_if(map, [](const auto& e) {
+        const auto texture = e.second.texture.lock();
+        return !texture || !texture->IsAlive();
+    });
     map[texture->GetInstanceID()] = {texture.Shared(), texture->Version(),
                                      Sprite::Create(small,
                                                     {0.f, 0.f, float(small->Width()), float(small->Height())},

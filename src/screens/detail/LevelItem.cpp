@@ -126,9 +126,12 @@ void LevelItem::FollowPicture(const Picture& picture) {
     if (pictureSubscription.picture.lock() == picture)
         return;
     UnfollowPicture();
-    const auto self = SelfRef<LevelItem>();
-    pictureSubscription = {picture, picture->OnDrawTextureChanged.Subscribe([self] {
-                               if (self)
+    // Weak: the picture outlives its cells, and a cell made under an inactive parent may be
+    // thrown away without ever being woken (so without OnDestroy to unsubscribe); a strong
+    // capture would keep it and the picture alive for each other for good.
+    const std::weak_ptr<LevelItem> weak = std::static_pointer_cast<LevelItem>(shared_from_this());
+    pictureSubscription = {picture, picture->OnDrawTextureChanged.Subscribe([weak] {
+                               if (const auto self = weak.lock(); self && self->IsAlive())
                                    self->UpdateDrawTexture();
                            })};
 }

@@ -28,7 +28,8 @@ UnavailableMark::UnavailableMark(QWidget* parent) : QWidget(parent) {
     caption->SetColor(t.textSecondary);
     caption->SetAlignment(Qt::AlignCenter);
     caption->SetWordWrap(true);
-    RectTransform::Place(*caption, AnchoredRect::Fixed({0.5f, 0.5f}, {300.f, 110.f}, {0.f, -70.f}));
+    // A band under the icon, as wide as the plate: it shrinks with the cell.
+    RectTransform::Place(*caption, AnchoredRect::Inset(16.f, 24.f, 16.f, 220.f));
     hide();
 }
 

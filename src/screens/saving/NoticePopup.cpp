@@ -4,12 +4,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundButton.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/Theme.h"
 #include "framework/SwitchMenu.h"
 #include "screens/saving/PopupFrame.h"
 
 #include <string>
 
 namespace tintora {
+
+namespace {
+constexpr float kBodyHeight = 480.f;
+constexpr float kDetailHeight = 64.f;
+} // namespace
 
 void NoticePopup::RegisterTemplate() {
     PopupFrame::Register<NoticePopup>(Identifier);
@@ -22,8 +28,13 @@ void NoticePopup::Awake() {
     PopupFrame::Badge(card, "info");
     title = &PopupFrame::Title(card, QString(), 264.f);
     title->setObjectName(QStringLiteral("Title"));
-    body = &PopupFrame::Body(card, QString(), 356.f, 480.f);
+    body = &PopupFrame::Body(card, QString(), 356.f, kBodyHeight);
     body->setObjectName(QStringLiteral("Body"));
+    detail = &PopupFrame::Body(card, QString(), 356.f + kBodyHeight - kDetailHeight, kDetailHeight);
+    detail->setObjectName(QStringLiteral("Detail"));
+    detail->SetWordWrap(false);
+    detail->SetMinFontSize(Theme::Default().captionSize * 0.6f);
+    detail->hide();
     RoundButton& ok = PopupFrame::WideButton(card, QString(), 56.f, 720.f, true);
     ok.SetCaptionTerm("Notice_Ok");
     ok.setObjectName(QStringLiteral("Ok"));
@@ -49,6 +60,11 @@ void NoticePopup::Init(const UIParams& initParams) {
     };
     bind(messageTerm, message, ParamAt<std::string>(initParams, 1));
     bind(hintTerm, hint, ParamAt<std::string>(initParams, 2));
+    const QString* detailText = ParamAt<QString>(initParams, 3);
+    detail->SetText(detailText ? *detailText : QString());
+    detail->setVisible(detailText != nullptr);
+    // The detail takes the bottom of the body's room.
+    RectTransform::Place(*body, AnchoredRect::TopBand(356.f, detailText ? kBodyHeight - kDetailHeight : kBodyHeight, 80.f));
     ShowBody();
 }
 

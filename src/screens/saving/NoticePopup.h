@@ -3,7 +3,9 @@
 // language, and what it means for them: a title, a message and an optional hint, each a
 // localisation term given when shown (title term, message term[, hint term], all
 // std::string). The hint follows the message in the same text, a blank line between, so a
-// long message pushes it down rather than running into it. One button, "OK", closes it, as
+// long message pushes it down rather than running into it. An optional fourth parameter, a
+// QString, is a detail shown as it is on a line of its own under the body, shrunk to fit (a
+// file name: one long word that cannot wrap). One button, "OK", closes it, as
 // does the back key (except while a menu switch runs). Shown again with other terms it shows
 // those; a language change retranslates it. A BaseMenu on the popup layer. Main thread only.
 
@@ -27,6 +29,8 @@ public:
     QPointer<TextLabel> title;
     // The message, then the hint.
     QPointer<TextLabel> body;
+    // The detail, hidden without one.
+    QPointer<TextLabel> detail;
     QPointer<QAbstractButton> buttonOk;
 
     void Init(const UIParams& initParams) override;

@@ -6,7 +6,7 @@
 #include "screens/saving/NoticePopup.h"
 #include "screens/saving/ShareChoicePopup.h"
 #include "screens/startup/StartLoadingMenu.h"
-#include "screens/works/DamagedPaintingPopup.h"
+#include "screens/works/DamagedPaintingNotice.h"
 #include "screens/works/DeletePaintingPopup.h"
 #include "screens/works/LoadingNewPaintPopup.h"
 #include "screens/works/LoadingOldPaintPopup.h"
@@ -20,10 +20,11 @@ void ScreenTemplates::RegisterAll() {
     UITemplates::Register<LoadingOldPaintPopup>("LoadingOldPaintPopup");
     UITemplates::Register<LoadingNewPaintPopup>("LoadingNewPaintPopup");
     DeletePaintingPopup::RegisterTemplate();
-    DamagedPaintingPopup::RegisterTemplate();
     ShareChoicePopup::RegisterTemplate();
-    // Start-up tells the user when their record had to be rebuilt.
+    // Start-up tells the user when their record had to be rebuilt, the artwork store when a
+    // painting could not be read.
     NoticePopup::RegisterTemplate();
+    DamagedPaintingNotice::Follow();
 }
 
 } // namespace tintora

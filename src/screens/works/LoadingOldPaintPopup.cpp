@@ -9,6 +9,7 @@
 #include "engine/ui/Theme.h"
 #include "painting/LevelManager.h"
 #include "save/GameData.h"
+#include "save/SaveManager.h"
 #include "framework/UIManager.h"
 #include "screens/detail/LevelItem.h"
 #include "screens/saving/PictureShare.h"
@@ -117,8 +118,11 @@ void LoadingOldPaintPopup::DeleteTexture() {
     if (!picture)
         return;
     const std::string name = picture->textureName;
-    TextureManager::I().RemoveTexture(name);
+    // The record forgets the work on disk before the file goes: a crash in between then
+    // leaves a painting file that start-up knows was deleted, never a work without its file.
     GameData::I().SetTextureIsPainted(name, false);
+    SaveManager::I().Save();
+    TextureManager::I().RemoveTexture(name);
     if (picture->drawedSprite) {
         // The store destroyed its cached copy already when it was this very texture.
         if (picture->drawedSprite->texture)

@@ -68,12 +68,15 @@ void AdPlaceholder::Refresh() {
     if (!text)
         return;
     if (filledBy.empty()) {
+        filledText.Unbind();
         text->SetTerm("Ads_Space");
         testMark->hide();
         return;
     }
-    text->SetText(QString::fromStdString(Localization::Translate("Ads_FromNetwork"))
-                      .arg(FormatName(format), QString::fromStdString(filledBy)));
+    filledText.Bind("Ads_FromNetwork", [this](const QString& pattern) {
+        if (text)
+            text->SetText(pattern.arg(FormatName(format), QString::fromStdString(filledBy)));
+    });
     testMark->show();
 }
 

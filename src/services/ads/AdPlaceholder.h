@@ -7,6 +7,7 @@
 #include "engine/platform/IAdNetwork.h"
 #include "services/ads/TopLayerPanel.h"
 
+#include "engine/ui/TermBinding.h"
 #include "engine/ui/TextLabel.h"
 
 #include <QPointer>
@@ -36,6 +37,8 @@ private:
 
     std::string filledBy;
     QPointer<TextLabel> text;
+    // "%1 from %2" in the language shown, made again when it changes.
+    TermBinding filledText;
     QPointer<QWidget> testMark;
 };
 

@@ -1,11 +1,13 @@
-// records_check DATA_DIR [--just-killed | --broken-copy-of FILE]: judges what the app left in
-// a data folder after a run that may have been killed, for the fault campaign. It checks that:
+// records_check DATA_DIR [--just-killed] [--allow-temporaries] [--broken-copy-of FILE]: judges
+// what the app left in a data folder after a run that may have been killed, for the fault
+// campaign. It checks that:
 //   - the record SaveFolder/GameData, and its last good copy when there is one, is a whole JSON
 //     object with the painted-works map;
 //   - every painting Drawing/*.png decodes, and is listed as a painted work by the record;
 //   - nothing else lies in SaveFolder/ or Drawing/ (a temporary file left behind, say), unless
-//     --just-killed: a process killed mid-write leaves its temporary file until the next start
-//     clears it, and a painting written just before the kill may not be in the record yet;
+//     --allow-temporaries or --just-killed: a process killed mid-write leaves its temporary
+//     file until the next start clears it; and with --just-killed a painting written just
+//     before the kill need not be in the record yet (the next start brings it back);
 //   - no file was kept aside as damaged, or, with --broken-copy-of, exactly one record was and
 //     its bytes are those of FILE (the damaged record was moved, not overwritten).
 // Prints one line per problem and exits 1 when there is any, else prints a summary, exits 0.
@@ -62,9 +64,24 @@ bool ReadRecord(const QString& path, std::set<std::string>& painted) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool justKilled = argc == 3 && std::string(argv[2]) == "--just-killed";
-    if (argc != 2 && !justKilled && !(argc == 4 && std::string(argv[2]) == "--broken-copy-of")) {
-        std::fprintf(stderr, "usage: records_check DATA_DIR [--just-killed | --broken-copy-of FILE]\n");
+    bool justKilled = false;
+    bool allowTemporaries = false;
+    const char* brokenCopyOf = nullptr;
+    bool usage = argc < 2;
+    for (int i = 2; i < argc && !usage; ++i) {
+        const std::string option = argv[i];
+        if (option == "--just-killed")
+            justKilled = allowTemporaries = true;
+        else if (option == "--allow-temporaries")
+            allowTemporaries = true;
+        else if (option == "--broken-copy-of" && i + 1 < argc)
+            brokenCopyOf = argv[++i];
+        else
+            usage = true;
+    }
+    if (usage) {
+        std::fprintf(stderr,
+                     "usage: records_check DATA_DIR [--just-killed] [--allow-temporaries] [--broken-copy-of FILE]\n");
         return 2;
     }
     const QDir data(QString::fromLocal8Bit(argv[1]));
@@ -85,7 +102,8 @@ int main(int argc, char** argv) {
     for (const QString& name : saves.entryList(files)) {
         if (IsSetAside(name))
             setAside << name;
-        else if (name != QStringLiteral("GameData") && name != QStringLiteral("GameData.previous") && !justKilled)
+        else if (name != QStringLiteral("GameData") && name != QStringLiteral("GameData.previous") &&
+                 !allowTemporaries)
             Problem("SaveFolder/" + name.toStdString() + ": a stray file (a temporary left behind?)");
     }
 
@@ -96,7 +114,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (!name.endsWith(QStringLiteral(".png"))) {
-            if (!justKilled)
+            if (!allowTemporaries)
                 Problem("Drawing/" + name.toStdString() + ": a stray file (a temporary left behind?)");
             continue;
         }
@@ -109,8 +127,8 @@ int main(int argc, char** argv) {
                     (haveRecord ? "" : " (no whole record)"));
     }
 
-    if (argc == 4) {
-        const QByteArray expected = Bytes(QString::fromLocal8Bit(argv[3]));
+    if (brokenCopyOf) {
+        const QByteArray expected = Bytes(QString::fromLocal8Bit(brokenCopyOf));
         const QStringList records = saves.entryList({QStringLiteral("GameData.broken-*")}, files);
         if (records.size() != 1)
             Problem("expected one damaged record kept aside, found " + std::to_string(records.size()));

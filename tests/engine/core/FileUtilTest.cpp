@@ -82,18 +82,18 @@ TEST(FileUtil, RecognisesOnlyItsOwnTemporaryNames) {
         const char* name;
         bool temporary;
     } cases[] = {
-        {"GameData.tintora-tmp-4242-aB3xYz", true},
-        {"cat.png.tintora-tmp-1-000000", true},
+        {"GameData.atomic-write-4242-aB3xYz", true},
+        {"cat.png.atomic-write-1-000000", true},
         {"GameData", false},
         {"GameData.aB3xYz", false}, // what another writer might leave: not ours to judge
         {"GameData.broken-20260101-101010-000", false},
-        {".tintora-tmp-4242-aB3xYz", false},
-        {"GameData.tintora-tmp-4242-aB3xY", false},
-        {"GameData.tintora-tmp-4242-aB3xYzz", false},
-        {"GameData.tintora-tmp--aB3xYz", false},
-        {"GameData.tintora-tmp-42x2-aB3xYz", false},
-        {"GameData.tintora-tmp-4242-aB3x.z", false},
-        {"notes.tintora-tmp-4242-aB3xYz.txt", false},
+        {".atomic-write-4242-aB3xYz", false},
+        {"GameData.atomic-write-4242-aB3xY", false},
+        {"GameData.atomic-write-4242-aB3xYzz", false},
+        {"GameData.atomic-write--aB3xYz", false},
+        {"GameData.atomic-write-42x2-aB3xYz", false},
+        {"GameData.atomic-write-4242-aB3x.z", false},
+        {"notes.atomic-write-4242-aB3xYz.txt", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FileUtil::IsTemporaryName(c.name), c.temporary) << c.name;
@@ -110,36 +110,28 @@ TEST(FileUtil, AThreadWhoseIdMatchesAWritersIsNoLiveWriter) {
         tid.set_value(static_cast<long>(::gettid()));
         done.get_future().wait();
     });
-    const std::string name = "GameData.tintora-tmp-" + std::to_string(tid.get_future().get()) + "-aB3xYz";
+    const std::string name = "GameData.atomic-write-" + std::to_string(tid.get_future().get()) + "-aB3xYz";
     ASSERT_TRUE(FileUtil::WriteFileAtomically(dir.File(name), "x"));
     EXPECT_EQ(FileUtil::RemoveLeftoverTemporaries(dir.Path()), std::vector<std::string>{dir.File(name)});
     done.set_value();
     thread.join();
 }
 
-TEST(FileUtil, AWriterKilledButNotYetReapedIsNoLiveWriter) {
-    // Right after a kill the writer lingers as a zombie until its parent reaps it, and the
-    // next start may come first.
+TEST(FileUtil, AKilledWriterNotYetReapedIsNoLiveWriter) {
+    // A writer killed just before the app starts may still be a zombie then (its reaper is
+    // slow); its leftover must go at that start.
     test::TempDir dir;
     AppContext ctx({.logToStderr = false});
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0)
+    const pid_t zombie = ::fork();
+    if (zombie == 0)
         ::_exit(0);
-    // Not reaped yet: wait until it has ended, without waitpid.
-    QFile status(QStringLiteral("/proc/%1/status").arg(child));
-    for (int i = 0; i < 200; ++i) {
-        status.open(QIODevice::ReadOnly);
-        const bool zombie = status.readAll().contains("State:\tZ");
-        status.close();
-        if (zombie)
-            break;
-        ::usleep(5000);
-    }
-    const std::string name = "GameData.tintora-tmp-" + std::to_string(child) + "-aB3xYz";
+    // Until it is reaped below, the child stays a zombie; wait until it has become one.
+    siginfo_t info {};
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(zombie), &info, WEXITED | WNOWAIT), 0);
+    const std::string name = "GameData.atomic-write-" + std::to_string(zombie) + "-aB3xYz";
     ASSERT_TRUE(FileUtil::WriteFileAtomically(dir.File(name), "x"));
     EXPECT_EQ(FileUtil::RemoveLeftoverTemporaries(dir.Path()), std::vector<std::string>{dir.File(name)});
-    ::waitpid(child, nullptr, 0);
+    ::waitpid(zombie, nullptr, 0);
 }
 
 TEST(FileUtil, LeftoversOfEndedWritersAreRemovedAndNothingElse) {
@@ -147,23 +139,23 @@ TEST(FileUtil, LeftoversOfEndedWritersAreRemovedAndNothingElse) {
     AppContext ctx({.logToStderr = false});
     const std::string dead = std::to_string(DeadProcessId());
     const std::string own = std::to_string(::getpid());
-    const std::vector<std::string> leftovers = {"GameData.tintora-tmp-" + dead + "-aB3xYz",
-                                                "cat.png.tintora-tmp-" + own + "-Q1w2E3"};
+    const std::vector<std::string> leftovers = {"GameData.atomic-write-" + dead + "-aB3xYz",
+                                                "cat.png.atomic-write-" + own + "-Q1w2E3"};
     const std::vector<std::string> kept = {"GameData", "GameData.aB3xYz", "GameData.broken-20260101-101010-000",
-                                           "Sky.tintora-tmp-1-aB3xYz" /* pid 1 is always running */};
+                                           "Sky.atomic-write-1-aB3xYz" /* pid 1 is always running */};
     for (const auto& name : leftovers)
         ASSERT_TRUE(FileUtil::WriteFileAtomically(dir.File(name), "x"));
     for (const auto& name : kept)
         ASSERT_TRUE(FileUtil::WriteFileAtomically(dir.File(name), "x"));
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir.File("Drawing"))));
-    ASSERT_TRUE(FileUtil::WriteFileAtomically(dir.File("Drawing/a.png.tintora-tmp-" + dead + "-aB3xYz"), "x"));
+    ASSERT_TRUE(FileUtil::WriteFileAtomically(dir.File("Drawing/a.png.atomic-write-" + dead + "-aB3xYz"), "x"));
 
     std::vector<std::string> removed = FileUtil::RemoveLeftoverTemporaries(dir.Path());
     std::sort(removed.begin(), removed.end());
     EXPECT_EQ(removed, (std::vector<std::string>{dir.File(leftovers[0]), dir.File(leftovers[1])}));
     for (const auto& name : kept)
         EXPECT_TRUE(FileUtil::Exists(dir.File(name))) << name;
-    EXPECT_TRUE(FileUtil::Exists(dir.File("Drawing/a.png.tintora-tmp-" + dead + "-aB3xYz")))
+    EXPECT_TRUE(FileUtil::Exists(dir.File("Drawing/a.png.atomic-write-" + dead + "-aB3xYz")))
         << "only the folder named, not below it";
     EXPECT_TRUE(FileUtil::RemoveLeftoverTemporaries(dir.File("missing")).empty());
 }

@@ -1,0 +1,34 @@
+#pragma once
+// The sizes and languages the screenshot tests run at: the phone size and twice it in
+// English, and a small phone (450 x 800 pixels, where texts are tightest) in every offered
+// language. For INSTANTIATE_TEST_SUITE_P with ::testing::ValuesIn and ShotName.
+
+#include <QSize>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace tintora::test {
+
+struct ShotSetting {
+    QSize size;
+    std::string language;
+};
+
+inline std::string ShotName(const ::testing::TestParamInfo<ShotSetting>& info) {
+    return std::to_string(info.param.size.width()) + "x" + std::to_string(info.param.size.height()) + "_" +
+           info.param.language;
+}
+
+inline std::vector<ShotSetting> PhoneSizesInEnglish() {
+    return {{{540, 960}, "en"}, {{1080, 1920}, "en"}};
+}
+
+inline std::vector<ShotSetting> SmallPhoneInEveryLanguage() {
+    std::vector<ShotSetting> out;
+    for (const char* language : {"en", "vi", "es", "fr", "de", "pt"})
+        out.push_back({{450, 800}, language});
+    return out;
+}
+
+} // namespace tintora::test
