@@ -21,6 +21,8 @@ packages=(
   fonts-noto-core fonts-dejavu-core
   # real-window tests and the headless tour
   xvfb xauth xdotool imagemagick
+  # reading window properties (the window icon) in the window tests
+  x11-utils
   # a private session bus for the desktop-service tests (notifications, screen saver)
   dbus-daemon
   # closing the window as a window manager would, in the teardown test

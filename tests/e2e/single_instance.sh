@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# One window app per data folder, under Xvfb: a second start on the same folder brings the
+# One window app per data folder, under Xvfb (and the window carries the app's icon, at the
+# sizes window lists and task bars use): a second start on the same folder brings the
 # first one's window forward and exits 0 with no window of its own; a start on another
 # folder runs beside it; reminder delivery on a held folder leaves it to the app (exit 0)
 # and the tour runs beside it.
@@ -18,8 +19,12 @@ trap 'for p in "${pids[@]}"; do kill -TERM "$p" 2>/dev/null || true; done; wait;
 "$bin" --data-dir "$scratch/one" >"$scratch/first.out" 2>&1 &
 pids+=($!)
 first=$!
-wait_window "$scratch/first.out" >/dev/null
+wid=$(wait_window "$scratch/first.out")
 sleep 0.5
+icon=$(timeout 5 xprop -id "$wid" _NET_WM_ICON | grep -o "Icon ([0-9]* x [0-9]*)" | tr '\n' ' ')
+for size in 16 24 32 48 64 128; do
+  [[ "$icon" == *"Icon ($size x $size)"* ]] || fail "no $size px window icon (has: $icon)"
+done
 # One app may own more than one X window of that name: count against this baseline.
 alone=$(windows)
 
