@@ -7,6 +7,7 @@
 #include "engine/platform/DesktopSendToBack.h"
 #include "engine/platform/DesktopNotifier.h"
 #include "engine/platform/DesktopShareSheet.h"
+#include "engine/platform/InMemoryBackgroundTimer.h"
 #include "engine/platform/PersistentNotificationService.h"
 #include "engine/platform/SystemdUserTimer.h"
 #include "engine/ui/Localization.h"
@@ -62,6 +63,8 @@ void InstallServices(MainWindow& window, const AppSceneOptions& options) {
     screens.sendToBack = std::make_shared<DesktopSendToBack>(window.windowHandle());
     if (options.desktopTimer)
         screens.remindersTimer = std::make_shared<SystemdUserTimer>(AppIdentity::RemindersTimer(options.dataFolder));
+    else
+        screens.remindersTimer = std::make_shared<InMemoryBackgroundTimer>();
     SavingServices::InstallDesktop();
     Localization::Install(TermLocalization::LoadFromResources(QLocale::system()));
 }
