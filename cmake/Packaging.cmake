@@ -16,17 +16,20 @@ set(TINTORA_DESKTOP_FILES
     ${TINTORA_DESKTOP_OUT}/${TINTORA_APP_ID}.desktop
     ${TINTORA_DESKTOP_OUT}/${TINTORA_APP_ID}.metainfo.xml
     ${TINTORA_DESKTOP_OUT}/tintora.1)
+# Debian keeps manual pages compressed; -n leaves the time out, so builds are reproducible.
+find_program(TINTORA_GZIP gzip REQUIRED)
 set(TINTORA_SCREENSHOTS)
 foreach(shot 02-home 08-painting-bucket 17-works)
   list(APPEND TINTORA_SCREENSHOTS --screenshot ${TINTORA_SCREENSHOT_BASE_URL}/${shot}.png)
 endforeach()
 add_custom_command(
-  OUTPUT ${TINTORA_DESKTOP_FILES}
+  OUTPUT ${TINTORA_DESKTOP_FILES} ${TINTORA_DESKTOP_OUT}/tintora.1.gz
   COMMAND tintora_desktop_files
           --terms ${CMAKE_SOURCE_DIR}/assets/i18n/terms.csv --app-id ${TINTORA_APP_ID}
           --binary tintora --wm-class Tintora --version ${PROJECT_VERSION}
           --release-date ${TINTORA_RELEASE_DATE} --homepage ${TINTORA_STORE_PAGE_URL}
           ${TINTORA_SCREENSHOTS} --out ${TINTORA_DESKTOP_OUT}
+  COMMAND ${TINTORA_GZIP} -9nkf ${TINTORA_DESKTOP_OUT}/tintora.1
   DEPENDS tintora_desktop_files ${CMAKE_SOURCE_DIR}/assets/i18n/terms.csv
   COMMENT "Writing the desktop entry, metainfo and manual page"
   VERBATIM)
@@ -34,7 +37,8 @@ add_custom_target(tintora_desktop_files_run ALL DEPENDS ${TINTORA_DESKTOP_FILES}
 
 install(FILES ${TINTORA_DESKTOP_OUT}/${TINTORA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${TINTORA_DESKTOP_OUT}/${TINTORA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${TINTORA_DESKTOP_OUT}/tintora.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${TINTORA_DESKTOP_OUT}/tintora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tintora RENAME copyright)
 install(FILES packaging/tintora-reminders@.service packaging/tintora-reminders@.timer DESTINATION lib/systemd/user)
 
 # The icon theme wants one file per size, named after the app; the asset generator draws

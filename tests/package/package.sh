@@ -55,7 +55,8 @@ for size in 16 22 24 32 48 64 128 256 512; do
   [ "$(identify -format %wx%h "$icon" 2>/dev/null)" = "${size}x${size}" ] || fail "icon $size"
 done
 [ -s "$share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "scalable icon"
-grep -qF 'deliver\-reminders' "$share/man/man1/tintora.1" || fail "manual page"
+zcat "$share/man/man1/tintora.1.gz" | grep -qF 'deliver\-reminders' || fail "manual page"
+[ -s "$share/doc/tintora/copyright" ] || fail "no copyright file"
 for unit in tintora-reminders@.service tintora-reminders@.timer; do
   [ -s "$root/usr/lib/systemd/user/$unit" ] || fail "no $unit"
 done
