@@ -2,7 +2,7 @@
 # metainfo, the manual page, the reminder timer's user units, and CPack's DEB settings.
 
 # The app's web page is the store page the app opens for "Rate"; screenshots live on the
-# same site.
+# same site, named as the headless tour names them (tintora --demo DIR).
 file(READ ${CMAKE_SOURCE_DIR}/assets/Services/RemoteSettings.json TINTORA_REMOTE_SETTINGS)
 string(JSON TINTORA_STORE_PAGE_URL GET "${TINTORA_REMOTE_SETTINGS}" STORE_PAGE_URL)
 string(REGEX MATCH "^https://[^/]+" TINTORA_WEB_SITE "${TINTORA_STORE_PAGE_URL}")
@@ -19,7 +19,7 @@ set(TINTORA_DESKTOP_FILES
 # Debian keeps manual pages compressed; -n leaves the time out, so builds are reproducible.
 find_program(TINTORA_GZIP gzip REQUIRED)
 set(TINTORA_SCREENSHOTS)
-foreach(shot 02-home 08-painting-bucket 17-works)
+foreach(shot 13-home 15-category 19-pencil 23-works)
   list(APPEND TINTORA_SCREENSHOTS --screenshot ${TINTORA_SCREENSHOT_BASE_URL}/${shot}.png)
 endforeach()
 add_custom_command(
