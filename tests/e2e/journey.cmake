@@ -11,4 +11,7 @@ if(XVFB_RUN)
                      ${journey_picture} ${dimensions})
     set_tests_properties(e2e.journey_${name} PROPERTIES LABELS e2e TIMEOUT 300 RUN_SERIAL TRUE)
   endforeach()
+  # One short pass with ads on, through interstitials and the back key on them.
+  add_test(NAME e2e.journey_ads COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/journey_ads.sh $<TARGET_FILE:tintora> 540x960)
+  set_tests_properties(e2e.journey_ads PROPERTIES LABELS e2e TIMEOUT 160 RUN_SERIAL TRUE)
 endif()

@@ -76,11 +76,22 @@ quit() {
   fi
   echo "  $2 ($1): ok"
 }
+# A first run asks for its banner a second after home opens, and the band it takes moves the
+# screens' bottom buttons up: wait for it (up to 5 s) before tapping them.
+wait_band() {
+  for _ in $(seq 1 25); do
+    timeout 10 import -window "$wid" "$scratch/band.png" || fail "screenshot"
+    local c; c=$(pixel "$scratch/band.png" $(px 40 1900))
+    [ "$c" = "230,230,237" ] && return 0
+    sleep 0.2
+  done
+  fail "no banner band on the first run"
+}
 painting() { tap 280 500; tap 276 432 2; } # Animals, its first picture (opening animation, then the screen)
 
 start; quit term "language popup"
-start; tap 408 518; tap 540 1555; quit close "first-run popup"
-start; tap 408 518; tap 540 1555; tap 540 1566
+start; wait_band; tap 408 518; tap 540 1555; quit close "first-run popup"
+start; wait_band; tap 408 518; tap 540 1555; tap 540 1566
 for _ in 1 2 3 4 5; do tap 859 101 0.6; done
 tap 540 1566 1.5
 quit term "home"

@@ -434,11 +434,20 @@ TEST_F(GameTest, DesktopKeysActOncePerPressWhateverTheFrameTheirKeysLandIn) {
     s.Frames(1);
     EXPECT_GT(camera.orthographicSize, size);
 
+    // A full-screen layer that owns the input (a full-screen ad) stops them too.
+    const int undoBefore = history.UndoCount();
+    auto ad = GameObject::Create("FullScreenAd");
+    UIManager::TakeInput(*ad->AddComponent<BaseUI>(), [] {});
+    chord(Qt::ControlModifier, Qt::Key_Z, ZKey);
+    s.Frames(2);
+    EXPECT_EQ(history.UndoCount(), undoBefore) << "keys wait while a full-screen ad is up";
+    ad->Destroy();
+
     UIManager::Show("SaveConfirmPopup");
     s.Frames(1);
     chord(Qt::ControlModifier, Qt::Key_Z, ZKey);
     s.Frames(2);
-    EXPECT_EQ(history.UndoCount(), 2) << "keys wait while a popup is over the painting";
+    EXPECT_EQ(history.UndoCount(), undoBefore) << "keys wait while a popup is over the painting";
 }
 
 } // namespace

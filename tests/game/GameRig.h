@@ -119,14 +119,15 @@ struct Session {
 
     void Frames(int n) { ctx.Loop().StepFrames(n); }
 
-    // The ad system over in-memory networks and analytics, with ads switched off (--no-ads)
-    // so that no ad opens over the screens; its timers and capping counters are all there.
-    void BuildAds() {
+    // The ad system over in-memory networks and analytics, by default with ads switched off
+    // (--no-ads) so that no ad opens over the screens; its timers and capping counters are all
+    // there.
+    void BuildAds(bool adsOn = false) {
         auto& ads = AdsServices::Current();
         ads.admobNetwork = std::make_shared<InMemoryAdNetwork>("AdMob test");
         ads.maxNetwork = std::make_shared<InMemoryAdNetwork>("AppLovin test");
         ads.screenSaver = std::make_shared<InMemoryScreenSaverInhibitor>();
-        ads.noAds = true;
+        ads.noAds = !adsOn;
         ads.settings = AdNetworkSettings::Load();
         auto& analytics = AnalyticsServices::Current();
         analytics.analytics = std::make_shared<InMemoryAnalyticsService>();

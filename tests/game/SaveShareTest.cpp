@@ -17,6 +17,7 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsSDK.h"
 #include "services/ads/AdsTimeManager.h"
+#include "services/ads/SplashAds.h"
 #include "services/analytics/AnalyticsServices.h"
 
 #include <QDir>
@@ -60,15 +61,20 @@ SavedPopup& PaintAndFinish(Session& s, const Picture& picture) {
     return *Saved();
 }
 
-TEST_F(GameTest, SaveThenLeaveStoresThePaintingAndSlidesHome) {
-    Session s(data.Path());
-    Picture ring = RingPicture("ring");
-    GameMenu& menu = s.Open(ring);
+// Paints, leaves with the back button and returns the save prompt, if it opened.
+Ref<SaveConfirmPopup> PaintAndLeave(Session& s, const Picture& picture) {
+    GameMenu& menu = s.Open(picture);
     UIManager::Hide("TutorialPopup");
     s.StrokeAtCentre();
     menu.buttonBack->click();
     s.ctx.Loop().StepSeconds(0.3);
-    auto prompt = RefCast<SaveConfirmPopup>(UIManager::IsSpecificUIShown(SaveConfirmPopup::Identifier));
+    return RefCast<SaveConfirmPopup>(UIManager::IsSpecificUIShown(SaveConfirmPopup::Identifier));
+}
+
+TEST_F(GameTest, SaveThenLeaveStoresThePaintingAndSlidesHome) {
+    Session s(data.Path());
+    Picture ring = RingPicture("ring");
+    auto prompt = PaintAndLeave(s, ring);
     ASSERT_TRUE(prompt);
     prompt->buttonSave->click();
     EXPECT_FALSE(s.Shown(SaveConfirmPopup::Identifier)) << "closed at once";
@@ -334,6 +340,23 @@ TEST_F(GameTest, TheFirstPublishPausesTheTimedAdAndEasesTheCappingNeverBelowZero
         else
             Rate()->buttonNotNow->click();
         EXPECT_FALSE(AdsSDK::ins()->isRateisShowing) << "the timed interstitial runs again";
+    }
+}
+
+TEST_F(GameTest, SaveAndDiscardShowTheLoadingOverlayThenTheInterstitial) {
+    for (const bool save : {true, false}) {
+        TempDir folder;
+        Session s(folder.Path());
+        s.BuildAds(true);
+        auto prompt = PaintAndLeave(s, RingPicture("ring"));
+        ASSERT_TRUE(prompt);
+        AdsManager::ins()->_timeWatchAdsLastest = AdsSDK::ins()->timeAdsCappingInter;
+        (save ? prompt->buttonSave : prompt->buttonDiscard)->click();
+        auto& overlay = *SplashAds::ins()->objLoading;
+        EXPECT_TRUE(overlay.ActiveSelf()) << (save ? "save" : "discard");
+        s.ctx.Loop().StepSeconds(1.6);
+        EXPECT_TRUE(AdsManager::IsFullScreenAdShowing()) << (save ? "save" : "discard");
+        EXPECT_FALSE(overlay.ActiveSelf());
     }
 }
 

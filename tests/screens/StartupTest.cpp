@@ -160,6 +160,18 @@ TEST_F(StartupTest, FirstRunAsksForNoBannerUntilTheMediumRectangleALaterRunAsksA
     EXPECT_TRUE(BannerShown());
 }
 
+TEST_F(StartupTest, TheEndOfTheLoadingScreenTriesAnAppOpenAd) {
+    BuildScene();
+    Frames(1);
+    auto& admob = static_cast<InMemoryAdNetwork&>(*AdsServices::Current().admobNetwork);
+    ctx->Prefs().SetInt("First-AOA", 1); // not the first attempt of the install
+    Seconds(7.9);
+    EXPECT_FALSE(admob.ShownAd());
+    Seconds(0.15);
+    ASSERT_TRUE(admob.ShownAd()) << "at the end of the loading time";
+    EXPECT_EQ(admob.ShownAd()->format, AdFormat::AppOpen);
+}
+
 TEST_F(StartupTest, QuittingDuringTheLoadingScreenStillWritesTheRecord) {
     BuildScene();
     Frames(1);

@@ -429,9 +429,9 @@ protected:
 } // namespace
 
 TEST(AdsManager, AScreenClosingAsTheSceneIsTornDownAfterTheWindowOpensNothing) {
-    auto window = std::make_unique<UICanvas>();
     {
         AdsRig rig;
+        auto window = std::make_unique<UICanvas>();
         UIManager::UseCanvas(*window);
         GameObject::Create("UIManager")->AddComponent<UIManager>();
         // Made before the ad system, so the teardown reaches it while the ad system still lives.

@@ -163,6 +163,9 @@ TEST(AdsScreens, AFullScreenAdOwnsTheBackKey) {
     auto overlay = presenter->Overlay();
     ASSERT_TRUE(overlay);
     auto back = [&](bool down) { rig.ctx.GetInput().QueueKey(Qt::Key_Escape, down); };
+    QWidget& canvas = UIManager::UICanvas();
+    EXPECT_TRUE(overlay->Widget().isAncestorOf(canvas.childAt(canvas.rect().center())))
+        << "a tap lands on the ad, not on the screen below";
 
     back(true);
     rig.Seconds(1.0);
