@@ -21,10 +21,15 @@ packages=(
   fonts-noto-core fonts-dejavu-core
   # real-window tests and the headless tour
   xvfb xauth xdotool imagemagick
+  # reading window properties (the window icon) in the window tests
+  x11-utils
   # a private session bus for the desktop-service tests (notifications, screen saver)
   dbus-daemon
   # closing the window as a window manager would, in the teardown test
   libxcb1-dev
+  # the Debian package (CPack computes Depends with dpkg-shlibdeps, which needs file) and
+  # the checks of its desktop entry and metainfo
+  dpkg-dev file desktop-file-utils appstream
   # the catalogue contact sheet (scripts/contact-sheet.sh)
   librsvg2-bin jq
 )

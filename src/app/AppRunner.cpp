@@ -1,5 +1,6 @@
 #include "app/AppRunner.h"
 
+#include "app/AppIcon.h"
 #include "app/AppIdentity.h"
 #include "app/AppScene.h"
 #include "app/AppTour.h"
@@ -8,11 +9,14 @@
 #include "app/LeftoverCleanup.h"
 #include "app/MainWindow.h"
 #include "app/PaintingDebugView.h"
+#include "app/SingleInstance.h"
+#include "app/WindowToFront.h"
 #include "app/paintdebug/PaintDebug.h"
 #include "engine/core/AppContext.h"
 #include "engine/core/AppLifecycle.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/platform/FrameDriver.h"
 #include "engine/platform/LifecycleBridge.h"
 #include "engine/ui/SceneView.h"
@@ -73,7 +77,12 @@ int AppRunner::Run(int argc, char** argv) {
         QCoreApplication core(argc, argv); // the session bus needs an application object
         QCoreApplication::setOrganizationName("Tintora");
         QCoreApplication::setApplicationName("Tintora");
-        return RunDeliverReminders(DataFolders::ResolveDataFolder(options.dataDir),
+        const std::string folder = DataFolders::ResolveDataFolder(options.dataDir);
+        if (SingleInstance::IsHeld(folder)) {
+            std::cout << "tintora: the app runs on " << folder << " and shows its reminders itself\n";
+            return 0;
+        }
+        return RunDeliverReminders(folder,
                                    std::make_shared<DesktopNotifier>(AppIdentity::Notifier()));
     }
 
@@ -81,6 +90,7 @@ int AppRunner::Run(int argc, char** argv) {
     QCoreApplication::setOrganizationName("Tintora");
     QCoreApplication::setApplicationName("Tintora");
     QCoreApplication::setApplicationVersion(QString::fromStdString(Version()));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(AppIdentity::Id));
 
     std::unique_ptr<QTemporaryDir> scratch;
     if (options.demoDir && (options.dataDir.empty() || options.galleryDir.empty())) {
@@ -109,20 +119,38 @@ AppSceneOptions AppRunner::SceneOptions(bool window) const {
             .noAds = options.noAds,
             .loadingSeconds = options.loadingSeconds ? options.loadingSeconds
                                                      : (window ? std::nullopt : std::optional(tourLoading)),
-            .shareChoices = window};
+            .shareChoices = window,
+            .desktopTimer = window};
 }
 
 void AppRunner::PrepareRun() const {
+    std::string roots;
+    for (const std::string& root : AppContext::Current().GetResources().Roots())
+        roots += (roots.empty() ? "" : ":") + root;
+    Log::Info("Resources from " + roots);
     LeftoverCleanup::Run(dataFolder, galleryFolder);
     if (options.analytics)
         AnalyticsServices::SetEnabled(*options.analytics);
 }
 
 int AppRunner::RunWindow() {
+    SingleInstance instance(dataFolder);
+    switch (instance.ClaimFolder()) {
+    case SingleInstance::Claim::Owner:
+        break;
+    case SingleInstance::Claim::Raised:
+        std::cout << "tintora: already running on " << dataFolder << "; its window was brought to the front\n";
+        return 0;
+    case SingleInstance::Claim::Unreachable:
+        std::cerr << "tintora: another Tintora holds " << dataFolder << " and does not answer\n";
+        return 1;
+    }
     AppContext context({.dataFolder = dataFolder, .galleryFolder = galleryFolder});
     Log::Info("Tintora " + Version() + ", data folder " + dataFolder);
     PrepareRun();
+    QApplication::setWindowIcon(AppIcon::Load());
     MainWindow window(context);
+    instance.SetRaiseHandler([&window] { WindowToFront::Bring(window); });
     AppScene::Build(window, SceneOptions(true));
     LifecycleBridge lifecycle(context);
     window.show();

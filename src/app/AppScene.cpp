@@ -7,7 +7,9 @@
 #include "engine/platform/DesktopSendToBack.h"
 #include "engine/platform/DesktopNotifier.h"
 #include "engine/platform/DesktopShareSheet.h"
+#include "engine/platform/InMemoryBackgroundTimer.h"
 #include "engine/platform/PersistentNotificationService.h"
+#include "engine/platform/SystemdUserTimer.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UICanvas.h"
 #include "framework/UIManager.h"
@@ -59,6 +61,10 @@ void InstallServices(MainWindow& window, const AppSceneOptions& options) {
         share.chooser = std::make_shared<PopupShareChooser>();
     screens.shareSheet = std::make_shared<DesktopShareSheet>(std::move(share));
     screens.sendToBack = std::make_shared<DesktopSendToBack>(window.windowHandle());
+    if (options.desktopTimer)
+        screens.remindersTimer = std::make_shared<SystemdUserTimer>(AppIdentity::RemindersTimer(options.dataFolder));
+    else
+        screens.remindersTimer = std::make_shared<InMemoryBackgroundTimer>();
     SavingServices::InstallDesktop();
     Localization::Install(TermLocalization::LoadFromResources(QLocale::system()));
 }

@@ -23,6 +23,10 @@ struct AppSceneOptions {
     // True: Share asks where the picture goes (clipboard, folder, e-mail); false keeps it to
     // the clipboard (the headless tour opens no other program and no question).
     bool shareChoices = true;
+    // True: the "Reminders while closed" switch drives the desktop's systemd user timer for
+    // this data folder; false (the tour) keeps it in memory, so no run but the user's own
+    // window ever touches the user's timers.
+    bool desktopTimer = true;
 };
 
 class AppScene {

@@ -1,37 +1,22 @@
 #include "app/CommandLine.h"
 
+#include "app/OptionTable.h"
+
 #include <cstdlib>
 
 namespace tintora {
 
 std::string CommandLine::Usage() {
-    return "Usage: tintora [options]\n"
-           "\n"
-           "A colouring book: pick a picture, paint it, keep your works.\n"
-           "\n"
-           "Options:\n"
-           "  --help                   show this help and exit\n"
-           "  --version                print \"tintora\" and the version, and exit\n"
-           "  --data-dir DIR           persistent data folder (default: $TINTORA_DATA_DIR, else the\n"
-           "                           per-user application data folder)\n"
-           "  --gallery-dir DIR        gallery folder for saved pictures (default: $TINTORA_GALLERY_DIR,\n"
-           "                           else Pictures, album \"Tintora\")\n"
-           "  --demo DIR               run the scripted tour and write screenshots DIR/NN-name.png, then\n"
-           "                           exit; works without a display\n"
-           "  --paint-debug [PICTURE]  a bare painting view for looking at strokes and masking\n"
-           "  --regions FILE...        print the region count of each outline picture, gaps in the\n"
-           "                           lines closed at the default width\n"
-           "  --gap PX                 with --regions or --paint-debug: close gaps up to PX pixels\n"
-           "                           (0 to 16; 0 takes the regions exactly as the lines close them)\n"
-           "  --map OUT.png            with --regions and one FILE: write its region map as a 16-bit\n"
-           "                           greyscale PNG (0 on lines, the region id elsewhere)\n"
-           "  --no-ads                 start with ads off\n"
-           "  --loading-seconds S      length of the loading screen in seconds (default 8)\n"
-           "  --deliver-reminders      show the reminders that are due and exit\n"
-           "  --analytics on|off       record analytics events or not, from this run on (kept, like\n"
-           "                           the switch in Settings)\n"
-           "\n"
-           "Exit codes: 0 success, 1 failure, 2 bad usage.\n";
+    std::string text = std::string("Usage: tintora [options]\n\n") + OptionTable::Summary() + "\n\nOptions:\n";
+    const std::size_t column = 27; // where the descriptions start
+    for (const OptionHelp& option : OptionTable::Options()) {
+        std::string head = "  " + option.flag + (option.argument.empty() ? "" : " " + option.argument);
+        for (std::size_t i = 0; i < option.lines.size(); ++i) {
+            const std::string& left = i == 0 ? head : std::string();
+            text += left + std::string(column > left.size() ? column - left.size() : 1, ' ') + option.lines[i] + "\n";
+        }
+    }
+    return text + "\n" + OptionTable::ExitCodes() + "\n";
 }
 
 bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, std::string* error) {

@@ -16,6 +16,11 @@
 #include "screens/startup/GameManager.h"
 #include "screens/widgets/ButtonAnalyticsSetting.h"
 #include "screens/widgets/ButtonGapSetting.h"
+#include "screens/widgets/ButtonRemindersSetting.h"
+#include "screens/widgets/Toast.h"
+#include "screens/startup/ScreenServices.h"
+#include "engine/platform/InMemoryBackgroundTimer.h"
+#include "engine/ui/Localization.h"
 #include "screens/widgets/ButtonSoundSetting.h"
 #include "services/analytics/AnalyticsServices.h"
 
@@ -181,4 +186,35 @@ TEST(SettingPopup, TheUsageStatisticsSwitchStopsAnalyticsAndIsKept) {
     EXPECT_EQ(rig.ctx.Prefs().GetInt(AnalyticsServices::EnabledKey, -1), 1);
     AnalyticsServices::Current().Analytics().LogEvent("category_selected", {});
     EXPECT_EQ(rig.analytics->EventNames(), std::vector<std::string>{"category_selected"});
+}
+
+// The switch shows the timer as it is (off by default, nothing switched by showing it);
+// a tap turns it on; where the desktop cannot, a toast says why and the switch stays off.
+TEST(SettingPopup, TheRemindersWhileClosedSwitchDrivesTheTimerAndSaysWhenItCannot) {
+    OnboardingRig rig;
+    auto timer = std::make_shared<InMemoryBackgroundTimer>();
+    ScreenServices::Current().remindersTimer = timer;
+    auto popup = rig.Show<SettingPopup>(SettingPopup::Identifier);
+    ASSERT_TRUE(popup && popup->remindersSwitch);
+    auto& control = *popup->remindersSwitch;
+    EXPECT_EQ(control.bg->GetSprite(), control.spriteOff);
+    EXPECT_EQ(timer->calls, 0);
+
+    ASSERT_TRUE(OnboardingRig::Tap(control.button));
+    EXPECT_TRUE(timer->enabled);
+    EXPECT_EQ(control.bg->GetSprite(), control.spriteBgOn);
+    ASSERT_TRUE(OnboardingRig::Tap(control.button));
+    EXPECT_FALSE(timer->enabled);
+
+    timer->nextResult = {BackgroundTimerResult::Status::NoUserSession, "no bus"};
+    ASSERT_TRUE(OnboardingRig::Tap(control.button));
+    EXPECT_FALSE(timer->enabled);
+    EXPECT_EQ(control.bg->GetSprite(), control.spriteOff);
+    ASSERT_NE(Toast::Showing(), nullptr);
+    EXPECT_EQ(Toast::Showing()->Text().toStdString(), Localization::Translate("Noti_NoUserSession"));
+
+    timer->nextResult = {BackgroundTimerResult::Status::Failed, "Unit not found."};
+    ASSERT_TRUE(OnboardingRig::Tap(control.button));
+    ASSERT_NE(Toast::Showing(), nullptr);
+    EXPECT_TRUE(Toast::Showing()->Text().contains("Unit not found.")) << Toast::Showing()->Text().toStdString();
 }

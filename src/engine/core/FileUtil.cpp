@@ -95,13 +95,6 @@ bool IsLiveProcessOrUnknown(long pid) {
     return true;
 }
 
-bool IsProcessRunning(long pid) {
-    if (pid <= 0 || pid == static_cast<long>(::getpid()))
-        return false;
-    const bool exists = ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-    return exists && IsLiveProcessOrUnknown(pid);
-}
-
 // The writer's process id inside a temporary name, or -1 when the name is not one.
 long TemporaryOwner(const std::string& name) {
     const std::size_t mark = name.rfind(kTemporaryMark);
@@ -195,6 +188,13 @@ std::string FileUtil::Join(const std::string& folder, const std::string& name) {
     if (folder.back() == '/')
         return folder + name;
     return folder + "/" + name;
+}
+
+bool FileUtil::IsProcessRunning(long pid) {
+    if (pid <= 0 || pid == static_cast<long>(::getpid()))
+        return false;
+    const bool exists = ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+    return exists && IsLiveProcessOrUnknown(pid);
 }
 
 bool FileUtil::IsTemporaryName(const std::string& fileName) { return TemporaryOwner(fileName) >= 0; }

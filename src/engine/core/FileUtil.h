@@ -34,6 +34,9 @@ struct FileUtil {
     // Removes the temporary files that writers which are no longer running left directly in
     // `folder` (not in its sub-folders); returns the paths removed. A missing folder is fine.
     static std::vector<std::string> RemoveLeftoverTemporaries(const std::string& folder);
+    // True while process `pid` runs: not this process, not a thread id, not ended and
+    // waiting to be reaped.
+    static bool IsProcessRunning(long pid);
 };
 
 } // namespace tintora

@@ -2,7 +2,6 @@
 
 #include "engine/core/FileUtil.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
@@ -14,23 +13,48 @@
 #ifndef TINTORA_GENERATED_ASSETS
 #define TINTORA_GENERATED_ASSETS ""
 #endif
+#ifndef TINTORA_BUILD_BINARIES
+#define TINTORA_BUILD_BINARIES ""
+#endif
+#ifndef TINTORA_INSTALLED_ASSETS
+#define TINTORA_INSTALLED_ASSETS ""
+#endif
 
 namespace tintora {
+
+namespace {
+
+// The running binary's folder. /proc/self/exe also answers before (or without) a
+// QCoreApplication, as in the unit tests.
+QString ExecutableFolder() {
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
+}
+
+} // namespace
+
+bool Resources::RunsFromBuildTree() {
+    const QString buildBinaries = QStringLiteral(TINTORA_BUILD_BINARIES);
+    if (buildBinaries.isEmpty())
+        return false;
+    const QString canonical = QFileInfo(buildBinaries).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == ExecutableFolder();
+}
 
 Resources::Resources(std::vector<std::string> extraRoots) : roots(std::move(extraRoots)) {
     if (const char* env = std::getenv("TINTORA_ASSETS")) {
         for (const QString& part : QString::fromUtf8(env).split(':', Qt::SkipEmptyParts))
             roots.push_back(part.toStdString());
     }
-    if (QCoreApplication::instance()) {
-        const QString installed = QCoreApplication::applicationDirPath() + "/../share/tintora/assets";
-        if (QFileInfo(installed).isDir())
-            roots.push_back(QDir(installed).canonicalPath().toStdString());
+    if (const QString installed = QStringLiteral(TINTORA_INSTALLED_ASSETS); !installed.isEmpty()) {
+        const QString folder = QDir(ExecutableFolder()).filePath(installed);
+        if (QFileInfo(folder).isDir())
+            roots.push_back(QDir(folder).canonicalPath().toStdString());
     }
-    // Build-tree roots; an installed build that finds its own assets above uses them first.
-    for (const char* r : {TINTORA_SOURCE_ASSETS, TINTORA_GENERATED_ASSETS}) {
-        if (*r)
-            roots.emplace_back(r);
+    if (RunsFromBuildTree()) {
+        for (const char* r : {TINTORA_SOURCE_ASSETS, TINTORA_GENERATED_ASSETS}) {
+            if (*r)
+                roots.emplace_back(r);
+        }
     }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The app's resources: files under asset roots, addressed by resource paths without
 // extension ("Configs/TextureConfigList", "Pictures/animals/cat"). Roots are searched in
-// order: the context's extra roots, TINTORA_ASSETS (colon-separated), the installed
-// share/tintora/assets beside the binary, then the build tree's source and generated
-// assets. Paths are resolved inside a root only: ".." and absolute paths are refused.
+// order: the context's extra roots, TINTORA_ASSETS (colon-separated), the installed asset
+// folder (a path relative to the running binary's folder, fixed by the build), then the
+// build tree's source and generated assets. The build-tree roots are used only by a binary
+// that runs from its own build tree: an installed copy must work with the build and source
+// trees gone, and must not pick up files from them when they are still there. Paths are
+// resolved inside a root only: ".." and absolute paths are refused.
 
 #include <QByteArray>
 #include <string>
@@ -26,6 +29,8 @@ public:
     bool LoadBytes(const std::string& path, const std::vector<std::string>& extensions, QByteArray& out) const;
 
     static bool IsSafeResourcePath(const std::string& path);
+    // True when the running binary sits in the build tree's binary folder.
+    static bool RunsFromBuildTree();
 
 private:
     std::vector<std::string> roots;

@@ -16,6 +16,7 @@ namespace tintora {
 
 class ButtonAnalyticsSetting;
 class ButtonGapSetting;
+class ButtonRemindersSetting;
 class ButtonSoundSetting;
 class Card;
 class IconView;
@@ -31,6 +32,7 @@ public:
     Ref<ButtonSoundSetting> soundSwitch;
     Ref<ButtonAnalyticsSetting> analyticsSwitch;
     Ref<ButtonGapSetting> gapSwitch;
+    Ref<ButtonRemindersSetting> remindersSwitch;
     // The current language's name on the language row.
     QPointer<TextLabel> textLanguage;
     // The sound row's icon: a speaker with waves while sound is on, crossed out while off.

@@ -2,6 +2,7 @@
 
 #include "engine/core/AppContext.h"
 #include "engine/core/Log.h"
+#include "engine/platform/InMemoryBackgroundTimer.h"
 #include "engine/platform/InMemorySendToBack.h"
 #include "engine/platform/InMemoryShareSheet.h"
 
@@ -27,6 +28,15 @@ ISendToBack& ScreenServices::SendToBack() {
         s.sendToBack = std::make_shared<InMemorySendToBack>();
     }
     return *s.sendToBack;
+}
+
+IBackgroundTimer& ScreenServices::RemindersTimer() {
+    auto& s = Current();
+    if (!s.remindersTimer) {
+        Log::Warning("Screens: no reminders timer installed, using an in-memory one");
+        s.remindersTimer = std::make_shared<InMemoryBackgroundTimer>();
+    }
+    return *s.remindersTimer;
 }
 
 } // namespace tintora

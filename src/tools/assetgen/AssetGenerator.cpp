@@ -1,5 +1,6 @@
 #include "AssetGenerator.h"
 
+#include "AppIconGenerator.h"
 #include "BrushIconGenerator.h"
 #include "BrushKindList.h"
 #include "BrushShapeGenerator.h"
@@ -67,6 +68,13 @@ void AssetGenerator::WriteUiIcons(OutputFolder& out) const {
     UiIconCopier(options.iconSourceDir, options.iconLicencePath).Copy(options.iconListPath, out);
 }
 
+void AssetGenerator::WriteAppIcon(OutputFolder& out) const {
+    out.WriteBytes(QStringLiteral("App/Icon.svg"), AppIconGenerator::Svg());
+    for (const int size : AppIconGenerator::Sizes()) {
+        out.WriteImage(QStringLiteral("App/Icon_%1.png").arg(size), AppIconGenerator::Render(size));
+    }
+}
+
 bool AssetGenerator::WriteAll(OutputFolder& out, QTextStream* log) const {
     const std::pair<const char*, void (AssetGenerator::*)(OutputFolder&) const> steps[] = {
         {"brush shapes", &AssetGenerator::WriteBrushShapes},
@@ -74,6 +82,7 @@ bool AssetGenerator::WriteAll(OutputFolder& out, QTextStream* log) const {
         {"sounds", &AssetGenerator::WriteSounds},
         {"texture swatches", &AssetGenerator::WriteSwatches},
         {"UI icons", &AssetGenerator::WriteUiIcons},
+        {"app icon", &AssetGenerator::WriteAppIcon},
     };
     for (const auto& [label, step] : steps) {
         QElapsedTimer timer;

@@ -1,3 +1,4 @@
+#include "AppIconGenerator.h"
 #include "AssetGenerator.h"
 #include "BrushKindList.h"
 #include "OutputFolder.h"
@@ -40,8 +41,10 @@ TEST(AssetGenerator, TwoRunsWriteTheSameFilesByteForByte) {
     const auto treeB = ReadTree(second.path());
     const size_t brushes = BrushKindList::All().size();
     const size_t swatches = static_cast<size_t>(SwatchGenerator().Names().size());
-    // Per brush: shape, sound and eight icon layers; plus three UI sounds and the swatches.
-    EXPECT_EQ(treeA.size(), brushes * 10 + 3 + swatches);
+    const size_t appIcons = static_cast<size_t>(AppIconGenerator::Sizes().size()) + 1;
+    // Per brush: shape, sound and eight icon layers; plus three UI sounds, the swatches and
+    // the app icon (one PNG a size and the SVG).
+    EXPECT_EQ(treeA.size(), brushes * 10 + 3 + swatches + appIcons);
     ASSERT_EQ(treeA.size(), treeB.size());
     for (const auto& [path, bytes] : treeA) {
         const auto other = treeB.find(path);
