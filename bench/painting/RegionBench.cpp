@@ -1,6 +1,6 @@
 // Region map rebuild and the mask of a first bucket tap, with OpenCV's labelling and flood
 // fill on the same binarised open-pixel mask (alpha <= 0.75) measured in the same run, one
-// thread.
+// thread; and the rebuild with gaps closed beside OpenCV closing them its own way.
 
 #include "BenchInputs.h"
 #include "painting/RegionMap.h"
@@ -33,6 +33,19 @@ void RegionRebuild(benchmark::State& state, const std::string& name) {
     }
     state.counters["regions"] = SegmentBuilder::GetSegmentCount();
     state.counters["runs"] = SegmentBuilder::GetLineCount();
+}
+
+// The same with gaps closed at the outline's default width (the masker's default rebuild).
+void RegionRebuildClosingGaps(benchmark::State& state, const std::string& name) {
+    const bench::Input& o = bench::Load(name);
+    const GapSettings gaps = GapSettings::DefaultFor(o.raster->Width(), o.raster->Height());
+    RegionMap map;
+    for (auto _ : state) {
+        map.Build(*o.raster, kThreshold, kFeather, gaps);
+        benchmark::DoNotOptimize(map.Ids().data());
+    }
+    state.counters["regions"] = map.RegionCount();
+    state.counters["gap_px"] = gaps.gapWidth;
 }
 
 void SegmentsOnly(benchmark::State& state, const std::string& name) {
@@ -83,6 +96,33 @@ void CvLabels(benchmark::State& state, const std::string& name) {
     state.counters["regions"] = n - 1;
 }
 
+// The peer closing gaps its own way: the lines dilated by the same disk, the open pixels
+// left labelled, then every pixel given the label of the nearest labelled pixel by a
+// labelled distance transform, and the lines cleared again.
+void CvGapClosing(benchmark::State& state, const std::string& name) {
+    const bench::Input& o = bench::Load(name);
+    const cv::Mat open = OpenMask(o);
+    const GapSettings gaps = GapSettings::DefaultFor(o.raster->Width(), o.raster->Height());
+    const int r = gaps.Radius();
+    cv::Mat disk(2 * r + 1, 2 * r + 1, CV_8UC1);
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx)
+            disk.at<std::uint8_t>(dy + r, dx + r) = dx * dx + dy * dy <= r * r ? 1 : 0;
+    cv::Mat line, thick, core, coreLabels, notCore, dist, nearest;
+    int n = 0;
+    for (auto _ : state) {
+        cv::bitwise_not(open, line);
+        cv::dilate(line, thick, disk);
+        cv::bitwise_not(thick, core);
+        n = cv::connectedComponents(core, coreLabels, 4, CV_32S);
+        cv::bitwise_not(core, notCore);
+        cv::distanceTransform(notCore, dist, nearest, cv::DIST_L2, cv::DIST_MASK_5, cv::DIST_LABEL_CCOMP);
+        nearest.setTo(0, line);
+        benchmark::DoNotOptimize(nearest.data);
+    }
+    state.counters["regions"] = n - 1;
+}
+
 void CvLabelsWithStats(benchmark::State& state, const std::string& name) {
     const cv::Mat mask = OpenMask(bench::Load(name));
     cv::Mat labels, stats, centroids;
@@ -120,12 +160,16 @@ void RegisterRegionBenchmarks() {
     for (const std::string name : {"line_2048.png", "line_1024x768.png"}) {
         benchmark::RegisterBenchmark(("RegionRebuild/" + name).c_str(), RegionRebuild, name)
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("RegionRebuildClosingGaps/" + name).c_str(), RegionRebuildClosingGaps, name)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("SegmentsOnly/" + name).c_str(), SegmentsOnly, name)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("FirstTapMask/" + name).c_str(), FirstTapMask, name)
             ->Unit(benchmark::kMillisecond);
 #if defined(TINTORA_HAVE_OPENCV)
         benchmark::RegisterBenchmark(("CvConnectedComponents/" + name).c_str(), CvLabels, name)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("CvGapClosing/" + name).c_str(), CvGapClosing, name)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("CvConnectedComponentsWithStats/" + name).c_str(), CvLabelsWithStats, name)
             ->Unit(benchmark::kMillisecond);

@@ -63,14 +63,14 @@ int AppRunner::Run(int argc, char** argv) {
     }
     if (options.regions) {
         QGuiApplication gui(argc, argv); // vector pictures are rendered with their text
-        return RunRegionCheck(options.regionFiles);
+        return RunRegionCheck(options.regionFiles, {.gap = options.regionGap, .mapFile = options.regionMap});
     }
     if (options.paintDebug) {
         // A catalogue picture opens on the real painting scene; a file path (or nothing) on
         // the painting engine's bare layer.
         if (IsCataloguePictureName(options.paintDebugPicture))
             return RunPaintingDebugView(argc, argv, options.paintDebugPicture,
-                                        DataFolders::ResolveDataFolder(options.dataDir));
+                                        DataFolders::ResolveDataFolder(options.dataDir), options.regionGap);
         return RunPaintDebug(argc, argv, options.paintDebugPicture);
     }
     if (options.deliverReminders) {

@@ -54,10 +54,20 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
                 out.paintDebugPicture = args[++i];
         } else if (a == "--regions") {
             out.regions = true;
-            while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0)
-                out.regionFiles.push_back(args[++i]);
-            if (out.regionFiles.empty())
-                return fail("--regions needs at least one file");
+        } else if (out.regions && a.rfind("--", 0) != 0) {
+            out.regionFiles.push_back(a);
+        } else if (a == "--gap") {
+            std::string text;
+            if (!value(text))
+                return false;
+            char* end = nullptr;
+            const long px = std::strtol(text.c_str(), &end, 10);
+            if (end == text.c_str() || *end != '\0' || px < 0 || px > 16)
+                return fail("--gap needs a whole number of pixels from 0 to 16");
+            out.regionGap = static_cast<int>(px);
+        } else if (a == "--map") {
+            if (!value(out.regionMap))
+                return false;
         } else if (a == "--no-ads") {
             out.noAds = true;
         } else if (a == "--loading-seconds") {
@@ -82,6 +92,14 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
             return fail("unknown option: " + a);
         }
     }
+    if (out.regions && out.regionFiles.empty())
+        return fail("--regions needs at least one file");
+    if (out.regionGap && !out.regions && !out.paintDebug)
+        return fail("--gap goes with --regions or --paint-debug");
+    if (!out.regionMap.empty() && !out.regions)
+        return fail("--map goes with --regions");
+    if (!out.regionMap.empty() && out.regionFiles.size() != 1)
+        return fail("--map needs a single file");
     return true;
 }
 

@@ -17,6 +17,8 @@ struct CommandLine {
     std::string paintDebugPicture;
     std::vector<std::string> regionFiles;
     bool regions = false;
+    std::optional<int> regionGap; // --gap PX (with --regions or --paint-debug)
+    std::string regionMap;        // --map OUT.png
     bool noAds = false;
     std::optional<double> loadingSeconds;
     bool deliverReminders = false;

@@ -1,6 +1,7 @@
 #include "app/PaintingDebugView.h"
 
 #include "app/MainWindow.h"
+#include "app/paintdebug/GapControl.h"
 #include "colour/ToolButton.h"
 #include "engine/core/AppContext.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/SceneView.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <algorithm>
 #include <iostream>
 
@@ -59,24 +61,37 @@ bool IsCataloguePictureName(const std::string& name) {
 }
 
 std::optional<PaintingDebugView> PaintingDebugView::Build(MainWindow& window, const std::string& textureName,
-                                                          std::string* error) {
+                                                          std::string* error, std::optional<int> gap) {
     PaintingDebugView view;
     view.scene = PaintingScene::Build();
+    if (gap) {
+        view.scene.masker->SetCloseGaps(*gap > 0);
+        view.scene.masker->SetGapWidth(*gap);
+    }
     if (!view.scene.OpenPicture(textureName, error))
         return std::nullopt;
     window.View().SetCamera(view.scene.mainCamera);
     view.row = QuickRow::Build(window);
-    GameObject::Create("Debug keys")->AddComponent<PaintingDebugKeys>(view.scene, view.row);
+    auto keys = GameObject::Create("Debug keys");
+    keys->AddComponent<PaintingDebugKeys>(view.scene, view.row);
+    auto gaps = keys->AddComponent<GapControl>();
+    gaps->masker = view.scene.masker;
+    QPointer<MainWindow> shown(&window);
+    auto title = [shown](const std::string& state) {
+        if (shown)
+            shown->setWindowTitle(QString::fromStdString("Tintora painting debug: " + state));
+    };
+    gaps->OnStateChanged.Subscribe(title);
     return view;
 }
 
-int RunPaintingDebugView(int argc, char** argv, const std::string& textureName, const std::string& dataFolder) {
+int RunPaintingDebugView(int argc, char** argv, const std::string& textureName, const std::string& dataFolder,
+                         std::optional<int> gap) {
     QApplication app(argc, argv);
     AppContext context({.dataFolder = dataFolder});
     MainWindow window(context);
-    window.setWindowTitle("Tintora painting debug");
     std::string error;
-    if (!PaintingDebugView::Build(window, textureName, &error)) {
+    if (!PaintingDebugView::Build(window, textureName, &error, gap)) {
         std::cerr << "tintora: cannot open picture '" << textureName << "': " << error << "\n";
         return 1;
     }

@@ -6,7 +6,7 @@
 #include "engine/paint/PaintEvents.h"
 #include "engine/paint/PaintableTexture.h"
 #include "painting/ColoringBook.h"
-#include "painting/SegmentBuilder.h"
+#include "painting/GapPreference.h"
 
 #include <algorithm>
 
@@ -88,13 +88,33 @@ void ColoringBookMasker::CheckMask() {
     if (!surface || !textureToMask)
         return;
     const Ref<Texture2D> texture = surface->OutlineTexture();
-    if (!texture || texture.Shared() == maskedTexture.Shared())
+    if (!texture)
+        return;
+    const GapSettings gaps = GapsFor(texture->Width(), texture->Height());
+    if (texture.Shared() == maskedTexture.Shared() && gaps == builtGaps)
         return;
     maskedTexture = texture;
+    builtGaps = gaps;
     textureToMask->Resize(texture->Width(), texture->Height(), true);
-    SegmentBuilder::BuildSegments(*texture, outlineThreshold);
-    regions.Build(texture->Width(), texture->Height(), feather);
+    regions.Build(*texture, outlineThreshold, feather, gaps);
     ReleaseAllMasks();
+}
+
+GapSettings ColoringBookMasker::GapsFor(int width, int height) const {
+    const bool on = closeGaps ? *closeGaps : GapPreference::IsOn();
+    if (!on)
+        return GapSettings::Off();
+    return gapWidth == DefaultGapWidth ? GapSettings::DefaultFor(width, height)
+                                       : GapSettings::WithGap(gapWidth, width, height);
+}
+
+bool ColoringBookMasker::TakeStrokeStart(const Ref<Object>& owner) {
+    const bool began = std::erase(startingOwners, owner) > 0;
+    if (began || use != UseType::SegmentFirstUnderFinger)
+        return began;
+    // A command with no begin-painting before it (a tap) starts a stroke when its owner
+    // holds no region yet.
+    return std::none_of(masks.begin(), masks.end(), [&](const auto& m) { return m->HasOwner(owner); });
 }
 
 void ColoringBookMasker::ReleaseAllMasks() {
@@ -116,7 +136,9 @@ void ColoringBookMasker::HandleAddCommand(PaintCommand& command) {
     // Halves round to the even pixel index.
     const int x = std::clamp(math::RoundToInt(u * static_cast<float>(regions.Width())), 0, regions.Width() - 1);
     const int y = std::clamp(math::RoundToInt(v * static_cast<float>(regions.Height())), 0, regions.Height() - 1);
-    const int id = regions.GetSegment(x, y);
+    int id = regions.GetSegment(x, y);
+    if (TakeStrokeStart(PaintEvents::Current().lastPaintingObject) && id < 1)
+        id = regions.NearestRegion(x, y);
     if (id < 1)
         textureToMask->RemoveCommand(command);
     else
@@ -174,6 +196,8 @@ void ColoringBookMasker::ReplaceMask(Mask& mask, int segment) {
 }
 
 void ColoringBookMasker::HandleBeginPainting(const Ref<Object>& owner) {
+    if (std::find(startingOwners.begin(), startingOwners.end(), owner) == startingOwners.end())
+        startingOwners.push_back(owner);
     for (auto& mask : masks) {
         if (!mask->HasOwner(owner))
             continue;

@@ -18,6 +18,13 @@
 // another region paint nothing); with SegmentCurrentlyUnderFinger each command takes the
 // region under its own position.
 //
+// Gaps in the lines are closed while the region map is built (GapSettings): by default at
+// the width scaled to the outline's size when the "Close gaps in lines" preference is on
+// (it is unless set to 0); SetCloseGaps and SetGapWidth override both. A change of either
+// rebuilds the map on the next check. The first command of a stroke (or a tap) on a line
+// pixel takes the nearest region within the line's half-width plus two pixels instead of
+// being dropped, so thick lines have no dead zones; later commands on lines are dropped.
+//
 // A new region map releases every mask made for the previous one: their region numbers
 // and pixels belong to another picture.
 //
@@ -33,6 +40,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tintora {
@@ -75,11 +83,22 @@ public:
     void SetTextureToMask(const Ref<PaintableTexture>& value);
     int Feather() const { return feather; }
     void SetFeather(int value) { feather = value; }
+    // Gap width in pixels, or DefaultGapWidth for the default of the outline's size.
+    static constexpr int DefaultGapWidth = -1;
+    int GapWidth() const { return gapWidth; }
+    void SetGapWidth(int value) { gapWidth = value; }
+    // Unset: the preference decides.
+    std::optional<bool> CloseGaps() const { return closeGaps; }
+    void SetCloseGaps(std::optional<bool> value) { closeGaps = value; }
+    // The settings a build of a width x height outline uses now.
+    GapSettings GapsFor(int width, int height) const;
+    // The settings the current region map was built with.
+    GapSettings BuiltGaps() const { return builtGaps; }
     UseType Use() const { return use; }
     void SetUse(UseType value) { use = value; }
 
     // Rebuilds the region map when the surface's outline raster is another object than the
-    // one the map was built from. Runs at start and every frame while enabled.
+    // one the map was built from, or the gap settings changed. Runs at start and every frame while enabled.
     void CheckMask();
     // Region id at a pixel of the map; 0 on lines and outside the map.
     int GetSegment(int x, int y) const { return regions.GetSegment(x, y); }
@@ -107,14 +126,19 @@ private:
     void Subscribe();
     void Unsubscribe();
     void ReleaseAllMasks();
+    bool TakeStrokeStart(const Ref<Object>& owner);
 
     float outlineThreshold = DefaultOutlineThreshold;
     Ref<SpriteRenderer> spriteToPaint;
     Ref<PaintableTexture> textureToMask;
     int feather = DefaultFeather;
     UseType use = UseType::SegmentFirstUnderFinger;
+    int gapWidth = DefaultGapWidth;
+    std::optional<bool> closeGaps;
 
     RegionMap regions;
+    GapSettings builtGaps;
+    std::vector<Ref<Object>> startingOwners; // began a stroke, no command seen yet
     std::vector<std::unique_ptr<Mask>> masks;
     Ref<Texture2D> maskedTexture;
 

@@ -1,6 +1,10 @@
 #include "painting/RegionMap.h"
 
+#include "engine/gfx/AlphaChannel.h"
+#include "engine/gfx/Texture2D.h"
 #include "painting/SegmentBuilder.h"
+
+#include <bit>
 
 #include <algorithm>
 #include <cstring>
@@ -15,12 +19,14 @@ void RegionMap::Clear() {
     width = height = 0;
     ids.clear();
     bounds.clear();
+    pixelCounts.clear();
     linePixels.clear();
 }
 
 void RegionMap::Build(int w, int h, int feather) {
     width = std::max(w, 0);
     height = std::max(h, 0);
+    featherUsed = std::max(feather, 0);
     const std::size_t n = static_cast<std::size_t>(width) * height;
     ids.resize(n);
     linePixels.clear();
@@ -29,10 +35,12 @@ void RegionMap::Build(int w, int h, int feather) {
     const int segmentCount = SegmentBuilder::GetSegmentCount();
     const std::span<const Line> lines = SegmentBuilder::GetLines();
     bounds.assign(segmentCount + 1, RectInt{});
+    pixelCounts.assign(segmentCount + 1, 0);
     lineRegion.resize(lines.size());
     for (int i = 0; i < segmentCount; ++i) {
         const Segment& s = SegmentBuilder::GetSegment(i);
         bounds[i + 1] = {s.MinX, s.MinY, s.MaxX - s.MinX, s.MaxY - s.MinY};
+        pixelCounts[i + 1] = s.Count;
         for (int k : SegmentBuilder::SegmentLines(s))
             lineRegion[k] = i + 1;
     }
@@ -78,12 +86,16 @@ void RegionMap::Build(int w, int h, int feather) {
         linePixels.resize(kept);
     }
 
-    for (int pass = 1; pass < feather && !linePixels.empty(); ++pass) {
+    FinishFeather(feather - 1, feather);
+}
+
+void RegionMap::FinishFeather(int passes, int feather) {
+    for (int pass = 0; pass < passes && !linePixels.empty(); ++pass) {
         GrowPixels(0, linePixels.size());
         linePixels.resize(SettlePixels(0, linePixels.size(), 0));
     }
     // Each pass grows a region by at most one pixel on every side.
-    if (feathered) {
+    if (feather > 0) {
         const RectInt all{0, 0, width, height};
         for (std::size_t id = 1; id < bounds.size(); ++id) {
             const RectInt b = bounds[id];
@@ -92,25 +104,89 @@ void RegionMap::Build(int w, int h, int feather) {
     }
 }
 
+void RegionMap::Build(const Texture2D& raster, float threshold, int feather, GapSettings gaps) {
+    if (gaps.ClosesGaps()) {
+        BuildClosingGaps(raster, threshold, feather, gaps);
+        return;
+    }
+    SegmentBuilder::BuildSegments(raster, threshold);
+    Build(raster.Width(), raster.Height(), feather);
+}
+
+void RegionMap::BuildClosingGaps(const Texture2D& raster, float threshold, int feather, GapSettings gaps) {
+    const AlphaChannel alpha = AlphaChannel::Of(raster);
+    open.SetOpen(alpha.base, raster.Width(), raster.Height(), alpha.pixelStride, alpha.rowStride,
+                 SegmentBuilder::OpenAlphaCutoff(threshold));
+    thickening.Apply(open, gaps.Radius(), core);
+    SegmentBuilder::BuildSegments(core);
+    Build(raster.Width(), raster.Height(), 0);
+
+    boxes.assign(bounds.size(), RegionBox{});
+    for (std::size_t id = 1; id < bounds.size(); ++id) {
+        const RectInt b = bounds[id];
+        boxes[id] = {b.x, b.y, b.xMax(), b.yMax(), pixelCounts[id]};
+    }
+    growBack.Apply(ids.data(), open, core, boxes);
+    if (gaps.speckPixels > 1 && specks.Apply(ids.data(), width, height, boxes, gaps.speckPixels) > 0)
+        Compact(boxes);
+    bounds.resize(boxes.size());
+    pixelCounts.resize(boxes.size());
+    for (std::size_t id = 1; id < boxes.size(); ++id) {
+        const RegionBox& b = boxes[id];
+        bounds[id] = {b.minX, b.minY, b.maxX - b.minX, b.maxY - b.minY};
+        pixelCounts[id] = b.count;
+    }
+
+    linePixels.clear();
+    for (int y = 0; feather > 0 && y < height; ++y) {
+        const std::uint64_t* row = open.Row(y);
+        const std::uint64_t last = open.LastWordMask();
+        for (int j = 0; j < open.WordsPerRow(); ++j) {
+            for (std::uint64_t t = ~row[j] & (j + 1 == open.WordsPerRow() ? last : ~std::uint64_t{0}); t; t &= t - 1)
+                linePixels.push_back({64 * j + std::countr_zero(t), y});
+        }
+    }
+    featherUsed = std::max(feather, 0);
+    FinishFeather(feather, feather);
+}
+
+// The highest live ids move into the holes, so only the regions moved are rewritten (the
+// ones found last, mostly small) instead of every pixel of the map.
+void RegionMap::Compact(std::vector<RegionBox>& regionBoxes) {
+    std::size_t last = regionBoxes.size();
+    for (std::size_t hole = 1; hole < last; ++hole) {
+        if (regionBoxes[hole].count != 0)
+            continue;
+        while (last > hole + 1 && regionBoxes[last - 1].count == 0)
+            --last;
+        if (last <= hole + 1) {
+            last = hole;
+            break;
+        }
+        const RegionBox moved = regionBoxes[--last];
+        const auto from = static_cast<std::int32_t>(last), to = static_cast<std::int32_t>(hole);
+        for (int y = moved.minY; y < moved.maxY; ++y) {
+            std::int32_t* row = ids.data() + static_cast<std::size_t>(y) * width;
+            for (int x = moved.minX; x < moved.maxX; ++x) {
+                if (row[x] == from)
+                    row[x] = to;
+            }
+        }
+        regionBoxes[hole] = moved;
+    }
+    while (last > 1 && regionBoxes[last - 1].count == 0)
+        --last;
+    regionBoxes.resize(last);
+}
+
 // A pixel reached in this pass holds its id negated until the pass ends, so it reads as
 // "no region" (< 1) to its neighbours and does not spread further in the same pass.
 void RegionMap::GrowPixels(std::size_t first, std::size_t end) {
     std::int32_t* map = ids.data();
-    const std::size_t stride = static_cast<std::size_t>(width);
     for (std::size_t i = first; i < end; ++i) {
         const Pixel p = linePixels[i];
-        const std::size_t k = static_cast<std::size_t>(p.y) * stride + p.x;
-        // Neighbours outside the map count as 0; the first with an id >= 1 wins, in the
-        // order left, right, below, above (selects, not branches: ties are unpredictable).
-        const std::int32_t left = p.x > 0 ? map[k - 1] : 0;
-        const std::int32_t right = p.x + 1 < width ? map[k + 1] : 0;
-        const std::int32_t below = p.y > 0 ? map[k - stride] : 0;
-        const std::int32_t above = p.y + 1 < height ? map[k + stride] : 0;
-        std::int32_t id = above >= 1 ? above : 0;
-        id = below >= 1 ? below : id;
-        id = right >= 1 ? right : id;
-        id = left >= 1 ? left : id;
-        map[k] = -id;
+        const std::int32_t id = RegionGrowBack::NeighbourRegion(map, width, height, p.x, p.y);
+        map[static_cast<std::size_t>(p.y) * width + p.x] = -id;
     }
 }
 
@@ -127,6 +203,54 @@ std::size_t RegionMap::SettlePixels(std::size_t first, std::size_t end, std::siz
             linePixels[kept++] = p;
     }
     return kept;
+}
+
+float RegionMap::LineHalfWidth(int x, int y) const {
+    constexpr int Cap = 64;
+    constexpr int Directions[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+    float thinnest = static_cast<float>(2 * Cap + 1);
+    auto onLine = [this](int px, int py) { return px >= 0 && py >= 0 && px < width && py < height && GetSegment(px, py) == 0; };
+    for (const auto& d : Directions) {
+        int run = 1;
+        for (int sign : {-1, 1}) {
+            for (int i = 1; i <= Cap && onLine(x + sign * i * d[0], y + sign * i * d[1]); ++i)
+                ++run;
+        }
+        const float length = static_cast<float>(run) * (d[0] && d[1] ? 1.41421356f : 1.f);
+        thinnest = std::min(thinnest, length);
+    }
+    return (thinnest + 2.f * static_cast<float>(featherUsed)) * 0.5f;
+}
+
+int RegionMap::NearestRegion(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        return 0;
+    if (const int own = GetSegment(x, y); own >= 1)
+        return own;
+    const float reach = LineHalfWidth(x, y) + static_cast<float>(TapReachExtra);
+    const int r = static_cast<int>(reach);
+    const float limit = reach * reach;
+    int best = 0;
+    float bestD2 = limit + 1.f;
+    // Rings outwards; once a ring starts beyond the best distance nothing nearer is left.
+    for (int ring = 1; ring <= r && static_cast<float>(ring * ring) <= bestD2; ++ring) {
+        for (int dy = -ring; dy <= ring; ++dy) {
+            const int step = (dy == -ring || dy == ring) ? 1 : 2 * ring;
+            for (int dx = -ring; dx <= ring; dx += step) {
+                const int id = GetSegment(x + dx, y + dy);
+                const float d2 = static_cast<float>(dx * dx + dy * dy);
+                if (id >= 1 && d2 <= limit && d2 < bestD2)
+                    best = id, bestD2 = d2;
+            }
+        }
+    }
+    return best;
+}
+
+int RegionMap::RegionPixels(int id) const {
+    if (id < 1 || id >= static_cast<int>(pixelCounts.size()))
+        return 0;
+    return pixelCounts[id];
 }
 
 RectInt RegionMap::RegionBounds(int id) const {

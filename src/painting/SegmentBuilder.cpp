@@ -2,40 +2,12 @@
 
 #include "engine/core/AppContext.h"
 #include "engine/gfx/AlphaChannel.h"
+#include "painting/PixelBits.h"
 
 #include <algorithm>
 #include <bit>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace tintora {
-
-namespace {
-
-// Bit i set when pixel i of the n (<= 64) pixels at `p` is open (alpha byte <= cutoff).
-std::uint64_t OpenMask(const std::uint8_t* p, int n, int pixelStride, int cutoff) {
-#if defined(__SSE2__)
-    if (n == 64 && pixelStride == 1) {
-        const __m128i cut = _mm_set1_epi8(static_cast<char>(cutoff));
-        std::uint64_t m = 0;
-        for (int i = 0; i < 4; ++i) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-            // v <= cut exactly where min(v, cut) == v (unsigned bytes).
-            const __m128i open = _mm_cmpeq_epi8(_mm_min_epu8(v, cut), v);
-            m |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(open)) & 0xFFFFu) << (16 * i);
-        }
-        return m;
-    }
-#endif
-    std::uint64_t m = 0;
-    for (int i = 0; i < n; ++i)
-        m |= static_cast<std::uint64_t>(p[i * pixelStride] <= cutoff) << i;
-    return m;
-}
-
-} // namespace
 
 SegmentBuilder::State& SegmentBuilder::Pools() { return AppContext::Current().Slot<State>(); }
 
@@ -62,8 +34,15 @@ void SegmentBuilder::BuildSegments(const std::uint8_t* alpha, int width, int hei
     Build(Pools(), width, height, [&](State& s, int y) {
         const std::uint8_t* row = alpha + static_cast<std::ptrdiff_t>(y) * rowStride;
         return FastFindLines(s, width, y, [&](int x0, int n) {
-            return OpenMask(row + static_cast<std::ptrdiff_t>(x0) * pixelStride, n, pixelStride, cutoff);
+            return PixelBits::OpenWord(row + static_cast<std::ptrdiff_t>(x0) * pixelStride, n, pixelStride, cutoff);
         });
+    });
+}
+
+void SegmentBuilder::BuildSegments(const PixelBits& open) {
+    Build(Pools(), open.Width(), open.Height(), [&](State& s, int y) {
+        const std::uint64_t* row = open.Row(y);
+        return FastFindLines(s, open.Width(), y, [row](int x0, int) { return row[x0 >> 6]; });
     });
 }
 

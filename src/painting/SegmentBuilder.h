@@ -23,6 +23,8 @@
 
 namespace tintora {
 
+class PixelBits;
+
 // One horizontal run of open pixels in row Y, columns [MinX, MaxX).
 struct Line {
     bool Used = false; // collected into a segment during the current build
@@ -59,6 +61,8 @@ public:
     static void BuildSegments(const std::uint8_t* alpha, int width, int height, int pixelStride, int rowStride,
                               float outlineThreshold);
     static void BuildSegments(std::span<const Color> pixels, int width, int height, float outlineThreshold);
+    // The same from a mask of open pixels (bit set = open).
+    static void BuildSegments(const PixelBits& open);
 
     static int GetSegmentCount();
     // 0 <= i < GetSegmentCount().

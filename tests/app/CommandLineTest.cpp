@@ -25,7 +25,9 @@ TEST(CommandLine, RefusesBadUsage) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frobnicate"},         {"--data-dir"},           {"--demo", "--no-ads"}, {"--loading-seconds", "x"},
         {"--loading-seconds", "-1"}, {"--loading-seconds", "nan"}, {"--regions"},
-        {"--analytics"},          {"--analytics", "no"},
+        {"--analytics"},          {"--analytics", "no"}, {"--gap", "3"}, {"--regions", "--gap", "17", "a.png"},
+        {"--regions", "--gap", "-1", "a.png"}, {"--regions", "--map", "m.png", "a.png", "b.png"},
+        {"--regions", "--gap", "3"},
     };
     for (const auto& args : bad) {
         CommandLine c;
@@ -33,6 +35,15 @@ TEST(CommandLine, RefusesBadUsage) {
         EXPECT_FALSE(CommandLine::Parse(args, c, &error)) << args[0];
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(CommandLine, RegionOptionsBeforeTheFiles) {
+    CommandLine c;
+    std::string error;
+    ASSERT_TRUE(CommandLine::Parse({"--regions", "--gap", "0", "--map", "out.png", "a.png"}, c, &error)) << error;
+    EXPECT_EQ(c.regionGap.value_or(-1), 0);
+    EXPECT_EQ(c.regionMap, "out.png");
+    EXPECT_EQ(c.regionFiles, (std::vector<std::string>{"a.png"}));
 }
 
 TEST(CommandLine, AnalyticsIsOnOffOrLeftAlone) {

@@ -137,4 +137,27 @@ TEST_F(PaintingDebugViewTest, ATabSwitchesTheToolAndGlidesUpWhileTheOthersSink) 
     EXPECT_EQ(BrushManager::CurrentBrushType(), BrushType::Bucket);
 }
 
+TEST_F(PaintingDebugViewTest, GapKeysRebuildTheRegionMapAndSayWhatItCloses) {
+    auto key = [&](int k) {
+        ctx.GetInput().QueueKey(k, true);
+        Frames(1);
+        ctx.GetInput().QueueKey(k, false);
+        Frames(1);
+    };
+    const auto& masker = view.scene.masker;
+    const int closed = masker->Regions().RegionCount();
+    EXPECT_TRUE(window.windowTitle().contains("gaps closed up to 6 px")) << window.windowTitle().toStdString();
+    key(Qt::Key_G);
+    EXPECT_TRUE(window.windowTitle().contains("gaps open"));
+    EXPECT_NE(masker->Regions().RegionCount(), closed) << "the cat's exact regions differ";
+    key(Qt::Key_G);
+    EXPECT_EQ(masker->Regions().RegionCount(), closed) << "back to the default width";
+    key(Qt::Key_Minus);
+    EXPECT_TRUE(window.windowTitle().contains("up to 5 px")) << window.windowTitle().toStdString();
+    for (int i = 0; i < 20; ++i)
+        ctx.GetInput().QueueKey(Qt::Key_Equal, true), Frames(1), ctx.GetInput().QueueKey(Qt::Key_Equal, false),
+            Frames(1);
+    EXPECT_TRUE(window.windowTitle().contains("up to 16 px")) << "at most the widest gap";
+}
+
 } // namespace

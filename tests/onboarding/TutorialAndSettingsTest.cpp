@@ -7,12 +7,15 @@
 #include "engine/ui/TextLabel.h"
 #include "framework/SwitchMenu.h"
 #include "framework/UITemplates.h"
+#include "painting/GapPreference.h"
+#include "painting/GapSettings.h"
 #include "screens/onboarding/ChooseLanguagePopup.h"
 #include "engine/ui/IconView.h"
 #include "screens/onboarding/SettingPopup.h"
 #include "screens/onboarding/TutorialPopup.h"
 #include "screens/startup/GameManager.h"
 #include "screens/widgets/ButtonAnalyticsSetting.h"
+#include "screens/widgets/ButtonGapSetting.h"
 #include "screens/widgets/ButtonRemindersSetting.h"
 #include "screens/widgets/Toast.h"
 #include "screens/startup/ScreenServices.h"
@@ -153,6 +156,19 @@ TEST(SettingPopup, OpensTheLanguageListAndTheTutorialSwitchesSoundAndShowsTheLan
     EXPECT_TRUE(UIManager::IsSpecificUIShown(SettingPopup::Identifier));
     ASSERT_TRUE(OnboardingRig::Tap(popup->buttonClose));
     EXPECT_FALSE(UIManager::IsSpecificUIShown(SettingPopup::Identifier));
+}
+
+TEST(SettingPopup, TheCloseGapsSwitchIsKept) {
+    OnboardingRig rig;
+    auto popup = rig.Show<SettingPopup>(SettingPopup::Identifier);
+    ASSERT_TRUE(popup && popup->gapSwitch);
+    EXPECT_EQ(popup->gapSwitch->bg->GetSprite(), popup->gapSwitch->spriteBgOn) << "on by default";
+    ASSERT_TRUE(OnboardingRig::Tap(popup->gapSwitch->button));
+    EXPECT_EQ(rig.ctx.Prefs().GetInt(GapSettings::PreferenceKey, -1), 0);
+    EXPECT_FALSE(GapPreference::IsOn());
+    EXPECT_EQ(popup->gapSwitch->bg->GetSprite(), popup->gapSwitch->spriteOff);
+    ASSERT_TRUE(OnboardingRig::Tap(popup->gapSwitch->button));
+    EXPECT_TRUE(GapPreference::IsOn());
 }
 
 TEST(SettingPopup, TheUsageStatisticsSwitchStopsAnalyticsAndIsKept) {

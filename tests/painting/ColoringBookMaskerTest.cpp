@@ -14,6 +14,7 @@
 #include "engine/paint/PaintableTextureRenderer.h"
 #include "engine/paint/StrokeOwner.h"
 #include "painting/ColoringBook.h"
+#include "painting/GapPreference.h"
 
 #include <gtest/gtest.h>
 
@@ -126,9 +127,17 @@ TEST(ColoringBookMasker, DisabledMaskerLetsStrokesCrossLines) {
 TEST(ColoringBookMasker, CommandOnALinePixel) {
     AppContext ctx;
     {
+        // Within a stroke (each command takes its own region) a command on a line is dropped.
         Scene6 noFeather(kSplit, 0);
+        noFeather.masker->SetUse(UseType::SegmentCurrentlyUnderFinger);
         noFeather.Stamp(NewOwner(0), 2.f, 3.f, 2.5f);
         EXPECT_EQ(noFeather.PaintedCount(), 0) << "dropped: nothing painted, not even the neighbours";
+    }
+    {
+        // A tap on the line takes the nearest region (left first on a tie).
+        Scene6 tap(kSplit, 0);
+        tap.Stamp(NewOwner(0), 2.f, 3.f, 2.5f);
+        EXPECT_EQ(tap.Row(3), "XX....");
     }
     {
         // Feathered, the line pixel belongs to its left neighbour's region.
@@ -138,6 +147,49 @@ TEST(ColoringBookMasker, CommandOnALinePixel) {
         ASSERT_EQ(feathered.masker->Masks().size(), 1u);
         EXPECT_EQ(feathered.masker->Masks()[0]->Seg, 1);
     }
+}
+
+TEST(ColoringBookMasker, ATapOnANinePixelLineTakesTheNearestRegion) {
+    AppContext ctx;
+    // Region 1 is x 0..7, the line x 8..16, region 2 x 17..24; feathered by one pixel.
+    const std::string row = "........#########........";
+    struct Case {
+        float x;
+        int region; // 0: dropped
+        bool midStroke;
+    };
+    for (const Case c : {Case{12.f, 1, false}, Case{13.f, 2, false}, Case{9.f, 1, false}, Case{16.f, 2, false},
+                         Case{12.f, 0, true}}) {
+        Scene6 s({row, row, row, row, row}, 1);
+        if (c.midStroke)
+            s.masker->SetUse(UseType::SegmentCurrentlyUnderFinger);
+        s.Stamp(NewOwner(0), c.x, 2.f, 1.f);
+        if (c.region == 0) {
+            EXPECT_TRUE(s.masker->Masks().empty()) << c.x;
+            continue;
+        }
+        ASSERT_EQ(s.masker->Masks().size(), 1u) << c.x;
+        EXPECT_EQ(s.masker->Masks()[0]->Seg, c.region) << c.x;
+    }
+}
+
+TEST(ColoringBookMasker, TheCloseGapsSettingRebuildsTheMap) {
+    AppContext ctx;
+    // A box with a two-pixel gap in its bottom side, on a page wide enough around it.
+    Scene6 s({".............", ".............", ".............", "...####..###.", "...#.......#.",
+              "...#.......#.", "...#.......#.", "...#########.", ".............", ".............",
+              "............."},
+             0);
+    s.masker->SetGapWidth(2);
+    GapPreference::SetOn(false);
+    s.masker->CheckMask();
+    EXPECT_EQ(s.masker->Regions().RegionCount(), 1) << "off: the regions as the lines close them";
+    GapPreference::SetOn(true);
+    s.masker->CheckMask();
+    EXPECT_EQ(s.masker->Regions().RegionCount(), 2);
+    s.masker->SetCloseGaps(false);
+    s.masker->CheckMask();
+    EXPECT_EQ(s.masker->Regions().RegionCount(), 1) << "the masker's own choice wins";
 }
 
 TEST(ColoringBookMasker, BucketSizedStampFillsExactlyOneRegion) {
@@ -159,6 +211,8 @@ TEST(ColoringBookMasker, HalfPixelPositionsRoundToEven) {
     };
     for (const Case c : {Case{2.5f, false}, Case{3.5f, false}, Case{3.4f, true}, Case{2.6f, true}}) {
         Scene6 s({"..#.#.", "..#.#.", "..#.#."}, 0);
+        // Mid-stroke commands, so one on a line is dropped rather than moved to a region.
+        s.masker->SetUse(UseType::SegmentCurrentlyUnderFinger);
         s.Stamp(NewOwner(0), c.x, 1.f, 1.2f);
         EXPECT_EQ(s.PaintedCount() > 0, c.painted) << c.x;
     }

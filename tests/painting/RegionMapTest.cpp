@@ -1,5 +1,6 @@
 #include "painting/RegionMap.h"
 
+#include "RegionRows.h"
 #include "TestRasters.h"
 #include "engine/core/AppContext.h"
 #include "painting/SegmentBuilder.h"
@@ -9,6 +10,7 @@
 #include <random>
 
 using namespace tintora;
+using tintora::testing::IdRows;
 using tintora::testing::OutlineRaster;
 
 namespace {
@@ -21,15 +23,6 @@ RegionMap MapOf(const std::vector<std::string>& rows, int feather) {
     return map;
 }
 
-// Ids as text, bottom row first like the rasters: '0' line, '1'.. regions.
-std::vector<std::string> IdRows(const RegionMap& map) {
-    std::vector<std::string> rows(map.Height(), std::string(map.Width(), '?'));
-    for (int y = 0; y < map.Height(); ++y) {
-        for (int x = 0; x < map.Width(); ++x)
-            rows[y][x] = static_cast<char>('0' + map.GetSegment(x, y));
-    }
-    return rows;
-}
 
 struct FeatherCase {
     const char* name;

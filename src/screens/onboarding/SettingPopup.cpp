@@ -16,6 +16,7 @@
 #include "screens/onboarding/TutorialPopup.h"
 #include "screens/startup/GameManager.h"
 #include "screens/widgets/ButtonAnalyticsSetting.h"
+#include "screens/widgets/ButtonGapSetting.h"
 #include "screens/widgets/ButtonRemindersSetting.h"
 #include "screens/widgets/ButtonSoundSetting.h"
 #include "screens/widgets/CardButton.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr float RowTop = 220.f;
 constexpr float RowHeight = 170.f;
 constexpr float RowGap = 24.f;
-constexpr float RowCount = 5.f;
+constexpr float RowCount = 6.f;
 constexpr float SheetHeight = RowTop + RowCount * (RowHeight + RowGap) + 60.f;
 
 AnchoredRect RowPlace(int row) {
@@ -99,16 +100,17 @@ void SettingPopup::Build() {
     soundSwitch->OnChanged.Subscribe([this](bool) { ShowSoundIcon(); });
     analyticsSwitch =
         SwitchRow<ButtonAnalyticsSetting>(sheet, 1, "statistics", "Settings_Analytics", "ButtonAnalyticsSetting");
-    remindersSwitch = SwitchRow<ButtonRemindersSetting>(sheet, 2, "reminder", "Settings_RemindersClosed",
+    gapSwitch = SwitchRow<ButtonGapSetting>(sheet, 2, "bucket", "Settings_CloseGaps", "ButtonGapSetting");
+    remindersSwitch = SwitchRow<ButtonRemindersSetting>(sheet, 3, "reminder", "Settings_RemindersClosed",
                                                         "ButtonRemindersSetting");
 
-    CardButton& language = LinkRow(sheet, 3, "language", "Settings_Language", 420.f);
+    CardButton& language = LinkRow(sheet, 4, "language", "Settings_Language", 420.f);
     textLanguage =
         UiFactory::Label(language.Face(), AnchoredRect::Fixed({1.f, 0.5f}, {300.f, 90.f}, {-104.f, 0.f}),
                          t.bodySize, QFont::Normal, Qt::AlignRight | Qt::AlignVCenter);
     textLanguage->SetColor(t.textSecondary);
     buttonLanguage = &language;
-    buttonGuide = &LinkRow(sheet, 4, "help", "Settings_HowToPaint", 110.f);
+    buttonGuide = &LinkRow(sheet, 5, "help", "Settings_HowToPaint", 110.f);
 }
 
 template <class Switch>

@@ -1,7 +1,7 @@
 #pragma once
 // SettingPopup ("SettingPopup"): the small settings sheet — the sound switch, the usage
-// statistics (analytics) switch, the language (opens the language list; the row shows the
-// current language) and the drawing tutorial.
+// statistics (analytics) switch, the "Close gaps in lines" switch, the language (opens the
+// language list; the row shows the current language) and the drawing tutorial.
 // Closing hides it, hides the medium rectangle ad with the banner back and offers an
 // interstitial behind the loading overlay; opening the tutorial also hides the medium
 // rectangle. The back key does nothing here. Main thread only.
@@ -15,6 +15,7 @@
 namespace tintora {
 
 class ButtonAnalyticsSetting;
+class ButtonGapSetting;
 class ButtonRemindersSetting;
 class ButtonSoundSetting;
 class Card;
@@ -31,6 +32,7 @@ public:
     Ref<ButtonSoundSetting> soundSwitch;
     Ref<ButtonAnalyticsSetting> analyticsSwitch;
     Ref<ButtonRemindersSetting> remindersSwitch;
+    Ref<ButtonGapSetting> gapSwitch;
     // The current language's name on the language row.
     QPointer<TextLabel> textLanguage;
     // The sound row's icon: a speaker with waves while sound is on, crossed out while off.

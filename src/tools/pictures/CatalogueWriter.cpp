@@ -43,12 +43,12 @@ QByteArray CatalogueWriter::ConfigJson(const PictureList& list) {
 
 QByteArray CatalogueWriter::Manifest(const PictureList& list,
                                      const std::vector<PictureBuilder::Built>& built) {
-    QByteArray out = "textureName\tcategory\tisSVG\tregions\n";
+    QByteArray out = "textureName\tcategory\tisSVG\tregions\tregionsClosingGaps\n";
     for (size_t i = 0; i < list.pictures.size(); ++i) {
         const PictureList::Picture& picture = list.pictures[i];
         out += picture.TextureName().toUtf8() + '\t' + picture.category.toUtf8() + '\t' +
                (picture.kind == PictureList::Kind::Svg ? "true" : "false") + '\t' +
-               QByteArray::number(built[i].regions) + '\n';
+               QByteArray::number(built[i].regions) + '\t' + QByteArray::number(built[i].regionsClosingGaps) + '\n';
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #include "PictureBuilder.h"
 
 #include "ClipArtConverter.h"
+#include "ClosedRegionCount.h"
 #include "LineArtRaster.h"
 #include "MandalaGenerator.h"
 #include "PatternGenerator.h"
@@ -120,6 +121,7 @@ PictureBuilder::Built PictureBuilder::Build(const PictureList::Picture& picture,
     }
     const LineArtRaster::Metrics metrics = LineArtRaster::Measure(outline, kLeakRadius);
     built.regions = metrics.regions;
+    built.regionsClosingGaps = ClosedRegionCount::Count(outline);
     built.leak = metrics.leak;
     if (keepOutline) {
         built.outline = outline;

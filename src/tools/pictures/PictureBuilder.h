@@ -26,6 +26,7 @@ public:
         bool ok = false;
         QString error;
         int regions = 0;
+        int regionsClosingGaps = 0; // the app's default count, gaps in the lines closed
         double leak = 0.0; // share of the inside reachable from outside through gaps (LineArtRaster)
         QImage outline;    // kept only when asked for (category icons)
         QString title;     // from the source's metadata, when it has one

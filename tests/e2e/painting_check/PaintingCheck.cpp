@@ -15,7 +15,6 @@
 #include "painting/ColoringBookMasker.h"
 #include "painting/PictureOutline.h"
 #include "painting/RegionMap.h"
-#include "painting/SegmentBuilder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -186,10 +185,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::cout << "size: " << painting->Width() << "x" << painting->Height() << " ok\n";
-    // The masker's own region build: its threshold and its one-pixel feather into the lines.
-    SegmentBuilder::BuildSegments(*outline, ColoringBookMasker::DefaultOutlineThreshold);
+    // The masker's own region build: its threshold, gaps closed at the default width (the
+    // setting is on in a fresh data folder), its one-pixel feather into the lines.
     RegionMap regions;
-    regions.Build(outline->Width(), outline->Height(), ColoringBookMasker::DefaultFeather);
+    regions.Build(*outline, ColoringBookMasker::DefaultOutlineThreshold, ColoringBookMasker::DefaultFeather,
+                  GapSettings::DefaultFor(outline->Width(), outline->Height()));
     const Checker check(*painting, regions);
     bool allHold = true;
     for (int i = 3; i < argc; ++i)

@@ -1,4 +1,5 @@
 // Checks the catalogue that the build generated (tintora_pictures) as the app will load it.
+#include "ClosedRegionCount.h"
 #include "LineArtRaster.h"
 #include "PictureList.h"
 #include "RegionCounter.h"
@@ -53,11 +54,11 @@ protected:
         const QStringList lines =
             QString::fromUtf8(manifestFile.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         ASSERT_FALSE(lines.isEmpty());
-        EXPECT_EQ(lines.first(), QStringLiteral("textureName\tcategory\tisSVG\tregions"));
+        EXPECT_EQ(lines.first(), QStringLiteral("textureName\tcategory\tisSVG\tregions\tregionsClosingGaps"));
         for (const QString& line : lines.mid(1)) {
             const QStringList fields = line.split(QLatin1Char('\t'));
-            ASSERT_EQ(fields.size(), 4) << line.toStdString();
-            manifest[fields[0]] = {fields[1], fields[2], fields[3].toInt()};
+            ASSERT_EQ(fields.size(), 5) << line.toStdString();
+            manifest[fields[0]] = {fields[1], fields[2], fields[3].toInt(), fields[4].toInt()};
         }
     }
 
@@ -78,6 +79,7 @@ protected:
         QString category;
         QString isSvg;
         int regions = 0;
+        int regionsClosingGaps = 0;
     };
     QJsonDocument document;
     std::map<QString, Entry> entries;
@@ -175,6 +177,7 @@ TEST_F(GeneratedCatalogue, RecountedRegionsMatchTheManifest) {
         const QImage outline = Outline(entry);
         ASSERT_EQ(outline.size(), QSize(2048, 2048));
         EXPECT_EQ(RegionCounter::Count(outline), manifest.at(name).regions);
+        EXPECT_EQ(ClosedRegionCount::Count(outline), manifest.at(name).regionsClosingGaps);
         if (!entry.isSvg) {
             // Raster outlines are black lines with their coverage in alpha.
             const QImage argb = outline.convertToFormat(QImage::Format_ARGB32);
