@@ -33,7 +33,7 @@ std::string MetainfoWriter::Write(const DesktopFileInfo& info, const AppTexts& t
                       "<component type=\"desktop-application\">\n";
     out += "  <id>" + Xml(info.appId) + "</id>\n";
     out += "  <metadata_license>CC0-1.0</metadata_license>\n";
-    out += "  <project_license>LicenseRef-proprietary</project_license>\n";
+    out += "  <project_license>MIT</project_license>\n";
     AddLocalised(out, "  ", "name", texts, "App_Name");
     AddLocalised(out, "  ", "summary", texts, "App_Comment");
     out += "  <description>\n";
