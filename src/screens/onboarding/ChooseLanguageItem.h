@@ -6,7 +6,7 @@
 // so the mark stays where it was when the popup opens again. Main thread only.
 
 #include "framework/BaseUI.h"
-#include "screens/onboarding/LanguageConfig.h"
+#include "base/LanguageConfig.h"
 
 #include <QAbstractButton>
 #include <QPointer>

@@ -3,7 +3,7 @@
 // Main thread only.
 
 #include "base/ConfigAsset.h"
-#include "screens/onboarding/LanguageConfig.h"
+#include "base/LanguageConfig.h"
 
 #include <string>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "TermTableSheet.h"
 
 #include "base/BrushConfig.h"
-#include "screens/onboarding/LanguageConfig.h"
+#include "base/LanguageConfig.h"
 
 #include <map>
 #include <memory>

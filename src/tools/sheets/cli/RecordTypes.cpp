@@ -7,7 +7,7 @@
 #include "base/DrawingPalettePattern.h"
 #include "base/TempListColor.h"
 #include "catalogue/TextureConfigItem.h"
-#include "screens/onboarding/LanguageConfig.h"
+#include "base/LanguageConfig.h"
 #include "tools/sheets/assets/FieldsTable.h"
 #include "tools/sheets/assets/TermRecord.h"
 
