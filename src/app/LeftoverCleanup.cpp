@@ -2,6 +2,7 @@
 
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
+#include "screens/saving/SavedPopup.h"
 
 #include <QDir>
 
@@ -15,7 +16,7 @@ std::vector<std::string> LeftoverCleanup::Folders(const std::string& dataFolder,
         for (const QString& name : data.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
             folders.push_back(FileUtil::Join(dataFolder, name.toStdString()));
     }
-    const std::string album = galleryFolder.empty() ? std::string() : FileUtil::Join(galleryFolder, GalleryAlbum);
+    const std::string album = galleryFolder.empty() ? std::string() : FileUtil::Join(galleryFolder, SavedPopup::Album);
     if (!album.empty() && QDir(QString::fromStdString(album)).exists())
         folders.push_back(album);
     return folders;

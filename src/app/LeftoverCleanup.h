@@ -12,8 +12,6 @@ namespace tintora {
 
 class LeftoverCleanup {
 public:
-    static constexpr const char* GalleryAlbum = "Tintora";
-
     // The folders looked at, existing ones only.
     static std::vector<std::string> Folders(const std::string& dataFolder, const std::string& galleryFolder);
     // Returns how many files were removed.

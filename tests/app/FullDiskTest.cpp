@@ -133,7 +133,7 @@ TEST_F(FullDisk, TheAnalyticsLogAndTheAppLog) {
 }
 
 TEST_F(FullDisk, AGalleryPicture) {
-    DesktopGallerySaver gallery(Data("Pictures"));
+    DesktopGallerySaver gallery(Data("Pictures"), "Tintora");
     gallery.RequestPermission();
     std::vector<GallerySaveResult> answers;
     ExpectRefusedAndWhole(Data("Pictures/Tintora/pic_1.jpg"), [&](int generation) {

@@ -26,7 +26,7 @@ struct DesktopGallery : ::testing::Test {
 
 TEST_F(DesktopGallery, DesktopGalleryWritesIntoItsAlbumFolderAndReportsLater) {
     const std::string gallery = dir.File("Pictures");
-    DesktopGallerySaver saver(gallery);
+    DesktopGallerySaver saver(gallery, "Tintora");
     EXPECT_TRUE(saver.CanWriteImages()) << "a folder that can be made inside a writable one";
     EXPECT_EQ(saver.RequestPermission(), PermissionRequest::Completed);
     EXPECT_TRUE(QDir(QString::fromStdString(gallery + "/Tintora")).exists());
@@ -48,7 +48,7 @@ TEST_F(DesktopGallery, DesktopGalleryNeverWritesOverAnImageAlreadyThere) {
     const std::string album = dir.File("Pictures/Tintora");
     ASSERT_TRUE(FileUtil::WriteFileAtomically(album + "/a.jpg", "first"));
     ASSERT_TRUE(FileUtil::WriteFileAtomically(album + "/a (3).jpg", "made by someone else"));
-    DesktopGallerySaver saver(dir.File("Pictures"));
+    DesktopGallerySaver saver(dir.File("Pictures"), "Tintora");
     std::vector<std::string> written;
     for (const char* bytes : {"second", "third"})
         saver.SaveImage(bytes, "Tintora", "a.jpg", [&](const GallerySaveResult& r) {
@@ -73,7 +73,7 @@ TEST_F(DesktopGallery, AFailedSaveSaysWhyAndLeavesNothingBehind) {
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir.File("Pictures"))));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    DesktopGallerySaver saver(dir.File("Pictures"));
+    DesktopGallerySaver saver(dir.File("Pictures"), "Tintora");
     std::optional<GallerySaveResult> report;
     saver.SaveImage("x", "Tintora", "a.jpg", [&](const GallerySaveResult& r) { report = r; });
     ctx.Loop().StepFrames(2);
@@ -100,11 +100,11 @@ TEST_F(DesktopGallery, DesktopGalleryRefusesWhereItCannotWriteAndNamesThatAreNoP
     QFile blocker(QString::fromStdString(dir.File("file")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_FALSE(DesktopGallerySaver(dir.File("file")).CanWriteImages())
+    EXPECT_FALSE(DesktopGallerySaver(dir.File("file"), "Tintora").CanWriteImages())
         << "a file where the folder should be";
-    EXPECT_FALSE(DesktopGallerySaver("").CanWriteImages()) << "no gallery folder";
+    EXPECT_FALSE(DesktopGallerySaver("", "Tintora").CanWriteImages()) << "no gallery folder";
 
-    DesktopGallerySaver saver(dir.File("Pictures"));
+    DesktopGallerySaver saver(dir.File("Pictures"), "Tintora");
     int refused = 0;
     for (const char* name : {"../escape.jpg", "a/b.jpg", "..", ""})
         saver.SaveImage("x", "Tintora", name, [&](const GallerySaveResult& r) { refused += !r.saved; });

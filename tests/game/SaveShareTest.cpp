@@ -170,7 +170,7 @@ TEST_F(GameTest, AFailedGallerySaveSaysWhyAndNeverThatItWasSaved) {
             ASSERT_TRUE(QDir().mkpath(QString::fromStdString(pictures)));
             ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
             blocker.close();
-            SavingServices::Current().gallerySaver = std::make_shared<DesktopGallerySaver>(pictures);
+            SavingServices::Current().gallerySaver = std::make_shared<DesktopGallerySaver>(pictures, SavedPopup::Album);
             reason = pictures + "/Tintora is a file, not a folder";
         } else {
             s.gallery->failure = reason;
@@ -200,7 +200,7 @@ TEST_F(GameTest, TheGalleryConfirmationNamesTheAlbumFolder) {
     qputenv("HOME", QByteArray::fromStdString(home.Path()));
     Session s(data.Path());
     Localization::Install(TermLocalization::LoadFromResources(QLocale::c()));
-    SavingServices::Current().gallerySaver = std::make_shared<DesktopGallerySaver>(home.File("Pictures"));
+    SavingServices::Current().gallerySaver = std::make_shared<DesktopGallerySaver>(home.File("Pictures"), SavedPopup::Album);
     SavedPopup& popup = PaintAndFinish(s, RingPicture("ring"));
     popup.buttonPublish->click();
     s.Frames(2);

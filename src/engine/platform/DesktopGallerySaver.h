@@ -14,8 +14,9 @@ namespace tintora {
 
 class DesktopGallerySaver final : public IGallerySaver {
 public:
-    // `galleryFolder` empty: nothing can be written.
-    explicit DesktopGallerySaver(std::string galleryFolder, std::string album = "Tintora");
+    // `galleryFolder` empty: nothing can be written. `album` is the app's album, the one the
+    // permission checks and makes.
+    DesktopGallerySaver(std::string galleryFolder, std::string album);
 
     bool CanWriteImages() const override;
     std::string WhyNotWritable() const override;

@@ -3,6 +3,7 @@
 #include "engine/core/AppContext.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopGallerySaver.h"
+#include "screens/saving/SavedPopup.h"
 #include "engine/platform/DesktopStorePageOpener.h"
 #include "engine/platform/InMemoryGallerySaver.h"
 #include "engine/platform/InMemoryStorePageOpener.h"
@@ -33,7 +34,7 @@ IStorePageOpener& SavingServices::StorePage() {
 
 void SavingServices::InstallDesktop() {
     auto& s = Current();
-    s.gallerySaver = std::make_shared<DesktopGallerySaver>(AppContext::Current().GalleryFolder());
+    s.gallerySaver = std::make_shared<DesktopGallerySaver>(AppContext::Current().GalleryFolder(), SavedPopup::Album);
     s.storePage = std::make_shared<DesktopStorePageOpener>();
 }
 
