@@ -196,8 +196,13 @@ void ColoringBookMasker::ReplaceMask(Mask& mask, int segment) {
 }
 
 void ColoringBookMasker::HandleBeginPainting(const Ref<Object>& owner) {
-    if (std::find(startingOwners.begin(), startingOwners.end(), owner) == startingOwners.end())
+    if (std::find(startingOwners.begin(), startingOwners.end(), owner) == startingOwners.end()) {
+        // A stroke that never issues a command (begun off the picture) must not keep its
+        // owner here for ever; a handful of fingers is all that can be starting at once.
+        if (startingOwners.size() >= MaxStartingOwners)
+            startingOwners.erase(startingOwners.begin());
         startingOwners.push_back(owner);
+    }
     for (auto& mask : masks) {
         if (!mask->HasOwner(owner))
             continue;

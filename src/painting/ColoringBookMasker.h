@@ -138,6 +138,7 @@ private:
 
     RegionMap regions;
     GapSettings builtGaps;
+    static constexpr std::size_t MaxStartingOwners = 16;
     std::vector<Ref<Object>> startingOwners; // began a stroke, no command seen yet
     std::vector<std::unique_ptr<Mask>> masks;
     Ref<Texture2D> maskedTexture;

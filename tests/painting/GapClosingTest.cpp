@@ -33,7 +33,10 @@ void Ink(Texture2D& t, int x, int y, std::uint8_t a = 255) {
         t.Data()[static_cast<std::size_t>(y) * t.Width() + x] = a;
 }
 
-bool IsLine(const Texture2D& t, int x, int y) { return t.Data()[static_cast<std::size_t>(y) * t.Width() + x] > 191; }
+bool IsLine(const Texture2D& t, int x, int y) {
+    return x >= 0 && y >= 0 && x < t.Width() && y < t.Height() &&
+           t.Data()[static_cast<std::size_t>(y) * t.Width() + x] > 191;
+}
 
 // What every map must hold whatever the picture (feather 0): lines are 0, every open pixel
 // has a region (nothing lost to the thickening), ids run 1..n without holes, and each
