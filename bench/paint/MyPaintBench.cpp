@@ -23,20 +23,26 @@ struct CountingSurface {
     long dabs;
 };
 
-CountingSurface* Self(MyPaintSurface* s) { return reinterpret_cast<CountingSurface*>(s); }
+CountingSurface* Self(MyPaintSurface* s) {
+    return reinterpret_cast<CountingSurface*>(s);
+}
 
-int DrawDab(MyPaintSurface* s, float x, float y, float radius, float r, float g, float b, float opaque, float hardness,
-            float eraser, float aspect, float angle, float lockAlpha, float colorize) {
+int DrawDab(MyPaintSurface* s, float x, float y, float radius, float r, float g, float b, float opaque,
+            float hardness, float eraser, float aspect, float angle, float lockAlpha, float colorize) {
     CountingSurface* c = Self(s);
     ++c->dabs;
-    return mypaint_surface_draw_dab(c->inner, x, y, radius, r, g, b, opaque, hardness, eraser, aspect, angle, lockAlpha,
-                                    colorize);
+    return mypaint_surface_draw_dab(c->inner, x, y, radius, r, g, b, opaque, hardness, eraser, aspect, angle,
+                                    lockAlpha, colorize);
 }
 void GetColor(MyPaintSurface* s, float x, float y, float radius, float* r, float* g, float* b, float* a) {
     mypaint_surface_get_color(Self(s)->inner, x, y, radius, r, g, b, a);
 }
-void BeginAtomic(MyPaintSurface* s) { mypaint_surface_begin_atomic(Self(s)->inner); }
-void EndAtomic(MyPaintSurface* s, MyPaintRectangle* roi) { mypaint_surface_end_atomic(Self(s)->inner, roi); }
+void BeginAtomic(MyPaintSurface* s) {
+    mypaint_surface_begin_atomic(Self(s)->inner);
+}
+void EndAtomic(MyPaintSurface* s, MyPaintRectangle* roi) {
+    mypaint_surface_end_atomic(Self(s)->inner, roi);
+}
 
 void MyPaintStrokeDabs(benchmark::State& state) {
     const float radius = static_cast<float>(state.range(0));
@@ -67,11 +73,13 @@ void MyPaintStrokeDabs(benchmark::State& state) {
         mypaint_brush_new_stroke(brush);
         mypaint_surface_begin_atomic(&surface.base);
         for (int i = 0; i < perRow; ++i, next = (next + 1) % centres.size())
-            mypaint_brush_stroke_to(brush, &surface.base, centres[next].first, centres[next].second, 1.f, 0.f, 0.f, 0.01);
+            mypaint_brush_stroke_to(brush, &surface.base, centres[next].first, centres[next].second, 1.f, 0.f,
+                                    0.f, 0.01);
         MyPaintRectangle roi;
         mypaint_surface_end_atomic(&surface.base, &roi);
     }
-    state.counters["dabs/s"] = benchmark::Counter(static_cast<double>(surface.dabs), benchmark::Counter::kIsRate);
+    state.counters["dabs/s"] =
+        benchmark::Counter(static_cast<double>(surface.dabs), benchmark::Counter::kIsRate);
     state.counters["dabs/row"] = static_cast<double>(surface.dabs) / static_cast<double>(state.iterations());
     mypaint_brush_unref(brush);
     mypaint_surface_unref(surface.inner);

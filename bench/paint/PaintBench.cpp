@@ -138,7 +138,8 @@ void ShapeDabs(benchmark::State& state) {
         for (int x = 0; x < 128; ++x) {
             const float dx = (x - 63.5f) / 64.f, dy = (y - 63.5f) / 64.f;
             const float r = std::sqrt(dx * dx + dy * dy) * (1.f + 0.25f * std::sin(7.f * std::atan2(dy, dx)));
-            shape->SetPixel32(x, y, {0, 0, 0, static_cast<std::uint8_t>(std::clamp(1.f - r, 0.f, 1.f) * 255.f)});
+            shape->SetPixel32(x, y,
+                              {0, 0, 0, static_cast<std::uint8_t>(std::clamp(1.f - r, 0.f, 1.f) * 255.f)});
         }
     DecalCommand command;
     command.radius = static_cast<float>(state.range(0));
@@ -178,8 +179,12 @@ void UndoRedoFullLayer(benchmark::State& state, bool undo) {
     state.counters["history MiB"] = static_cast<double>(history.UsedBytes()) / (1 << 20);
     layer->gameObject().Destroy();
 }
-void UndoFullLayer(benchmark::State& state) { UndoRedoFullLayer(state, true); }
-void RedoFullLayer(benchmark::State& state) { UndoRedoFullLayer(state, false); }
+void UndoFullLayer(benchmark::State& state) {
+    UndoRedoFullLayer(state, true);
+}
+void RedoFullLayer(benchmark::State& state) {
+    UndoRedoFullLayer(state, false);
+}
 BENCHMARK(UndoFullLayer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RedoFullLayer)->Unit(benchmark::kMicrosecond);
 
@@ -208,7 +213,8 @@ void History100Strokes(benchmark::State& state) {
         auto layer = MakeLayer(painted);
         auto& history = PaintStateManager::Current();
         std::mt19937 random(20251229);
-        std::uniform_real_distribution<float> place(0.f, static_cast<float>(LayerSize)), turn(0.f, 6.2831853f);
+        std::uniform_real_distribution<float> place(0.f, static_cast<float>(LayerSize)),
+            turn(0.f, 6.2831853f);
         DecalCommand command;
         command.radius = 32.f;
         command.color = {0.9f, 0.5f, 0.1f, 1.f};

@@ -21,8 +21,8 @@ const std::vector<std::uint8_t>& OutsideRegionMask() {
     static const std::vector<std::uint8_t> mask = [] {
         tintora::DecodedImage img;
         std::string error;
-        if (!tintora::ImageCodec::Decode(ReadBenchFile("line_2048.png"), img, &error) || img.width != LayerSize ||
-            img.height != LayerSize) {
+        if (!tintora::ImageCodec::Decode(ReadBenchFile("line_2048.png"), img, &error) ||
+            img.width != LayerSize || img.height != LayerSize) {
             std::fprintf(stderr, "paint_bench: line_2048.png: %s\n", error.c_str());
             std::abort();
         }
@@ -56,7 +56,8 @@ const std::vector<std::uint8_t>& OutsideRegionMask() {
         // Decoded rows are top-down; masks are bottom-up like the layer.
         std::vector<std::uint8_t> flipped(out.size());
         for (int y = 0; y < n; ++y)
-            std::copy_n(out.begin() + static_cast<long>(y) * n, n, flipped.begin() + static_cast<long>(n - 1 - y) * n);
+            std::copy_n(out.begin() + static_cast<long>(y) * n, n,
+                        flipped.begin() + static_cast<long>(n - 1 - y) * n);
         return flipped;
     }();
     return mask;

@@ -10,7 +10,9 @@ namespace bench {
 
 using namespace tintora;
 
-tintora::AppContext& Context() { return AppContext::Current(); }
+tintora::AppContext& Context() {
+    return AppContext::Current();
+}
 
 const Input& Load(const std::string& name) {
     static std::map<std::string, Input> cache;

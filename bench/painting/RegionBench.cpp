@@ -144,8 +144,7 @@ void CvFloodFill(benchmark::State& state, const std::string& name) {
     int i = 0;
     int area = 0;
     for (auto _ : state) {
-        area = cv::floodFill(image, cv::Point(0, 0), colors[i & 1], nullptr, cv::Scalar(),
-                             cv::Scalar(), 4);
+        area = cv::floodFill(image, cv::Point(0, 0), colors[i & 1], nullptr, cv::Scalar(), cv::Scalar(), 4);
         ++i;
     }
     state.counters["region_px"] = area;
@@ -160,7 +159,8 @@ void RegisterRegionBenchmarks() {
     for (const std::string name : {"line_2048.png", "line_1024x768.png"}) {
         benchmark::RegisterBenchmark(("RegionRebuild/" + name).c_str(), RegionRebuild, name)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("RegionRebuildClosingGaps/" + name).c_str(), RegionRebuildClosingGaps, name)
+        benchmark::RegisterBenchmark(("RegionRebuildClosingGaps/" + name).c_str(), RegionRebuildClosingGaps,
+                                     name)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("SegmentsOnly/" + name).c_str(), SegmentsOnly, name)
             ->Unit(benchmark::kMillisecond);
@@ -171,7 +171,8 @@ void RegisterRegionBenchmarks() {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("CvGapClosing/" + name).c_str(), CvGapClosing, name)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("CvConnectedComponentsWithStats/" + name).c_str(), CvLabelsWithStats, name)
+        benchmark::RegisterBenchmark(("CvConnectedComponentsWithStats/" + name).c_str(), CvLabelsWithStats,
+                                     name)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("CvFloodFill/" + name).c_str(), CvFloodFill, name)
             ->Unit(benchmark::kMillisecond);

@@ -43,7 +43,8 @@ struct TapRig {
         auto picture = GameObject::Create("Picture", surfaceObject);
         layer = picture->AddComponent<PaintableTexture>(w, h);
         renderer = picture->AddComponent<PaintableTextureRenderer>();
-        renderer->sprite = Sprite::Create(Texture2D::Create(1, 1), {0, 0, float(w), float(h)}, {0.5f, 0.5f}, 1.f);
+        renderer->sprite =
+            Sprite::Create(Texture2D::Create(1, 1), {0, 0, float(w), float(h)}, {0.5f, 0.5f}, 1.f);
         surface->SetPaintableRenderer(renderer);
         surface->SetOutlineTexture(outline);
         masker = surfaceObject->AddComponent<ColoringBookMasker>();
@@ -175,10 +176,13 @@ void RegisterTapBenchmarks() {
     for (const std::string name : {"line_2048.png", "line_1024x768.png"}) {
         benchmark::RegisterBenchmark(("MaskerRebuild/" + name).c_str(), MaskerRebuild, name)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("FirstTap/" + name).c_str(), FirstTap, name)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("SecondTap/" + name).c_str(), SecondTap, name)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("FirstTap/" + name).c_str(), FirstTap, name)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("SecondTap/" + name).c_str(), SecondTap, name)
+            ->Unit(benchmark::kMillisecond);
     }
-    benchmark::RegisterBenchmark("BuildOutlineRaster/line_2048.png", BuildOutline, std::string("line_2048.png"))
+    benchmark::RegisterBenchmark("BuildOutlineRaster/line_2048.png", BuildOutline,
+                                 std::string("line_2048.png"))
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Memcpy16MiB", Memcpy16MiB)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("RenderVectorOutline2048/farfalla_butterfly_fra1.svg", RenderVector)

@@ -65,7 +65,12 @@ void BM_RawSplitOfACommaLine(benchmark::State& state) {
         benchmark::DoNotOptimize(ReadGoogleSheet::SplitCsvLine(line).size());
     }
 }
-BENCHMARK(BM_RawSplitOfACommaLine)->Arg(25000)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSplitOfACommaLine)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

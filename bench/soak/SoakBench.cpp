@@ -75,7 +75,8 @@ void Paint(AppContext& ctx) {
     if (!level.mainCamera || !level.coloringBook)
         return;
     Input& input = ctx.GetInput();
-    const Vec2 centre = level.mainCamera->WorldToScreenPoint(level.coloringBook->gameObject().WorldPosition());
+    const Vec2 centre =
+        level.mainCamera->WorldToScreenPoint(level.coloringBook->gameObject().WorldPosition());
     const float reach = static_cast<float>(level.mainCamera->PixelWidth()) * 0.22f;
     BrushManager::I().SetBrushActive(BrushType::Bucket);
     input.QueuePointerMove(centre);
@@ -157,7 +158,7 @@ int main(int argc, char** argv) {
     const double peakAfterAll = PeakRssMb();
     const QStringList saved = QDir(data.path() + "/Drawing").entryList({"*.png"}, QDir::Files);
     std::printf("paintings_saved %lld\n", static_cast<long long>(saved.size()));
-    std::printf("peak_after_5_mb %.1f\npeak_after_%d_mb %.1f\nfinal_rss_mb %.1f\nratio %.3f\n", peakAfter5, count,
-                peakAfterAll, CurrentRssMb(), peakAfter5 > 0.0 ? peakAfterAll / peakAfter5 : 0.0);
+    std::printf("peak_after_5_mb %.1f\npeak_after_%d_mb %.1f\nfinal_rss_mb %.1f\nratio %.3f\n", peakAfter5,
+                count, peakAfterAll, CurrentRssMb(), peakAfter5 > 0.0 ? peakAfterAll / peakAfter5 : 0.0);
     return 0;
 }

@@ -82,8 +82,7 @@ int AppRunner::Run(int argc, char** argv) {
             std::cout << "tintora: the app runs on " << folder << " and shows its reminders itself\n";
             return 0;
         }
-        return RunDeliverReminders(folder,
-                                   std::make_shared<DesktopNotifier>(AppIdentity::Notifier()));
+        return RunDeliverReminders(folder, std::make_shared<DesktopNotifier>(AppIdentity::Notifier()));
     }
 
     QApplication app(argc, argv);
@@ -139,7 +138,8 @@ int AppRunner::RunWindow() {
     case SingleInstance::Claim::Owner:
         break;
     case SingleInstance::Claim::Raised:
-        std::cout << "tintora: already running on " << dataFolder << "; its window was brought to the front\n";
+        std::cout << "tintora: already running on " << dataFolder
+                  << "; its window was brought to the front\n";
         return 0;
     case SingleInstance::Claim::Unreachable:
         std::cerr << "tintora: another Tintora holds " << dataFolder << " and does not answer\n";

@@ -4,8 +4,8 @@
 #include "app/MainWindow.h"
 #include "app/WindowToFront.h"
 #include "catalogue/TextureManager.h"
-#include "engine/platform/DesktopSendToBack.h"
 #include "engine/platform/DesktopNotifier.h"
+#include "engine/platform/DesktopSendToBack.h"
 #include "engine/platform/DesktopShareSheet.h"
 #include "engine/platform/InMemoryBackgroundTimer.h"
 #include "engine/platform/PersistentNotificationService.h"
@@ -16,6 +16,7 @@
 #include "save/GameData.h"
 #include "screens/game/GameScreens.h"
 #include "screens/onboarding/OnboardingScreens.h"
+#include "screens/onboarding/ReminderTexts.h"
 #include "screens/saving/PopupShareChooser.h"
 #include "screens/saving/SavingServices.h"
 #include "screens/startup/GameManager.h"
@@ -29,7 +30,6 @@
 #include "services/notifications/NotificationManager.h"
 #include "services/notifications/NotificationServices.h"
 #include "services/notifications/ReminderDelivery.h"
-#include "screens/onboarding/ReminderTexts.h"
 
 namespace tintora {
 
@@ -62,7 +62,8 @@ void InstallServices(MainWindow& window, const AppSceneOptions& options) {
     screens.shareSheet = std::make_shared<DesktopShareSheet>(std::move(share));
     screens.sendToBack = std::make_shared<DesktopSendToBack>(window.windowHandle());
     if (options.desktopTimer)
-        screens.remindersTimer = std::make_shared<SystemdUserTimer>(AppIdentity::RemindersTimer(options.dataFolder));
+        screens.remindersTimer =
+            std::make_shared<SystemdUserTimer>(AppIdentity::RemindersTimer(options.dataFolder));
     else
         screens.remindersTimer = std::make_shared<InMemoryBackgroundTimer>();
     SavingServices::InstallDesktop();

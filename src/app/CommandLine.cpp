@@ -7,13 +7,15 @@
 namespace tintora {
 
 std::string CommandLine::Usage() {
-    std::string text = std::string("Usage: tintora [options]\n\n") + OptionTable::Summary() + "\n\nOptions:\n";
+    std::string text =
+        std::string("Usage: tintora [options]\n\n") + OptionTable::Summary() + "\n\nOptions:\n";
     const std::size_t column = 27; // where the descriptions start
     for (const OptionHelp& option : OptionTable::Options()) {
         std::string head = "  " + option.flag + (option.argument.empty() ? "" : " " + option.argument);
         for (std::size_t i = 0; i < option.lines.size(); ++i) {
             const std::string& left = i == 0 ? head : std::string();
-            text += left + std::string(column > left.size() ? column - left.size() : 1, ' ') + option.lines[i] + "\n";
+            text += left + std::string(column > left.size() ? column - left.size() : 1, ' ') +
+                    option.lines[i] + "\n";
         }
     }
     return text + "\n" + OptionTable::ExitCodes() + "\n";

@@ -7,7 +7,9 @@
 namespace tintora {
 
 namespace {
-std::string Absolute(const std::string& path) { return QDir(QString::fromStdString(path)).absolutePath().toStdString(); }
+std::string Absolute(const std::string& path) {
+    return QDir(QString::fromStdString(path)).absolutePath().toStdString();
+}
 } // namespace
 
 std::string DataFolders::ResolveDataFolder(const std::string& value) {

@@ -8,7 +8,8 @@
 
 namespace tintora {
 
-std::vector<std::string> LeftoverCleanup::Folders(const std::string& dataFolder, const std::string& galleryFolder) {
+std::vector<std::string> LeftoverCleanup::Folders(const std::string& dataFolder,
+                                                  const std::string& galleryFolder) {
     std::vector<std::string> folders;
     if (!dataFolder.empty() && QDir(QString::fromStdString(dataFolder)).exists()) {
         folders.push_back(dataFolder);
@@ -16,7 +17,8 @@ std::vector<std::string> LeftoverCleanup::Folders(const std::string& dataFolder,
         for (const QString& name : data.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
             folders.push_back(FileUtil::Join(dataFolder, name.toStdString()));
     }
-    const std::string album = galleryFolder.empty() ? std::string() : FileUtil::Join(galleryFolder, SavedPopup::Album);
+    const std::string album =
+        galleryFolder.empty() ? std::string() : FileUtil::Join(galleryFolder, SavedPopup::Album);
     if (!album.empty() && QDir(QString::fromStdString(album)).exists())
         folders.push_back(album);
     return folders;

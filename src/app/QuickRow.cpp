@@ -88,7 +88,8 @@ void AddIcon(ToolButton& tab, const char* icon) {
 
 Ref<ColorButtonBuilder> BuildColourRow(const Ref<GameObject>& tray) {
     auto row = GameObject::Create("QuickColours", tray)->AddComponent<ColorButtonBuilder>();
-    row->rectTransform().SetPlacement(AnchoredRect::Fixed({0.5f, 1.f}, {RowWidth, ColourRowHeight}, {0.f, -24.f}));
+    row->rectTransform().SetPlacement(
+        AnchoredRect::Fixed({0.5f, 1.f}, {RowWidth, ColourRowHeight}, {0.f, -24.f}));
     row->Template = [](const Ref<GameObject>& parent) {
         return GameObject::Create("Swatch", parent)->AddComponent<ColorButton>();
     };
@@ -127,9 +128,10 @@ std::vector<Ref<ToolButton>> BuildToolRow(const Ref<GameObject>& tray) {
 } // namespace
 
 const std::vector<Color>& QuickRow::Colours() {
-    static const std::vector<Color> colours = {
-        {0.93f, 0.26f, 0.21f, 1.f}, {1.f, 0.6f, 0.f, 1.f},      {1.f, 0.85f, 0.1f, 1.f},    {0.3f, 0.69f, 0.31f, 1.f},
-        {0.13f, 0.59f, 0.95f, 1.f}, {0.61f, 0.15f, 0.69f, 1.f}, {0.47f, 0.33f, 0.28f, 1.f}, {0.1f, 0.1f, 0.1f, 1.f}};
+    static const std::vector<Color> colours = {{0.93f, 0.26f, 0.21f, 1.f}, {1.f, 0.6f, 0.f, 1.f},
+                                               {1.f, 0.85f, 0.1f, 1.f},    {0.3f, 0.69f, 0.31f, 1.f},
+                                               {0.13f, 0.59f, 0.95f, 1.f}, {0.61f, 0.15f, 0.69f, 1.f},
+                                               {0.47f, 0.33f, 0.28f, 1.f}, {0.1f, 0.1f, 0.1f, 1.f}};
     return colours;
 }
 

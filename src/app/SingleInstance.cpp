@@ -33,7 +33,8 @@ QString ServerPathFor(const QString& folder) {
     QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty())
         runtime = QDir::tempPath();
-    const QByteArray digest = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(20);
+    const QByteArray digest =
+        QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(20);
     return runtime + "/tintora-" + QString::fromLatin1(digest) + ".socket";
 }
 
@@ -42,7 +43,8 @@ void RemoveStaleLock(QLockFile& lock) {
     qint64 pid = 0;
     QString host;
     QString app;
-    if (lock.getLockInfo(&pid, &host, &app) && host == QSysInfo::machineHostName() && !FileUtil::IsProcessRunning(pid))
+    if (lock.getLockInfo(&pid, &host, &app) && host == QSysInfo::machineHostName() &&
+        !FileUtil::IsProcessRunning(pid))
         lock.removeStaleLockFile();
 }
 
@@ -143,7 +145,8 @@ bool SingleInstance::IsHeld(const std::string& dataFolder) {
     qint64 pid = 0;
     QString host;
     QString app;
-    return probe.getLockInfo(&pid, &host, &app) && (host != QSysInfo::machineHostName() || FileUtil::IsProcessRunning(pid));
+    return probe.getLockInfo(&pid, &host, &app) &&
+           (host != QSysInfo::machineHostName() || FileUtil::IsProcessRunning(pid));
 }
 
 } // namespace tintora

@@ -16,7 +16,9 @@ Color GameHelper::GetRGBColor(const Color& color, float saturation, float bright
     return out;
 }
 
-Color GameHelper::SetAlpha(const Color& color, float alpha) { return {color.r, color.g, color.b, alpha}; }
+Color GameHelper::SetAlpha(const Color& color, float alpha) {
+    return {color.r, color.g, color.b, alpha};
+}
 
 void GameHelper::DeleteAllChild(GameObject& t) {
     const int count = t.ChildCount();
@@ -31,7 +33,9 @@ std::int32_t GameHelper::CurrentTimeInSecond() {
     return static_cast<std::int32_t>(local);
 }
 
-std::int32_t GameHelper::GetDayNow() { return CurrentTimeInSecond() / 86400; }
+std::int32_t GameHelper::GetDayNow() {
+    return CurrentTimeInSecond() / 86400;
+}
 
 std::string GameHelper::GetUserLoginDay() {
     auto& prefs = AppContext::Current().Prefs();

@@ -13,7 +13,9 @@ template <class T> class ManualSceneSingleton : public Component {
 public:
     static Ref<T> I() { return AppContext::Current().Slot<SingletonSlot<T>>().instance; }
     static Ref<T> instance() { return I(); }
-    static void SetInstance(const Ref<T>& value) { AppContext::Current().Slot<SingletonSlot<T>>().instance = value; }
+    static void SetInstance(const Ref<T>& value) {
+        AppContext::Current().Slot<SingletonSlot<T>>().instance = value;
+    }
     static bool IsInstanceValid() { return static_cast<bool>(I()); }
     void Reset() { gameObject().SetName(TypeNameOf<T>()); }
 

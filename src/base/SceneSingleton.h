@@ -23,7 +23,9 @@ public:
         return *slot.instance;
     }
     static T& instance() { return I(); }
-    static bool IsInstanceValid() { return static_cast<bool>(AppContext::Current().Slot<SingletonSlot<T>>().instance); }
+    static bool IsInstanceValid() {
+        return static_cast<bool>(AppContext::Current().Slot<SingletonSlot<T>>().instance);
+    }
     // Editing aid: names the object after the class.
     void Reset() { gameObject().SetName(TypeNameOf<T>()); }
 };

@@ -5,8 +5,6 @@
 
 namespace tintora {
 
-template <class T> struct SingletonSlot {
-    Ref<T> instance;
-};
+template <class T> struct SingletonSlot { Ref<T> instance; };
 
 } // namespace tintora

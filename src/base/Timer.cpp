@@ -21,6 +21,8 @@ void Timer::Schedule(Component& behaviour, float delay, Task task) {
     behaviour.StartCoroutine(Delayed(delay, std::move(task)));
 }
 
-Ref<Component> Timer::Behaviour() { return AppContext::Current().Slot<TimerState>().behaviour; }
+Ref<Component> Timer::Behaviour() {
+    return AppContext::Current().Slot<TimerState>().behaviour;
+}
 
 } // namespace tintora

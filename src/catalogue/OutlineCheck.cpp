@@ -23,8 +23,8 @@ std::string OutlineCheck::FileProblem(const std::string& path) {
     if (path.empty() || !info.isFile())
         return "no outline file";
     if (info.size() > MaxFileBytes)
-        return "outline file of " + std::to_string(info.size()) + " bytes (at most " + std::to_string(MaxFileBytes) +
-               ")";
+        return "outline file of " + std::to_string(info.size()) + " bytes (at most " +
+               std::to_string(MaxFileBytes) + ")";
     if (info.size() == 0)
         return "empty outline file";
     return {};

@@ -82,7 +82,9 @@ bool SetAsideUnreadable(const std::string& textureName, const std::string& file,
 
 // Only a file can be a damaged painting: a folder standing where the painting goes is left
 // where it is, and the save reports it.
-bool IsFolder(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isDir(); }
+bool IsFolder(const std::string& path) {
+    return QFileInfo(QString::fromStdString(path)).isDir();
+}
 
 // True when `file` may be replaced: it is missing, known to hold a readable painting, or
 // decodes now; an unreadable one is set aside first.
@@ -127,7 +129,8 @@ std::vector<Ref<Texture2D>> ArtworkTextures(const std::string& textureName) {
             std::find(textures.begin(), textures.end(), t) == textures.end())
             textures.push_back(t);
     };
-    if (auto it = TextureManager::paintedTextures().find(textureName); it != TextureManager::paintedTextures().end())
+    if (auto it = TextureManager::paintedTextures().find(textureName);
+        it != TextureManager::paintedTextures().end())
         add(it->second);
     for (const auto& record : TextureManager::RecordsOf(textureName)) {
         add(record->drawedTexture);
@@ -190,14 +193,16 @@ void TextureManager::UseArtwork(const std::string& textureName) {
     if (!state.artworkInUse) // nobody says what is shown yet: nothing may go
         return;
     const auto inUse = state.artworkInUse;
-    state.budget.Trim(ArtworkBytes, [&](const std::string& name) { return !inUse(name); }, ReleaseArtwork);
+    state.budget.Trim(
+        ArtworkBytes, [&](const std::string& name) { return !inUse(name); }, ReleaseArtwork);
 }
 
 void TextureManager::ReleaseArtwork(const std::string& textureName) {
     auto& state = State();
     const std::string file = DrawingFolder::FileFor(textureName);
     const auto known = file.empty() ? state.filePaintings.end() : state.filePaintings.find(file);
-    const Ref<Texture2D> onDisk = known == state.filePaintings.end() ? nullptr : Ref<Texture2D>(known->second.lock());
+    const Ref<Texture2D> onDisk =
+        known == state.filePaintings.end() ? nullptr : Ref<Texture2D>(known->second.lock());
     const auto artwork = ArtworkTextures(textureName);
     const auto counted = [&](const Ref<Texture2D>& t) {
         return t && std::find(artwork.begin(), artwork.end(), t) != artwork.end();
@@ -211,7 +216,8 @@ void TextureManager::ReleaseArtwork(const std::string& textureName) {
             record->drawedTexture = nullptr;
             record->drawedSprite = nullptr;
         }
-        if (record->outlineSprite && !record->outlineSprite->IsVector() && counted(record->outlineSprite->texture)) {
+        if (record->outlineSprite && !record->outlineSprite->IsVector() &&
+            counted(record->outlineSprite->texture)) {
             record->outlineSprite->texture->Destroy();
             record->outlineSprite->Destroy(); // the resource cache then reads the file again
             record->outlineSprite = nullptr;

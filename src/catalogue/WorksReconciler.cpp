@@ -19,7 +19,8 @@ std::vector<std::string> WorksReconciler::Reconcile() {
         return restored;
     const QDir drawing(QString::fromStdString(folder));
     // Oldest first; the name breaks ties so that the order never depends on the folder listing.
-    QFileInfoList files = drawing.entryInfoList({QStringLiteral("*.png")}, QDir::Files | QDir::NoDotAndDotDot);
+    QFileInfoList files =
+        drawing.entryInfoList({QStringLiteral("*.png")}, QDir::Files | QDir::NoDotAndDotDot);
     std::stable_sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
         const QDateTime ta = a.lastModified();
         const QDateTime tb = b.lastModified();

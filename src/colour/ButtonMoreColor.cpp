@@ -1,8 +1,8 @@
 #include "colour/ButtonMoreColor.h"
 
-#include "colour/PaletteName.h"
 #include "colour/ColorEvents.h"
 #include "colour/ColorPaletteListView.h"
+#include "colour/PaletteName.h"
 #include "colour/SurfaceButton.h"
 #include "colour/SwatchFace.h"
 #include "engine/ui/IconView.h"

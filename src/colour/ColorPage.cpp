@@ -6,7 +6,6 @@
 #include "colour/EditConfirmPanel.h"
 #include "colour/NewPalettePopup.h"
 #include "colour/PaletteName.h"
-#include "screens/widgets/BannerSpace.h"
 #include "colour/RowCell.h"
 #include "colour/SnapPageView.h"
 #include "engine/core/AppContext.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/WidgetTweens.h"
 #include "framework/UIManager.h"
 #include "save/GameData.h"
+#include "screens/widgets/BannerSpace.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsTimeManager.h"
 
@@ -275,7 +275,9 @@ void ColorPage::ShowConfirmEdit(const std::shared_ptr<ColorPack>& colorPack) {
         editConfirmPanel->Show(colorPack);
 }
 
-void ColorPage::Update() { PlaceForBanner(BannerSpace::Height()); }
+void ColorPage::Update() {
+    PlaceForBanner(BannerSpace::Height());
+}
 
 void ColorPage::PlaceForBanner(float bannerHeight) {
     if (bannerHeight == placedBanner || !transBottom || !tabScroller)

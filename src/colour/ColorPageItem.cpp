@@ -1,11 +1,11 @@
 #include "colour/ColorPageItem.h"
 
-#include "colour/PaletteName.h"
 #include "colour/ColorEvents.h"
 #include "colour/ColorMenuHost.h"
 #include "colour/ColorPage.h"
 #include "colour/ColorPageColorItem.h"
 #include "colour/NewPalettePopup.h"
+#include "colour/PaletteName.h"
 #include "colour/RowCell.h"
 #include "colour/SelectionRing.h"
 #include "colour/SurfaceButton.h"

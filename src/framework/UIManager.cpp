@@ -389,7 +389,8 @@ void UIManager::TakeInput(const BaseUI& owner, std::function<void()> onBack) {
 }
 
 void UIManager::ReleaseInput(const BaseUI& owner) {
-    std::erase_if(State().inputOwners, [&](const UIManagerState::InputOwner& o) { return o.owner == &owner; });
+    std::erase_if(State().inputOwners,
+                  [&](const UIManagerState::InputOwner& o) { return o.owner == &owner; });
 }
 
 bool UIManager::IsInputTaken() {

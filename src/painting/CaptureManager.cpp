@@ -7,12 +7,12 @@
 #include "painting/LevelManager.h"
 #include "painting/OutlineFit.h"
 
-
 namespace tintora {
 
 Ref<Texture2D> CaptureManager::Capture() {
     const auto& picture = LevelManager::I().textureConfigItem;
-    if (!picture || !picture->drawedTexture || !picture->drawedSprite || !captureCamera || !painted || !outline)
+    if (!picture || !picture->drawedTexture || !picture->drawedSprite || !captureCamera || !painted ||
+        !outline)
         return {};
     const int w = picture->drawedTexture->Width();
     const int h = picture->drawedTexture->Height();

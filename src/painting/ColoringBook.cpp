@@ -14,7 +14,9 @@ namespace tintora {
 
 namespace {
 
-float Divide(float a, float b) { return b == 0.f ? 0.f : a / b; }
+float Divide(float a, float b) {
+    return b == 0.f ? 0.f : a / b;
+}
 
 // Depth first, this object before its children, components in order.
 void CollectOutlines(const GameObject& object, std::vector<Ref<ColoringBookOutline>>& out) {
@@ -127,7 +129,8 @@ Ref<Texture2D> ColoringBook::GetCopyOfCurrentPaintedTextureWithOutline() {
             const float pa = p[3] / 255.f;
             const float outA = la + pa * (1.f - la);
             const float keep = pa * (1.f - la);
-            const Color out{(line.r * la + p[0] / 255.f * keep) / outA, (line.g * la + p[1] / 255.f * keep) / outA,
+            const Color out{(line.r * la + p[0] / 255.f * keep) / outA,
+                            (line.g * la + p[1] / 255.f * keep) / outA,
                             (line.b * la + p[2] / 255.f * keep) / outA, outA};
             const Color32 c = out.ToColor32();
             p[0] = c.r;

@@ -14,7 +14,9 @@ namespace tintora {
 
 namespace {
 
-float InverseLerp(float a, float b, float v) { return a == b ? 0.f : math::Clamp01((v - a) / (b - a)); }
+float InverseLerp(float a, float b, float v) {
+    return a == b ? 0.f : math::Clamp01((v - a) / (b - a));
+}
 
 } // namespace
 
@@ -27,7 +29,9 @@ void Mask::AddOwner(const Ref<Object>& owner) {
         Owners.push_back(owner);
 }
 
-void Mask::RemoveOwner(const Ref<Object>& owner) { std::erase(Owners, owner); }
+void Mask::RemoveOwner(const Ref<Object>& owner) {
+    std::erase(Owners, owner);
+}
 
 void ColoringBookMasker::SetTextureToMask(const Ref<PaintableTexture>& value) {
     const bool wasSubscribed = subscribed;
@@ -38,11 +42,17 @@ void ColoringBookMasker::SetTextureToMask(const Ref<PaintableTexture>& value) {
         Subscribe();
 }
 
-void ColoringBookMasker::OnEnable() { Subscribe(); }
+void ColoringBookMasker::OnEnable() {
+    Subscribe();
+}
 
-void ColoringBookMasker::OnDisable() { Unsubscribe(); }
+void ColoringBookMasker::OnDisable() {
+    Unsubscribe();
+}
 
-void ColoringBookMasker::Start() { CheckMask(); }
+void ColoringBookMasker::Start() {
+    CheckMask();
+}
 
 void ColoringBookMasker::Subscribe() {
     if (subscribed)
@@ -50,10 +60,11 @@ void ColoringBookMasker::Subscribe() {
     subscribed = true;
     if (textureToMask) {
         subscribedTexture = textureToMask;
-        addCommandToken = textureToMask->OnAddCommand.Subscribe([this](PaintCommand& c) { HandleAddCommand(c); });
+        addCommandToken =
+            textureToMask->OnAddCommand.Subscribe([this](PaintCommand& c) { HandleAddCommand(c); });
     }
-    beginPaintingToken =
-        PaintEvents::Current().onBeginPainting.Subscribe([this](const Ref<Object>& owner) { HandleBeginPainting(owner); });
+    beginPaintingToken = PaintEvents::Current().onBeginPainting.Subscribe(
+        [this](const Ref<Object>& owner) { HandleBeginPainting(owner); });
 }
 
 void ColoringBookMasker::Unsubscribe() {
@@ -134,8 +145,10 @@ void ColoringBookMasker::HandleAddCommand(PaintCommand& command) {
     const float u = InverseLerp(bounds.x, bounds.xMax(), p.x);
     const float v = InverseLerp(bounds.y, bounds.yMax(), p.y);
     // Halves round to the even pixel index.
-    const int x = std::clamp(math::RoundToInt(u * static_cast<float>(regions.Width())), 0, regions.Width() - 1);
-    const int y = std::clamp(math::RoundToInt(v * static_cast<float>(regions.Height())), 0, regions.Height() - 1);
+    const int x =
+        std::clamp(math::RoundToInt(u * static_cast<float>(regions.Width())), 0, regions.Width() - 1);
+    const int y =
+        std::clamp(math::RoundToInt(v * static_cast<float>(regions.Height())), 0, regions.Height() - 1);
     int id = regions.GetSegment(x, y);
     if (TakeStrokeStart(PaintEvents::Current().lastPaintingObject) && id < 1)
         id = regions.NearestRegion(x, y);

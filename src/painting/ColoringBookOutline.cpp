@@ -104,8 +104,9 @@ void ColoringBookOutline::Apply(const SpriteRenderer& target, std::uint8_t* alph
     const Texture2D* tex = ReadableTexture(renderer->sprite);
     if (!tex || tex->Width() <= 0 || tex->Height() <= 0)
         return;
-    const Rect texRect = sprite.IsVector() ? Rect{0, 0, static_cast<float>(tex->Width()), static_cast<float>(tex->Height())}
-                                           : sprite.rect;
+    const Rect texRect = sprite.IsVector()
+                             ? Rect{0, 0, static_cast<float>(tex->Width()), static_cast<float>(tex->Height())}
+                             : sprite.rect;
 
     // The target's rectangle in world space, then in this object's local space.
     const Rect tb = target.LocalBounds();
@@ -188,17 +189,19 @@ void ColoringBookOutline::Apply(const SpriteRenderer& target, std::uint8_t* alph
         std::uint8_t* dst = alpha + static_cast<std::size_t>(y) * size.x;
         for (int x = 0; x < size.x; ++x) {
             const double cx0 = x + 0.5, cy0 = y + 0.5;
-            const double u =
-                (static_cast<double>(o.x) + static_cast<double>(sy.x) * cy0 + static_cast<double>(sx.x) * cx0) / rb.width;
-            const double v =
-                (static_cast<double>(o.y) + static_cast<double>(sy.y) * cy0 + static_cast<double>(sx.y) * cx0) / rb.height;
+            const double u = (static_cast<double>(o.x) + static_cast<double>(sy.x) * cy0 +
+                              static_cast<double>(sx.x) * cx0) /
+                             rb.width;
+            const double v = (static_cast<double>(o.y) + static_cast<double>(sy.y) * cy0 +
+                              static_cast<double>(sx.y) * cx0) /
+                             rb.height;
             if (!inRange(u) || !inRange(v))
                 continue;
             const Tap cx = MakeTap(texelX(u), src.width, src);
             const Tap cy = MakeTap(texelY(v), src.height, src);
             AddCoverage(dst[x], src.base + static_cast<std::ptrdiff_t>(cy.i0) * src.rowStride,
-                        src.base + static_cast<std::ptrdiff_t>(cy.i1) * src.rowStride, cx.i0 * src.pixelStride,
-                        cx.i1 * src.pixelStride, cx.w, cy.w);
+                        src.base + static_cast<std::ptrdiff_t>(cy.i1) * src.rowStride,
+                        cx.i0 * src.pixelStride, cx.i1 * src.pixelStride, cx.w, cy.w);
         }
     }
 }

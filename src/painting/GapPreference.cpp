@@ -6,8 +6,12 @@
 
 namespace tintora {
 
-bool GapPreference::IsOn() { return AppContext::Current().Prefs().GetInt(GapSettings::PreferenceKey, 1) != 0; }
+bool GapPreference::IsOn() {
+    return AppContext::Current().Prefs().GetInt(GapSettings::PreferenceKey, 1) != 0;
+}
 
-void GapPreference::SetOn(bool on) { AppContext::Current().Prefs().SetInt(GapSettings::PreferenceKey, on ? 1 : 0); }
+void GapPreference::SetOn(bool on) {
+    AppContext::Current().Prefs().SetInt(GapSettings::PreferenceKey, on ? 1 : 0);
+}
 
 } // namespace tintora

@@ -7,7 +7,9 @@ namespace tintora {
 
 namespace {
 
-double ScaleOf(int width, int height) { return std::max(std::max(width, height), 0) / 2048.0; }
+double ScaleOf(int width, int height) {
+    return std::max(std::max(width, height), 0) / 2048.0;
+}
 
 int SpeckFor(int width, int height) {
     const double s = ScaleOf(width, height);

@@ -27,15 +27,23 @@ struct LevelManagerStatics {
     Event<const Color&> colorPicked;
 };
 
-LevelManagerStatics& Statics() { return AppContext::Current().Slot<LevelManagerStatics>(); }
+LevelManagerStatics& Statics() {
+    return AppContext::Current().Slot<LevelManagerStatics>();
+}
 
 } // namespace
 
-bool& LevelManager::IsPlaying() { return Statics().isPlaying; }
+bool& LevelManager::IsPlaying() {
+    return Statics().isPlaying;
+}
 
-Event<>& LevelManager::OnPreLoad() { return Statics().onPreLoad; }
+Event<>& LevelManager::OnPreLoad() {
+    return Statics().onPreLoad;
+}
 
-Event<const Color&>& LevelManager::ColorPicked() { return Statics().colorPicked; }
+Event<const Color&>& LevelManager::ColorPicked() {
+    return Statics().colorPicked;
+}
 
 void LevelManager::Start() {
     AppContext::Current().Time().SetTargetFrameRate(60);
@@ -156,11 +164,17 @@ PaintingSaveError LevelManager::SaveTexture() {
     return PaintingSaveError::None;
 }
 
-void LevelManager::Undo() { PaintStateManager::Current().UndoAll(); }
+void LevelManager::Undo() {
+    PaintStateManager::Current().UndoAll();
+}
 
-void LevelManager::Redo() { PaintStateManager::Current().RedoAll(); }
+void LevelManager::Redo() {
+    PaintStateManager::Current().RedoAll();
+}
 
-void LevelManager::OnReadColor(const Color& color) { ColorPicked().Raise(color); }
+void LevelManager::OnReadColor(const Color& color) {
+    ColorPicked().Raise(color);
+}
 
 void LevelManager::LogSizeSVGSprite() {
     if (!svgSprite || !svgSprite->sprite)

@@ -51,7 +51,8 @@ void LineThickening::Apply(const PixelBits& open, int radius, PixelBits& core) {
     std::vector<int> reach(radius + 1), slot(radius + 1);
     std::vector<int> distinct;
     for (int dy = 0; dy <= radius; ++dy) {
-        reach[dy] = static_cast<int>(std::floor(std::sqrt(static_cast<double>(radius * radius - dy * dy)) + 1e-9));
+        reach[dy] =
+            static_cast<int>(std::floor(std::sqrt(static_cast<double>(radius * radius - dy * dy)) + 1e-9));
         if (distinct.empty() || distinct.back() != reach[dy])
             distinct.push_back(reach[dy]);
         slot[dy] = static_cast<int>(distinct.size()) - 1;
@@ -69,7 +70,8 @@ void LineThickening::Apply(const PixelBits& open, int radius, PixelBits& core) {
             const int yy = y + dy;
             if (yy < 0 || yy >= h)
                 continue;
-            const std::uint64_t* cover = widened[slot[std::abs(dy)]].data() + static_cast<std::size_t>(yy) * words;
+            const std::uint64_t* cover =
+                widened[slot[std::abs(dy)]].data() + static_cast<std::size_t>(yy) * words;
             for (int j = 0; j < words; ++j)
                 out[j] &= ~cover[j];
         }

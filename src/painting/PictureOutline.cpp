@@ -19,7 +19,8 @@ constexpr int kVectorLayer = 5;
 // renderer over the same rectangle, the raster at the picture's own size.
 Ref<Texture2D> RasterOutline(const Ref<Texture2D>& picture) {
     const int w = picture->Width(), h = picture->Height();
-    auto sprite = Sprite::Create(picture, {0.f, 0.f, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f});
+    auto sprite =
+        Sprite::Create(picture, {0.f, 0.f, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f});
     auto surfaceObject = GameObject::Create("ColoringBook");
     auto surface = surfaceObject->AddComponent<ColoringBook>();
     auto paint = GameObject::Create("Paint", surfaceObject)->AddComponent<SpriteRenderer>();

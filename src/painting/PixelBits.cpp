@@ -44,7 +44,8 @@ std::uint64_t PixelBits::OpenWord(const std::uint8_t* p, int n, int pixelStride,
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
             // v <= cut exactly where min(v, cut) == v (unsigned bytes).
             const __m128i open = _mm_cmpeq_epi8(_mm_min_epu8(v, cut), v);
-            m |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(open)) & 0xFFFFu) << (16 * i);
+            m |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(open)) & 0xFFFFu)
+                 << (16 * i);
         }
         return m;
     }

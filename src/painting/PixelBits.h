@@ -13,7 +13,8 @@ class PixelBits {
 public:
     void Resize(int width, int height);
     // Bit set where the alpha byte is at most `cutoff` (the open pixels of an outline raster).
-    void SetOpen(const std::uint8_t* alpha, int width, int height, int pixelStride, int rowStride, int cutoff);
+    void SetOpen(const std::uint8_t* alpha, int width, int height, int pixelStride, int rowStride,
+                 int cutoff);
 
     int Width() const { return width; }
     int Height() const { return height; }

@@ -35,7 +35,8 @@ bool WriteMap(const RegionMap& map, const std::string& file, std::ostream& err) 
     return true;
 }
 
-bool CountOne(const std::string& file, const RegionCheckOptions& options, std::ostream& out, std::ostream& err) {
+bool CountOne(const std::string& file, const RegionCheckOptions& options, std::ostream& out,
+              std::ostream& err) {
     QFile f(QString::fromStdString(file));
     if (!f.open(QIODevice::ReadOnly)) {
         err << file << ": cannot read the file\n";
@@ -51,7 +52,8 @@ bool CountOne(const std::string& file, const RegionCheckOptions& options, std::o
     }
 
     const int w = raster->Width(), h = raster->Height();
-    const GapSettings gaps = options.gap ? GapSettings::WithGap(*options.gap, w, h) : GapSettings::DefaultFor(w, h);
+    const GapSettings gaps =
+        options.gap ? GapSettings::WithGap(*options.gap, w, h) : GapSettings::DefaultFor(w, h);
     // No feather: sizes are open pixels and the map shows the lines as they are.
     RegionMap map;
     map.Build(*raster, ColoringBookMasker::DefaultOutlineThreshold, 0, gaps);
@@ -73,8 +75,8 @@ int RunRegionCheck(const std::vector<std::string>& files, const RegionCheckOptio
     return RunRegionCheck(files, options, std::cout, std::cerr);
 }
 
-int RunRegionCheck(const std::vector<std::string>& files, const RegionCheckOptions& options, std::ostream& out,
-                   std::ostream& err) {
+int RunRegionCheck(const std::vector<std::string>& files, const RegionCheckOptions& options,
+                   std::ostream& out, std::ostream& err) {
     if (files.empty() || (!options.mapFile.empty() && files.size() != 1)) {
         err << "usage: tintora --regions [--gap PX] [--map OUT.png] FILE...  (--map takes one FILE)\n";
         return 2;

@@ -29,7 +29,7 @@ struct RegionCheckOptions {
 };
 
 int RunRegionCheck(const std::vector<std::string>& files, const RegionCheckOptions& options = {});
-int RunRegionCheck(const std::vector<std::string>& files, const RegionCheckOptions& options, std::ostream& out,
-                   std::ostream& err);
+int RunRegionCheck(const std::vector<std::string>& files, const RegionCheckOptions& options,
+                   std::ostream& out, std::ostream& err);
 
 } // namespace tintora

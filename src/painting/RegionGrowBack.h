@@ -22,7 +22,8 @@ public:
     // `ids` (width x height, rows bottom first): core ids >= 1, 0 elsewhere; `boxes[k]` the
     // box and count of core k. On return every pixel of `open` has a region id, and
     // `boxes` covers the regions added.
-    void Apply(std::int32_t* ids, const PixelBits& open, const PixelBits& core, std::vector<RegionBox>& boxes);
+    void Apply(std::int32_t* ids, const PixelBits& open, const PixelBits& core,
+               std::vector<RegionBox>& boxes);
 
     // The id of the first neighbour of (x, y) that holds a region (id >= 1), tried left,
     // right, below, above; outside the map counts as none; 0 when none does. Selects, not
@@ -65,7 +66,7 @@ private:
         queue.push_back({x, y, id});
     }
 
-    PixelBits unclaimed; // covered pixels no region has claimed yet
+    PixelBits unclaimed;        // covered pixels no region has claimed yet
     std::vector<Pixel> covered; // open pixels the thickening covered, scan order
     std::vector<Item> queue;
     std::vector<Pixel> ring;            // the first ring

@@ -99,7 +99,8 @@ void RegionMap::FinishFeather(int passes, int feather) {
         const RectInt all{0, 0, width, height};
         for (std::size_t id = 1; id < bounds.size(); ++id) {
             const RectInt b = bounds[id];
-            bounds[id] = RectInt{b.x - feather, b.y - feather, b.width + 2 * feather, b.height + 2 * feather}.Intersected(all);
+            bounds[id] = RectInt{b.x - feather, b.y - feather, b.width + 2 * feather, b.height + 2 * feather}
+                             .Intersected(all);
         }
     }
 }
@@ -142,7 +143,8 @@ void RegionMap::BuildClosingGaps(const Texture2D& raster, float threshold, int f
         const std::uint64_t* row = open.Row(y);
         const std::uint64_t last = open.LastWordMask();
         for (int j = 0; j < open.WordsPerRow(); ++j) {
-            for (std::uint64_t t = ~row[j] & (j + 1 == open.WordsPerRow() ? last : ~std::uint64_t{0}); t; t &= t - 1)
+            for (std::uint64_t t = ~row[j] & (j + 1 == open.WordsPerRow() ? last : ~std::uint64_t{0}); t;
+                 t &= t - 1)
                 linePixels.push_back({64 * j + std::countr_zero(t), y});
         }
     }
@@ -209,7 +211,9 @@ float RegionMap::LineHalfWidth(int x, int y) const {
     constexpr int Cap = 64;
     constexpr int Directions[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
     float thinnest = static_cast<float>(2 * Cap + 1);
-    auto onLine = [this](int px, int py) { return px >= 0 && py >= 0 && px < width && py < height && GetSegment(px, py) == 0; };
+    auto onLine = [this](int px, int py) {
+        return px >= 0 && py >= 0 && px < width && py < height && GetSegment(px, py) == 0;
+    };
     for (const auto& d : Directions) {
         int run = 1;
         for (int sign : {-1, 1}) {

@@ -84,8 +84,8 @@ private:
     int height = 0;
     int featherUsed = 0;
     std::vector<std::int32_t> ids;
-    std::vector<RectInt> bounds; // per id; [0] unused
-    std::vector<int> pixelCounts; // per id; [0] unused
+    std::vector<RectInt> bounds;          // per id; [0] unused
+    std::vector<int> pixelCounts;         // per id; [0] unused
     std::vector<std::int32_t> lineRegion; // scratch: region id of each run of the build
     std::vector<Pixel> linePixels;        // pixels still 0 (line art), scan order
     std::vector<std::size_t> rowBegin;    // scratch: first line pixel of each row

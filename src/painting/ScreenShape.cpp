@@ -13,7 +13,8 @@ Ref<ScreenShape> ScreenShape::Create(Rect screenRect) {
 }
 
 void ScreenShape::SetRect(Rect r) {
-    corners = {Vec3{r.x, r.y, 0.f}, Vec3{r.x, r.yMax(), 0.f}, Vec3{r.xMax(), r.yMax(), 0.f}, Vec3{r.xMax(), r.y, 0.f}};
+    corners = {Vec3{r.x, r.y, 0.f}, Vec3{r.x, r.yMax(), 0.f}, Vec3{r.xMax(), r.yMax(), 0.f},
+               Vec3{r.xMax(), r.y, 0.f}};
 }
 
 Rect ScreenShape::GetRect() const {

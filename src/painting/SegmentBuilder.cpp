@@ -9,7 +9,9 @@
 
 namespace tintora {
 
-SegmentBuilder::State& SegmentBuilder::Pools() { return AppContext::Current().Slot<State>(); }
+SegmentBuilder::State& SegmentBuilder::Pools() {
+    return AppContext::Current().Slot<State>();
+}
 
 int SegmentBuilder::OpenAlphaCutoff(float threshold) {
     int cutoff = -1;
@@ -34,7 +36,8 @@ void SegmentBuilder::BuildSegments(const std::uint8_t* alpha, int width, int hei
     Build(Pools(), width, height, [&](State& s, int y) {
         const std::uint8_t* row = alpha + static_cast<std::ptrdiff_t>(y) * rowStride;
         return FastFindLines(s, width, y, [&](int x0, int n) {
-            return PixelBits::OpenWord(row + static_cast<std::ptrdiff_t>(x0) * pixelStride, n, pixelStride, cutoff);
+            return PixelBits::OpenWord(row + static_cast<std::ptrdiff_t>(x0) * pixelStride, n, pixelStride,
+                                       cutoff);
         });
     });
 }
@@ -46,7 +49,8 @@ void SegmentBuilder::BuildSegments(const PixelBits& open) {
     });
 }
 
-void SegmentBuilder::BuildSegments(std::span<const Color> pixels, int width, int height, float outlineThreshold) {
+void SegmentBuilder::BuildSegments(std::span<const Color> pixels, int width, int height,
+                                   float outlineThreshold) {
     const bool complete = width > 0 && height > 0 &&
                           pixels.size() >= static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     Build(Pools(), complete ? width : 0, complete ? height : 0, [&](State& s, int y) {
@@ -61,7 +65,8 @@ void SegmentBuilder::BuildSegments(std::span<const Color> pixels, int width, int
     });
 }
 
-template <class RowScanner> void SegmentBuilder::Build(State& s, int width, int height, RowScanner&& scanRow) {
+template <class RowScanner>
+void SegmentBuilder::Build(State& s, int width, int height, RowScanner&& scanRow) {
     s.segmentCount = 0;
     s.lineCount = 0;
     if (width <= 0 || height <= 0)
@@ -195,13 +200,21 @@ Segment& SegmentBuilder::NewSegment(State& s, int minX, int maxX, int minY, int 
     return seg;
 }
 
-int SegmentBuilder::GetSegmentCount() { return Pools().segmentCount; }
+int SegmentBuilder::GetSegmentCount() {
+    return Pools().segmentCount;
+}
 
-const Segment& SegmentBuilder::GetSegment(int i) { return Pools().segments[i]; }
+const Segment& SegmentBuilder::GetSegment(int i) {
+    return Pools().segments[i];
+}
 
-int SegmentBuilder::GetLineCount() { return Pools().lineCount; }
+int SegmentBuilder::GetLineCount() {
+    return Pools().lineCount;
+}
 
-const Line& SegmentBuilder::GetLine(int k) { return Pools().lines[k]; }
+const Line& SegmentBuilder::GetLine(int k) {
+    return Pools().lines[k];
+}
 
 std::span<const Line> SegmentBuilder::GetLines() {
     State& s = Pools();

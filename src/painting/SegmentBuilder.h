@@ -58,8 +58,8 @@ public:
     static void BuildSegments(const Texture2D& texture, float outlineThreshold);
     // The same from plain buffers: 8-bit alpha (`pixelStride` bytes apart, rows `rowStride`
     // bytes apart, bottom row first), or float colours row-major (index = y * width + x).
-    static void BuildSegments(const std::uint8_t* alpha, int width, int height, int pixelStride, int rowStride,
-                              float outlineThreshold);
+    static void BuildSegments(const std::uint8_t* alpha, int width, int height, int pixelStride,
+                              int rowStride, float outlineThreshold);
     static void BuildSegments(std::span<const Color> pixels, int width, int height, float outlineThreshold);
     // The same from a mask of open pixels (bit set = open).
     static void BuildSegments(const PixelBits& open);

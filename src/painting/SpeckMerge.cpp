@@ -4,7 +4,8 @@
 
 namespace tintora {
 
-int SpeckMerge::RingToNeighbour(const std::int32_t* ids, int w, int h, const RegionBox& box, std::int32_t self) const {
+int SpeckMerge::RingToNeighbour(const std::int32_t* ids, int w, int h, const RegionBox& box,
+                                std::int32_t self) const {
     auto other = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= w || y >= h)
             return false;
@@ -43,7 +44,8 @@ int SpeckMerge::Apply(std::int32_t* ids, int w, int h, std::vector<RegionBox>& b
                 const std::int32_t id = row[x];
                 if (id < 1 || id == self)
                     continue;
-                auto it = std::find_if(tally.begin(), tally.end(), [id](const auto& t) { return t.first == id; });
+                auto it =
+                    std::find_if(tally.begin(), tally.end(), [id](const auto& t) { return t.first == id; });
                 if (it == tally.end())
                     tally.emplace_back(id, 1);
                 else

@@ -26,7 +26,8 @@ public:
 
 private:
     // The smallest ring distance around `box` holding a pixel of another region; 0 for none.
-    int RingToNeighbour(const std::int32_t* ids, int width, int height, const RegionBox& box, std::int32_t self) const;
+    int RingToNeighbour(const std::int32_t* ids, int width, int height, const RegionBox& box,
+                        std::int32_t self) const;
 
     std::vector<std::pair<std::int32_t, int>> tally;
 };

@@ -1,5 +1,5 @@
-#include "app/AppIcon.h"
 #include "app/AppIdentity.h"
+#include "app/AppIcon.h"
 #include "engine/core/AppContext.h"
 #include "support/QtTestApp.h"
 
@@ -23,8 +23,8 @@ TEST(AppIdentity, TheRemindersTimerIsTheInstanceOfTheAbsoluteDataFolder) {
     EXPECT_EQ(AppIdentity::RemindersTimer("/home/u/.local/share/Tintora/Tintora"),
               "tintora-reminders@home-u-.local-share-Tintora-Tintora.timer");
     const std::string relative = AppIdentity::RemindersTimer("data");
-    EXPECT_EQ(relative, SystemdUserTimer::InstanceFor("tintora-reminders@", QDir::current().filePath("data").toStdString(),
-                                                      ".timer"));
+    EXPECT_EQ(relative, SystemdUserTimer::InstanceFor(
+                            "tintora-reminders@", QDir::current().filePath("data").toStdString(), ".timer"));
 }
 
 TEST(AppIcon, TheWindowIconHasEverySizeFromTheSmallestToTheLargest) {

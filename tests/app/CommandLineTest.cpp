@@ -7,9 +7,10 @@ using namespace tintora;
 TEST(CommandLine, ParsesEveryOption) {
     CommandLine c;
     std::string error;
-    ASSERT_TRUE(CommandLine::Parse({"--data-dir", "/d", "--gallery-dir", "/g", "--demo", "out", "--no-ads",
-                                    "--loading-seconds", "0.5", "--regions", "a.png", "b.svg", "--paint-debug"},
-                                   c, &error))
+    ASSERT_TRUE(
+        CommandLine::Parse({"--data-dir", "/d", "--gallery-dir", "/g", "--demo", "out", "--no-ads",
+                            "--loading-seconds", "0.5", "--regions", "a.png", "b.svg", "--paint-debug"},
+                           c, &error))
         << error;
     EXPECT_EQ(c.dataDir, "/d");
     EXPECT_EQ(c.galleryDir, "/g");
@@ -23,10 +24,19 @@ TEST(CommandLine, ParsesEveryOption) {
 
 TEST(CommandLine, RefusesBadUsage) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frobnicate"},         {"--data-dir"},           {"--demo", "--no-ads"}, {"--loading-seconds", "x"},
-        {"--loading-seconds", "-1"}, {"--loading-seconds", "nan"}, {"--regions"},
-        {"--analytics"},          {"--analytics", "no"}, {"--gap", "3"}, {"--regions", "--gap", "17", "a.png"},
-        {"--regions", "--gap", "-1", "a.png"}, {"--regions", "--map", "m.png", "a.png", "b.png"},
+        {"--frobnicate"},
+        {"--data-dir"},
+        {"--demo", "--no-ads"},
+        {"--loading-seconds", "x"},
+        {"--loading-seconds", "-1"},
+        {"--loading-seconds", "nan"},
+        {"--regions"},
+        {"--analytics"},
+        {"--analytics", "no"},
+        {"--gap", "3"},
+        {"--regions", "--gap", "17", "a.png"},
+        {"--regions", "--gap", "-1", "a.png"},
+        {"--regions", "--map", "m.png", "a.png", "b.png"},
         {"--regions", "--gap", "3"},
     };
     for (const auto& args : bad) {
@@ -40,7 +50,8 @@ TEST(CommandLine, RefusesBadUsage) {
 TEST(CommandLine, RegionOptionsBeforeTheFiles) {
     CommandLine c;
     std::string error;
-    ASSERT_TRUE(CommandLine::Parse({"--regions", "--gap", "0", "--map", "out.png", "a.png"}, c, &error)) << error;
+    ASSERT_TRUE(CommandLine::Parse({"--regions", "--gap", "0", "--map", "out.png", "a.png"}, c, &error))
+        << error;
     EXPECT_EQ(c.regionGap.value_or(-1), 0);
     EXPECT_EQ(c.regionMap, "out.png");
     EXPECT_EQ(c.regionFiles, (std::vector<std::string>{"a.png"}));

@@ -40,8 +40,10 @@ protected:
     void SetUp() override {
         if (!disk.Mounted())
             GTEST_SKIP() << disk.Why();
-        context = std::make_unique<AppContext>(AppContextOptions{.dataFolder = disk.Path(), .logToStderr = false});
-        context->Log().OnMessage.Subscribe([this](LogLevel, const std::string& text) { said.push_back(text); });
+        context =
+            std::make_unique<AppContext>(AppContextOptions{.dataFolder = disk.Path(), .logToStderr = false});
+        context->Log().OnMessage.Subscribe(
+            [this](LogLevel, const std::string& text) { said.push_back(text); });
     }
 
     std::string Data(const std::string& name) const { return disk.File(name); }

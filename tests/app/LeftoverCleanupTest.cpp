@@ -26,7 +26,7 @@ TEST(LeftoverCleanup, RemovesInterruptedWritesInTheAppsFoldersOnly) {
     test::TempDir gallery;
     AppContext ctx({.logToStderr = false});
     const std::vector<std::string> leftovers = {
-        data.File(LeftoverOf("SaveFolder/GameData")),        data.File(LeftoverOf("Drawing/cat.png")),
+        data.File(LeftoverOf("SaveFolder/GameData")),         data.File(LeftoverOf("Drawing/cat.png")),
         data.File(LeftoverOf("Notifications/schedule.json")), data.File(LeftoverOf("Preferences.json")),
         gallery.File(LeftoverOf("Tintora/pic_1.jpg")),
     };
@@ -37,7 +37,7 @@ TEST(LeftoverCleanup, RemovesInterruptedWritesInTheAppsFoldersOnly) {
         data.File(LeftoverOf("Drawing/deeper/dog.png")), // not a folder the app writes
         gallery.File("Tintora/pic_1.jpg"),
         gallery.File("Tintora/holiday.jpg.Ab12Cd"), // another program's temporary: not ours
-        gallery.File(LeftoverOf("holiday.jpg")),     // the user's Pictures, outside the album
+        gallery.File(LeftoverOf("holiday.jpg")),    // the user's Pictures, outside the album
     };
     for (const auto& path : leftovers)
         ASSERT_TRUE(FileUtil::WriteFileAtomically(path, "x"));

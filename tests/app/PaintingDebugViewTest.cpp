@@ -1,5 +1,5 @@
-#include "app/MainWindow.h"
 #include "app/PaintingDebugView.h"
+#include "app/MainWindow.h"
 #include "colour/ColorButton.h"
 #include "colour/ColorButtonBuilder.h"
 #include "colour/ToolButton.h"
@@ -108,7 +108,8 @@ TEST_F(PaintingDebugViewTest, AClickedColourIsTheNextStrokesColour) {
             const Color32 p = view.scene.paintableTexture->GetPixel32(x, y);
             if (p.a == 0)
                 continue;
-            ++(std::abs(p.r - want.r) + std::abs(p.g - want.g) + std::abs(p.b - want.b) <= 6 ? painted : other);
+            ++(std::abs(p.r - want.r) + std::abs(p.g - want.g) + std::abs(p.b - want.b) <= 6 ? painted
+                                                                                             : other);
         }
     }
     EXPECT_GT(painted, 50);
@@ -125,7 +126,8 @@ TEST_F(PaintingDebugViewTest, ATabSwitchesTheToolAndGlidesUpWhileTheOthersSink) 
         Frames(60);
         for (const auto& other : view.row.tools) {
             const Vec2 at = RectTransform::Of(*other->visualRoot).anchoredPosition();
-            const Vec2 target = other == tab ? other->selectedAnchoredPosition : other->defaultAnchoredPosition;
+            const Vec2 target =
+                other == tab ? other->selectedAnchoredPosition : other->defaultAnchoredPosition;
             EXPECT_NEAR(at.y, target.y, 0.5f);
         }
     }
@@ -146,7 +148,8 @@ TEST_F(PaintingDebugViewTest, GapKeysRebuildTheRegionMapAndSayWhatItCloses) {
     };
     const auto& masker = view.scene.masker;
     const int closed = masker->Regions().RegionCount();
-    EXPECT_TRUE(window.windowTitle().contains("gaps closed up to 6 px")) << window.windowTitle().toStdString();
+    EXPECT_TRUE(window.windowTitle().contains("gaps closed up to 6 px"))
+        << window.windowTitle().toStdString();
     key(Qt::Key_G);
     EXPECT_TRUE(window.windowTitle().contains("gaps open"));
     EXPECT_NE(masker->Regions().RegionCount(), closed) << "the cat's exact regions differ";
@@ -155,8 +158,8 @@ TEST_F(PaintingDebugViewTest, GapKeysRebuildTheRegionMapAndSayWhatItCloses) {
     key(Qt::Key_Minus);
     EXPECT_TRUE(window.windowTitle().contains("up to 5 px")) << window.windowTitle().toStdString();
     for (int i = 0; i < 20; ++i)
-        ctx.GetInput().QueueKey(Qt::Key_Equal, true), Frames(1), ctx.GetInput().QueueKey(Qt::Key_Equal, false),
-            Frames(1);
+        ctx.GetInput().QueueKey(Qt::Key_Equal, true), Frames(1),
+            ctx.GetInput().QueueKey(Qt::Key_Equal, false), Frames(1);
     EXPECT_TRUE(window.windowTitle().contains("up to 16 px")) << "at most the widest gap";
 }
 

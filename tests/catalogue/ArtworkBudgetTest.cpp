@@ -50,7 +50,12 @@ TEST(ArtworkBudget, LetsTheLeastRecentlyUsedGoUntilTheRestFit) {
         {"a picture in use is passed over", 20, {"a", "b", "c", "d"}, {"a"}, {"b", "c"}, {"a", "d"}},
         {"the most recent always stays", 0, {"a", "b", "c"}, {}, {"a", "b"}, {"c"}},
         {"all in use: over the budget, nothing goes", 10, {"a", "b", "c"}, {"a", "b"}, {}, {"a", "b", "c"}},
-        {"using again makes a picture the most recent", 20, {"a", "b", "c", "a", "d"}, {}, {"b", "c"}, {"a", "d"}},
+        {"using again makes a picture the most recent",
+         20,
+         {"a", "b", "c", "a", "d"},
+         {},
+         {"b", "c"},
+         {"a", "d"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

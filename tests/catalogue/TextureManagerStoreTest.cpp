@@ -15,13 +15,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <map>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace tintora;
+using tintora::test::BrokenPngs;
 using tintora::test::LogCapture;
 using tintora::test::MakePicture;
-using tintora::test::BrokenPngs;
 
 namespace {
 // A component to run the store's routine on, recording what it was given.
@@ -208,7 +208,8 @@ TEST_F(ArtworkStore, SavingOverAnUnreadFileChecksItFirst) {
     EXPECT_EQ(told, 1);
     EXPECT_EQ(DrawingFiles(DrawingFile("")).size(), 2u);
 
-    ASSERT_TRUE(FileUtil::WriteFileAtomically(DrawingFile("dog.png"), Painting(3, 3, {1, 1, 1, 255})->EncodeToPNG()));
+    ASSERT_TRUE(
+        FileUtil::WriteFileAtomically(DrawingFile("dog.png"), Painting(3, 3, {1, 1, 1, 255})->EncodeToPNG()));
     ASSERT_TRUE(TextureManager::I().SaveTexture(Painting(2, 2, {9, 9, 9, 255}), "dog"));
     EXPECT_EQ(told, 1);
     EXPECT_EQ(DrawingFiles(DrawingFile("")).size(), 3u);
@@ -342,7 +343,7 @@ TEST_F(ArtworkStore, APaintingLetGoByTheBudgetIsReadBackAndAnUnsavedOneStays) {
         {"isSVG":false,"textureName":"open","texturePath":"P/open"}])");
     ASSERT_TRUE(catalogue);
     auto& store = TextureManager::I();
-    constexpr int side = 600; // 1.44 MB: counted
+    constexpr int side = 600;                        // 1.44 MB: counted
     TextureManager::Budget().SetMaxBytes(3'000'000); // two, not three
     TextureManager::SetArtworkInUse([](const std::string& name) { return name == "open"; });
 

@@ -182,8 +182,8 @@ TEST_F(ColorPageTest, TheBottomBarStaysAboveTheBannerOnEveryOpening) {
         Frames(1);
         EXPECT_FLOAT_EQ(RectTransform::Of(*Page().transBottom).anchoredPosition().y, banner);
         const QRect bar(Page().transBottom->mapTo(&canvas, QPoint(0, 0)), Page().transBottom->size());
-        EXPECT_FALSE(bar.intersects(bannerRect)) << "bar " << bar.y() << "+" << bar.height() << ", banner at "
-                                                 << bannerRect.y();
+        EXPECT_FALSE(bar.intersects(bannerRect))
+            << "bar " << bar.y() << "+" << bar.height() << ", banner at " << bannerRect.y();
         Page().Close();
         Frames(1);
     }

@@ -100,5 +100,5 @@ TEST_P(ColourShotsTest, ColourPageTabsAndTheEditor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, ColourShotsTest, ::testing::ValuesIn(PhoneSizesInEnglish()), ShotName);
-INSTANTIATE_TEST_SUITE_P(SmallPhoneEveryLanguage, ColourShotsTest, ::testing::ValuesIn(SmallPhoneInEveryLanguage()),
-                         ShotName);
+INSTANTIATE_TEST_SUITE_P(SmallPhoneEveryLanguage, ColourShotsTest,
+                         ::testing::ValuesIn(SmallPhoneInEveryLanguage()), ShotName);

@@ -23,7 +23,8 @@ struct CountingImage : FillImage {
 
 void PressAt(QWidget& w, QPoint p) {
     const QPointF global = w.mapToGlobal(QPointF(p));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(p), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(p), global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(&w, &press);
 }
 } // namespace

@@ -5,10 +5,10 @@
 
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture2D.h"
-#include "engine/ui/TextFit.h"
-#include "engine/ui/TextLabel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundButton.h"
+#include "engine/ui/TextFit.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/ui/Theme.h"
 
 #include <QFontMetricsF>
@@ -49,8 +49,8 @@ TEST_F(UiTest, CaptionsShrinkToTheirFloorThenTakeTwoBalancedLines) {
         {"no room for two lines: shrinks under the floor", Caption("Guardar en la galería", {260, 50}), 1,
          false, false},
         {"one long word: shrinks under the floor", Caption("Einstellungen", {150, 110}), 1, false, false},
-        {"a wrapped paragraph keeps its size", Caption("Pick a colour from the palette", {300, 200}, 40.f, true),
-         3, true, true},
+        {"a wrapped paragraph keeps its size",
+         Caption("Pick a colour from the palette", {300, 200}, 40.f, true), 3, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -68,10 +68,12 @@ TEST_F(UiTest, CaptionsShrinkToTheirFloorThenTakeTwoBalancedLines) {
 
 TEST_F(UiTest, TwoLineCaptionsAreBalancedAndKeepPunctuationWithItsWord) {
     // Greedy filling would leave "love?" alone on the second line.
-    const TextFit::Result title = TextFit::Fit(Caption("Which palettes do you love?", {560, 120}, 44.f, true));
+    const TextFit::Result title =
+        TextFit::Fit(Caption("Which palettes do you love?", {560, 120}, 44.f, true));
     ASSERT_EQ(title.lines, 2) << title.text.toStdString();
     const QStringList lines = title.text.split('\n');
-    EXPECT_GE(lines[1].count(' '), 1) << "the second line holds more than one word: " << title.text.toStdString();
+    EXPECT_GE(lines[1].count(' '), 1)
+        << "the second line holds more than one word: " << title.text.toStdString();
     EXPECT_LT(std::abs(Width(lines[0], title.fontSize) - Width(lines[1], title.fontSize)),
               Width(QStringLiteral("palettes"), title.fontSize));
 
@@ -94,11 +96,13 @@ TEST_F(UiTest, LabelsAndButtonsDrawTheirCaptionsInsideTheirBoxes) {
     RectTransform::Place(*button, AnchoredRect::Fixed({0.5f, 0.2f}, {300.f, 120.f}));
     button->SetCaption(QStringLiteral("Concluído agora"), 52.f);
     const QRectF labelBox = label->rect();
-    const QRectF drawn = QFontMetricsF(label->DrawnFont()).boundingRect(labelBox, label->Alignment(), label->DrawnText());
+    const QRectF drawn =
+        QFontMetricsF(label->DrawnFont()).boundingRect(labelBox, label->Alignment(), label->DrawnText());
     EXPECT_TRUE(labelBox.adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawn));
     const QRectF captionBox = button->CaptionRect();
-    const QRectF caption = QFontMetricsF(button->CaptionFont())
-                               .boundingRect(captionBox, button->CaptionAlignment(), button->FittedCaption().text);
+    const QRectF caption =
+        QFontMetricsF(button->CaptionFont())
+            .boundingRect(captionBox, button->CaptionAlignment(), button->FittedCaption().text);
     EXPECT_TRUE(captionBox.adjusted(-0.5, -0.5, 0.5, 0.5).contains(caption));
     EXPECT_TRUE(QRectF(button->rect()).contains(captionBox));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/gfx/Texture2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FillImage.h"
 #include "engine/ui/IconView.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundButton.h"
 #include "engine/ui/SpritePainter.h"
-#include "engine/gfx/Texture2D.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/WidgetTweens.h"

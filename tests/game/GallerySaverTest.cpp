@@ -40,7 +40,8 @@ TEST_F(DesktopGallery, DesktopGalleryWritesIntoItsAlbumFolderAndReportsLater) {
     QByteArray bytes;
     ASSERT_TRUE(FileUtil::ReadFile(gallery + "/Tintora/a.jpg", bytes));
     EXPECT_EQ(bytes, QByteArray("jpeg bytes"));
-    EXPECT_EQ(QDir(QString::fromStdString(gallery + "/Tintora")).entryList(QDir::Files | QDir::Hidden).size(), 1)
+    EXPECT_EQ(QDir(QString::fromStdString(gallery + "/Tintora")).entryList(QDir::Files | QDir::Hidden).size(),
+              1)
         << "no temporary file left beside it";
 }
 
@@ -57,8 +58,10 @@ TEST_F(DesktopGallery, DesktopGalleryNeverWritesOverAnImageAlreadyThere) {
         });
     ctx.Loop().StepFrames(2);
     EXPECT_EQ(written, (std::vector<std::string>{album + "/a (2).jpg", album + "/a (4).jpg"}));
-    const std::pair<const char*, const char*> expected[] = {
-        {"a.jpg", "first"}, {"a (2).jpg", "second"}, {"a (3).jpg", "made by someone else"}, {"a (4).jpg", "third"}};
+    const std::pair<const char*, const char*> expected[] = {{"a.jpg", "first"},
+                                                            {"a (2).jpg", "second"},
+                                                            {"a (3).jpg", "made by someone else"},
+                                                            {"a (4).jpg", "third"}};
     for (const auto& [name, bytes] : expected) {
         QByteArray content;
         ASSERT_TRUE(FileUtil::ReadFile(album + "/" + name, content)) << name;
@@ -80,7 +83,8 @@ TEST_F(DesktopGallery, AFailedSaveSaysWhyAndLeavesNothingBehind) {
     ASSERT_TRUE(report);
     EXPECT_FALSE(report->saved);
     EXPECT_NE(report->detail.find("Not a directory"), std::string::npos) << report->detail;
-    EXPECT_EQ(QDir(QString::fromStdString(dir.File("Pictures"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(QDir(QString::fromStdString(dir.File("Pictures"))).entryList(QDir::Files | QDir::Hidden).size(),
+              1);
 }
 
 TEST_F(DesktopGallery, AMoveIntoATakenNameLeavesBothFilesAsTheyWere) {
@@ -133,7 +137,8 @@ TEST(StorePage, TheDesktopOpensMarketAddressesOnTheStoresWebSite) {
 TEST(GalleryName, TheLocalDateAndTimeToTheSecondAndANumberForATakenName) {
     EXPECT_EQ(GalleryFileName::For(QDateTime(QDate(2026, 12, 30), QTime(6, 45, 12, 900))),
               "Tintora 2026-12-30 06-45-12.jpg");
-    EXPECT_EQ(GalleryFileName::For(QDateTime(QDate(2027, 1, 2), QTime(23, 5, 9))), "Tintora 2027-01-02 23-05-09.jpg");
+    EXPECT_EQ(GalleryFileName::For(QDateTime(QDate(2027, 1, 2), QTime(23, 5, 9))),
+              "Tintora 2027-01-02 23-05-09.jpg");
     struct Case {
         const char* name;
         int n;

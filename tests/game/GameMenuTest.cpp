@@ -8,7 +8,6 @@
 #include "colour/SwatchFace.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/SpriteRenderer.h"
-#include "support/TempDir.h"
 #include "engine/paint/ColorReader.h"
 #include "engine/paint/PaintStateManager.h"
 #include "engine/platform/QtInputBridge.h"
@@ -19,6 +18,7 @@
 #include "screens/brushes/LessToolPanel.h"
 #include "screens/game/PaintingView.h"
 #include "services/ads/AdsTimeManager.h"
+#include "support/TempDir.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -464,8 +464,8 @@ Picture FramePicture(const std::string& name, int width, int height) {
         }
     auto p = std::make_shared<TextureConfigItem>();
     p->textureName = name;
-    p->outlineSprite = Sprite::Create(tex, {0, 0, static_cast<float>(width), static_cast<float>(height)},
-                                      {0.5f, 0.5f});
+    p->outlineSprite =
+        Sprite::Create(tex, {0, 0, static_cast<float>(width), static_cast<float>(height)}, {0.5f, 0.5f});
     return p;
 }
 

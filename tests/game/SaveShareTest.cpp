@@ -1,13 +1,12 @@
 #include "GameRig.h"
 
 #include "engine/core/FileUtil.h"
-#include "engine/platform/DesktopGallerySaver.h"
 #include "engine/paint/PaintStateManager.h"
+#include "engine/platform/DesktopGallerySaver.h"
 #include "engine/ui/FillImage.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/SwitchMenu.h"
-#include "engine/ui/TextLabel.h"
 #include "screens/saving/NoticePopup.h"
 #include "screens/saving/RatePopup.h"
 #include "screens/saving/SaveConfirmPopup.h"
@@ -170,7 +169,8 @@ TEST_F(GameTest, AFailedGallerySaveSaysWhyAndNeverThatItWasSaved) {
             ASSERT_TRUE(QDir().mkpath(QString::fromStdString(pictures)));
             ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
             blocker.close();
-            SavingServices::Current().gallerySaver = std::make_shared<DesktopGallerySaver>(pictures, SavedPopup::Album);
+            SavingServices::Current().gallerySaver =
+                std::make_shared<DesktopGallerySaver>(pictures, SavedPopup::Album);
             reason = pictures + "/Tintora is a file, not a folder";
         } else {
             s.gallery->failure = reason;
@@ -200,15 +200,18 @@ TEST_F(GameTest, TheGalleryConfirmationNamesTheAlbumFolder) {
     qputenv("HOME", QByteArray::fromStdString(home.Path()));
     Session s(data.Path());
     Localization::Install(TermLocalization::LoadFromResources(QLocale::c()));
-    SavingServices::Current().gallerySaver = std::make_shared<DesktopGallerySaver>(home.File("Pictures"), SavedPopup::Album);
+    SavingServices::Current().gallerySaver =
+        std::make_shared<DesktopGallerySaver>(home.File("Pictures"), SavedPopup::Album);
     SavedPopup& popup = PaintAndFinish(s, RingPicture("ring"));
     popup.buttonPublish->click();
     s.Frames(2);
     ASSERT_TRUE(popup.savedPanel->isVisibleTo(&popup.Widget()));
     const auto* note = popup.savedPanel->findChild<TextLabel*>();
     ASSERT_NE(note, nullptr);
-    EXPECT_EQ(note->Text(), "Saved to Pictures/Tintora") << "shown from the home folder, as the user knows it";
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(home.File("Pictures/Tintora/Tintora 2024-05-06 10-00-00.jpg"))));
+    EXPECT_EQ(note->Text(), "Saved to Pictures/Tintora")
+        << "shown from the home folder, as the user knows it";
+    EXPECT_TRUE(
+        QFile::exists(QString::fromStdString(home.File("Pictures/Tintora/Tintora 2024-05-06 10-00-00.jpg"))));
 }
 
 TEST_F(GameTest, PublishAsksForThePermissionAndUsesOnlyAnAnswerAlreadyGiven) {
@@ -287,8 +290,8 @@ TEST_F(GameTest, RateOpensTheAppsPageFromItsSettingAndSaysSoWhenItCannot) {
         const char* setting; // null: not set
         const char* opened;
     };
-    const std::string storePage = std::string("https://play.google.com/store/apps/details?id=") +
-                                  RatePopup::PackageIdentifier;
+    const std::string storePage =
+        std::string("https://play.google.com/store/apps/details?id=") + RatePopup::PackageIdentifier;
     const Case cases[] = {
         {nullptr, storePage.c_str()},
         {"https://tintora.example/app", "https://tintora.example/app"},
@@ -443,7 +446,8 @@ TEST_F(GameTest, AFailedSaveSaysWhyInTheUsersLanguageAndKeepsThePaintingOpen) {
         } else {
             menu.buttonBack->click();
             s.ctx.Loop().StepSeconds(0.3);
-            auto prompt = RefCast<SaveConfirmPopup>(UIManager::IsSpecificUIShown(SaveConfirmPopup::Identifier));
+            auto prompt =
+                RefCast<SaveConfirmPopup>(UIManager::IsSpecificUIShown(SaveConfirmPopup::Identifier));
             ASSERT_TRUE(prompt);
             prompt->buttonSave->click();
             EXPECT_FALSE(s.Shown(SaveConfirmPopup::Identifier));

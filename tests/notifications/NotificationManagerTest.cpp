@@ -1,12 +1,12 @@
+#include "services/notifications/NotificationManager.h"
 #include "engine/core/AppContext.h"
 #include "engine/core/AppLifecycle.h"
 #include "engine/core/Clock.h"
-#include "engine/core/FrameLoop.h"
 #include "engine/core/FileUtil.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/platform/InMemoryNotificationService.h"
 #include "engine/platform/InMemoryNotifier.h"
 #include "engine/platform/PersistentNotificationService.h"
-#include "services/notifications/NotificationManager.h"
 #include "services/notifications/NotificationServices.h"
 #include "services/notifications/NotificationSupport.h"
 #include "services/notifications/ReminderDelivery.h"
@@ -41,7 +41,9 @@ struct Fixture {
     std::shared_ptr<InMemoryNotificationService> service = std::make_shared<InMemoryNotificationService>();
 };
 
-QDateTime At(int y, int mo, int d, int h, int mi, int s = 0) { return QDateTime(QDate(y, mo, d), QTime(h, mi, s)); }
+QDateTime At(int y, int mo, int d, int h, int mi, int s = 0) {
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
+}
 } // namespace
 
 TEST(NotificationManager, DailyRemindersDependOnTheStartTime) {
@@ -49,7 +51,7 @@ TEST(NotificationManager, DailyRemindersDependOnTheStartTime) {
         QDateTime start;
         size_t expected;
     } cases[] = {
-        {At(2026, 6, 10, 11, 59), 30}, // both of today's still ahead
+        {At(2026, 6, 10, 11, 59), 30},   // both of today's still ahead
         {At(2026, 6, 10, 12, 0, 0), 30}, // exactly noon still counts
         {At(2026, 6, 10, 12, 0, 1), 29},
         {At(2026, 6, 10, 20, 1), 28},
@@ -145,7 +147,10 @@ TEST(ReminderDelivery, ADamagedScheduleIsSetAsideAndStartsEmpty) {
     AppContext ctx({.dataFolder = dir.Path(), .logToStderr = false});
     PersistentNotificationService service(path);
     EXPECT_TRUE(service.Pending().empty());
-    EXPECT_EQ(QDir(QString::fromStdString(dir.Path() + "/Notifications")).entryList({"schedule.json.broken-*"}).size(), 1);
+    EXPECT_EQ(QDir(QString::fromStdString(dir.Path() + "/Notifications"))
+                  .entryList({"schedule.json.broken-*"})
+                  .size(),
+              1);
 }
 
 // Each change used to rewrite the file: a start wrote it 60 times and more.
@@ -161,7 +166,8 @@ TEST(NotificationManager, AStartOrAPauseWritesTheScheduleOnce) {
     EXPECT_EQ(schedule->Writes(), 2);
     f.ctx.Lifecycle().NotifyPause(false);
     EXPECT_EQ(schedule->Writes(), 3);
-    EXPECT_EQ(PersistentNotificationService(schedule->FilePath()).Pending().size(), 30u) << "the file is whole";
+    EXPECT_EQ(PersistentNotificationService(schedule->FilePath()).Pending().size(), 30u)
+        << "the file is whole";
 }
 
 // Away for a week with the app closed: fourteen daily reminders and a short-term one are

@@ -1,7 +1,8 @@
 // The ad system's own screens (the test ad, the countdown badge and its popup, the test
 // banner and medium rectangle, the loading overlay) on a small phone (450 x 800 pixels) in
 // every offered language: no text is cut or runs out of its tag, and the badge and the
-// loading overlay and the test banner follow a language switch. Pictures are kept under <temp>/tintora-ad-shots.
+// loading overlay and the test banner follow a language switch. Pictures are kept under
+// <temp>/tintora-ad-shots.
 
 #include "services/AdsRig.h"
 #include "support/ClippedTexts.h"
@@ -12,11 +13,11 @@
 #include "engine/ui/WidgetScreenshot.h"
 #include "framework/BaseUI.h"
 #include "framework/UIManager.h"
+#include "screens/startup/TermLocalization.h"
 #include "services/ads/AdPlaceholder.h"
 #include "services/ads/AdsCountdown.h"
 #include "services/ads/AdsPopup.h"
 #include "services/ads/TestAdPresenter.h"
-#include "screens/startup/TermLocalization.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -70,7 +71,8 @@ TEST(AdScreensLayout, EveryAdScreenInEveryLanguageShowsItsTextsWhole) {
         presenter->Overlay()->CloseButton()->click();
         rig.Frames(1);
 
-        auto badge = GameObject::Create("AdsCountdown", host->GetGameObjectRef())->AddComponent<AdsCountdown>();
+        auto badge =
+            GameObject::Create("AdsCountdown", host->GetGameObjectRef())->AddComponent<AdsCountdown>();
         rig.Seconds(12.0);
         Check(language, "2-countdown-badge");
         badge->container->click();

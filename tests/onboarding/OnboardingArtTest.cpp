@@ -42,8 +42,8 @@ TEST(OnboardingArt, SwatchRowsAreOneSizeWithSwatchesOfOneSize) {
     EXPECT_EQ(a->rect.width, b->rect.width);
     EXPECT_EQ(a->rect.height, b->rect.height);
     const QSize shown(240, 72);
-    EXPECT_NEAR(FirstSwatchWidth(SpritePainter::Render(*a, shown)), FirstSwatchWidth(SpritePainter::Render(*b, shown)),
-                1);
+    EXPECT_NEAR(FirstSwatchWidth(SpritePainter::Render(*a, shown)),
+                FirstSwatchWidth(SpritePainter::Render(*b, shown)), 1);
 
     // The palettes page as built: every answer's picture has the same shape.
     const OnboardingPage page = OnboardingPages::Palettes();

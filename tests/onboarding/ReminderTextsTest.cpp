@@ -1,11 +1,11 @@
 #include "OnboardingRig.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/platform/InMemoryNotificationService.h"
 #include "engine/ui/MemoryLocalization.h"
 #include "screens/onboarding/ReminderTexts.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/notifications/NotificationServices.h"
-#include "engine/core/GameObject.h"
-#include "engine/platform/InMemoryNotificationService.h"
 
 #include <set>
 
@@ -56,7 +56,8 @@ TEST(ReminderTexts, AfterALanguageSwitchTheScheduledRemindersSpeakTheNewLanguage
     Localization::Current().SetCurrentLanguage("fr");
     const auto pending = service->Pending();
     EXPECT_EQ(pending.size(), scheduled) << "the same reminders, not a second set";
-    const std::set<std::string> french = {OnboardingRig::Text("Noti_Midday"), OnboardingRig::Text("Noti_Evening")};
+    const std::set<std::string> french = {OnboardingRig::Text("Noti_Midday"),
+                                          OnboardingRig::Text("Noti_Evening")};
     for (const auto& n : pending)
         EXPECT_TRUE(french.count(n.text)) << n.text;
     EXPECT_EQ(NotificationManager::I().stringNotis[2], OnboardingRig::Text("Noti_Short"));

@@ -11,13 +11,13 @@
 #include "engine/platform/TermTable.h"
 #include "engine/ui/TextLabel.h"
 #include "save/GameData.h"
-#include "services/notifications/NotificationManager.h"
 #include "screens/home/CategoryItem.h"
 #include "screens/onboarding/ChooseLanguagePopup.h"
 #include "screens/onboarding/FirstPopup.h"
 #include "screens/onboarding/LanguageConfigs.h"
 #include "screens/onboarding/SettingPopup.h"
 #include "screens/onboarding/TutorialPopup.h"
+#include "services/notifications/NotificationManager.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -259,8 +259,8 @@ TEST(TranslationCoverage, EveryTermTheScreensUseIsTranslated) {
 }
 
 // Calls that show the text they are given.
-const std::string ShowingCalls =
-    "SetText|setText|SetCaption|setPlaceholderText|setToolTip|AddLabel|Title|Body|WideButton|QPushButton|QLabel";
+const std::string ShowingCalls = "SetText|setText|SetCaption|setPlaceholderText|setToolTip|AddLabel|Title|"
+                                 "Body|WideButton|QPushButton|QLabel";
 
 // The top-level arguments of one call's argument text.
 std::vector<std::string> SplitArguments(const std::string& args) {
@@ -307,7 +307,8 @@ std::vector<std::string> HelperTexts(const std::string& code) {
     static const std::regex helper(
         R"((\w+)\s*=\s*\[[^\]]*\]\s*\(([^()]*)\)|(\w+)\s*\(([^()]*)\)\s*(?:const\s*)?\{)");
     std::vector<std::string> out;
-    for (auto it = std::sregex_iterator(code.begin(), code.end(), helper); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), helper); it != std::sregex_iterator();
+         ++it) {
         const std::string name = (*it)[1].matched ? (*it)[1].str() : (*it)[3].str();
         const auto params = SplitArguments((*it)[1].matched ? (*it)[2].str() : (*it)[4].str());
         for (std::size_t k = 0; k < params.size(); ++k) {
@@ -330,8 +331,7 @@ std::vector<std::string> HelperTexts(const std::string& code) {
 // Texts written into the code instead of a term are shown in English whatever the language.
 // The files listed here are known to still do so; the list may only shrink.
 TEST(TranslationCoverage, ScreensShowTextsThroughTerms) {
-    const std::set<std::string> pending = {
-    };
+    const std::set<std::string> pending = {};
     // The toolkit's demonstration screen is for developers and never shown in the app.
     const std::set<std::string> notShown = {"framework/SampleMenu.cpp"};
     // Brand and symbols are the same in every language.
@@ -385,7 +385,8 @@ TEST(TranslationCoverage, EnglishTextsUseBritishSpelling) {
         for (auto it = std::sregex_iterator(text.begin(), text.end(), american); it != std::sregex_iterator();
              ++it) {
             std::string word = (*it)[0].str();
-            std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+            std::transform(word.begin(), word.end(), word.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
             if (!same.count(word))
                 ADD_FAILURE() << "\"" << text << "\" spells \"" << word << "\" the American way";
         }

@@ -2,7 +2,10 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Preferences.h"
+#include "engine/platform/InMemoryBackgroundTimer.h"
 #include "engine/ui/FillImage.h"
+#include "engine/ui/IconView.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/SwitchMenu.h"
@@ -10,18 +13,15 @@
 #include "painting/GapPreference.h"
 #include "painting/GapSettings.h"
 #include "screens/onboarding/ChooseLanguagePopup.h"
-#include "engine/ui/IconView.h"
 #include "screens/onboarding/SettingPopup.h"
 #include "screens/onboarding/TutorialPopup.h"
 #include "screens/startup/GameManager.h"
+#include "screens/startup/ScreenServices.h"
 #include "screens/widgets/ButtonAnalyticsSetting.h"
 #include "screens/widgets/ButtonGapSetting.h"
 #include "screens/widgets/ButtonRemindersSetting.h"
-#include "screens/widgets/Toast.h"
-#include "screens/startup/ScreenServices.h"
-#include "engine/platform/InMemoryBackgroundTimer.h"
-#include "engine/ui/Localization.h"
 #include "screens/widgets/ButtonSoundSetting.h"
+#include "screens/widgets/Toast.h"
 #include "services/analytics/AnalyticsServices.h"
 
 #include <gtest/gtest.h>
@@ -216,5 +216,6 @@ TEST(SettingPopup, TheRemindersWhileClosedSwitchDrivesTheTimerAndSaysWhenItCanno
     timer->nextResult = {BackgroundTimerResult::Status::Failed, "Unit not found."};
     ASSERT_TRUE(OnboardingRig::Tap(control.button));
     ASSERT_NE(Toast::Showing(), nullptr);
-    EXPECT_TRUE(Toast::Showing()->Text().contains("Unit not found.")) << Toast::Showing()->Text().toStdString();
+    EXPECT_TRUE(Toast::Showing()->Text().contains("Unit not found."))
+        << Toast::Showing()->Text().toStdString();
 }

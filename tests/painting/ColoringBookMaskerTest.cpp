@@ -46,7 +46,8 @@ struct Scene6 {
         picture = GameObject::Create("Picture", surfaceObject);
         layer = picture->AddComponent<PaintableTexture>(w, h);
         renderer = picture->AddComponent<PaintableTextureRenderer>();
-        renderer->sprite = Sprite::Create(Texture2D::Create(w, h), {0, 0, float(w), float(h)}, {0.5f, 0.5f}, 1.f);
+        renderer->sprite =
+            Sprite::Create(Texture2D::Create(w, h), {0, 0, float(w), float(h)}, {0.5f, 0.5f}, 1.f);
         surface->SetPaintableRenderer(renderer);
         surface->SetOutlineTexture(raster);
         masker = surfaceObject->AddComponent<ColoringBookMasker>();
@@ -89,7 +90,9 @@ struct Scene6 {
     }
 };
 
-Ref<Object> NewOwner(int finger) { return Ref<Object>(std::make_shared<StrokeOwner>(finger)); }
+Ref<Object> NewOwner(int finger) {
+    return Ref<Object>(std::make_shared<StrokeOwner>(finger));
+}
 
 TEST(ColoringBookMasker, BuildsTheRegionMapFromTheSurfaceOutline) {
     AppContext ctx;
@@ -158,8 +161,8 @@ TEST(ColoringBookMasker, ATapOnANinePixelLineTakesTheNearestRegion) {
         int region; // 0: dropped
         bool midStroke;
     };
-    for (const Case c : {Case{12.f, 1, false}, Case{13.f, 2, false}, Case{9.f, 1, false}, Case{16.f, 2, false},
-                         Case{12.f, 0, true}}) {
+    for (const Case c : {Case{12.f, 1, false}, Case{13.f, 2, false}, Case{9.f, 1, false},
+                         Case{16.f, 2, false}, Case{12.f, 0, true}}) {
         Scene6 s({row, row, row, row, row}, 1);
         if (c.midStroke)
             s.masker->SetUse(UseType::SegmentCurrentlyUnderFinger);

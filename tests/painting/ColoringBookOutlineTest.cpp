@@ -26,7 +26,8 @@ Ref<Texture2D> AlphaTexture(int w, int h, std::uint32_t seed, WrapMode wrap) {
 }
 
 Ref<Sprite> WholeSprite(const Ref<Texture2D>& tex) {
-    return Sprite::Create(tex, {0.f, 0.f, static_cast<float>(tex->Width()), static_cast<float>(tex->Height())},
+    return Sprite::Create(tex,
+                          {0.f, 0.f, static_cast<float>(tex->Width()), static_cast<float>(tex->Height())},
                           {0.5f, 0.5f}, 1.f);
 }
 
@@ -81,7 +82,9 @@ struct PlacementCase {
     WrapMode wrap;
 };
 
-void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OutlinePlacement : public ::testing::TestWithParam<PlacementCase> {};
 
@@ -98,15 +101,16 @@ TEST_P(OutlinePlacement, SamplesLikeTheFloatBilinear) {
     rig.outline->Apply(*rig.target, alpha.data(), size);
     const auto expected = Expected(rig, *tex, size);
     for (int k = 0; k < size.x * size.y; ++k)
-        ASSERT_NEAR(alpha[k] / 255.f, expected[k], 1.5f / 255.f) << "pixel " << k % size.x << "," << k / size.x;
+        ASSERT_NEAR(alpha[k] / 255.f, expected[k], 1.5f / 255.f)
+            << "pixel " << k % size.x << "," << k / size.x;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Placements, OutlinePlacement,
     ::testing::Values(PlacementCase{"SameRectangle", {13, 9}, {}, 0.f, {1, 1}, WrapMode::Repeat},
                       PlacementCase{"SameRectangleClamped", {13, 9}, {}, 0.f, {1, 1}, WrapMode::Clamp},
-                      PlacementCase{"SmallerAndOffset", {26, 18}, {3.f, -2.f, 0}, 0.f, {0.7f, 0.6f},
-                                    WrapMode::Clamp},
+                      PlacementCase{
+                          "SmallerAndOffset", {26, 18}, {3.f, -2.f, 0}, 0.f, {0.7f, 0.6f}, WrapMode::Clamp},
                       PlacementCase{"Rotated", {13, 9}, {1.f, 0.f, 0}, 30.f, {0.8f, 0.8f}, WrapMode::Repeat}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -33,7 +33,9 @@ struct AlignCase {
     Vec2 position;
 };
 
-void PrintTo(const AlignCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AlignCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Alignment : public ::testing::TestWithParam<AlignCase> {};
 

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <map>
+#include <random>
 
 using namespace tintora;
 using tintora::testing::IdRows;
@@ -58,7 +58,8 @@ void ExpectWholeMap(const RegionMap& map, const Texture2D& raster) {
         const RegionBox& b = box[id];
         EXPECT_GT(b.count, 0) << "id " << id << " has no pixel";
         EXPECT_EQ(map.RegionPixels(id), b.count) << "id " << id;
-        EXPECT_EQ(map.RegionBounds(id), (RectInt{b.minX, b.minY, b.maxX - b.minX, b.maxY - b.minY})) << "id " << id;
+        EXPECT_EQ(map.RegionBounds(id), (RectInt{b.minX, b.minY, b.maxX - b.minX, b.maxY - b.minY}))
+            << "id " << id;
     }
 }
 
@@ -106,7 +107,6 @@ INSTANTIATE_TEST_SUITE_P(Gaps, CutRingGap,
                                     std::to_string(info.param.closeUpTo);
                          });
 
-
 TEST(GapClosing, GapPixelsGoBackToTheNearestRegionAndNothingIsLost) {
     AppContext ctx;
     // Bottom row first. A two-pixel gap in a line closed at width 2: both sides get back
@@ -116,7 +116,7 @@ TEST(GapClosing, GapPixelsGoBackToTheNearestRegionAndNothingIsLost) {
     RegionMap map;
     map.Build(*raster, kThreshold, 0, GapSettings{2, 0});
     EXPECT_EQ(IdRows(map), (std::vector<std::string>{"1111111111", "1111111111", "0000110000", "2222222222",
-                                                      "2222222222"}));
+                                                     "2222222222"}));
     // Feathered, the line pixels then join their neighbours as without gap closing.
     map.Build(*raster, kThreshold, 1, GapSettings{2, 0});
     EXPECT_EQ(IdRows(map)[2], "1111111111");

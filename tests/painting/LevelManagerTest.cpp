@@ -33,7 +33,8 @@ Picture RingPicture(const std::string& name) {
     auto tex = Texture2D::Create(64, 64);
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
-            const bool onRing = x >= 16 && x < 48 && y >= 16 && y < 48 && !(x >= 20 && x < 44 && y >= 20 && y < 44);
+            const bool onRing =
+                x >= 16 && x < 48 && y >= 16 && y < 48 && !(x >= 20 && x < 44 && y >= 20 && y < 44);
             tex->SetPixel32(x, y, Color32(0, 0, 0, onRing ? 255 : 0));
         }
     }
@@ -47,7 +48,8 @@ Picture VectorPicture(const std::string& name) {
     auto p = std::make_shared<TextureConfigItem>();
     p->isSVG = true;
     p->textureName = name;
-    p->outlineSprite = Sprite::CreateVector(R"(<svg xmlns="http://www.w3.org/2000/svg" width="2048" height="2048"
+    p->outlineSprite =
+        Sprite::CreateVector(R"(<svg xmlns="http://www.w3.org/2000/svg" width="2048" height="2048"
         viewBox="0 0 100 100"><rect x="25" y="25" width="50" height="50" fill="none" stroke="black"
         stroke-width="6"/></svg>)");
     return p;
@@ -270,7 +272,8 @@ TEST(LevelManager, AFailedSaveChangesNothingAndSaysWhy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Session s;
-        ExpectFailedSave(s, RingPicture(c.picture), [&] { c.breakIt(s.data); }, c.reason);
+        ExpectFailedSave(
+            s, RingPicture(c.picture), [&] { c.breakIt(s.data); }, c.reason);
     }
 }
 
@@ -333,7 +336,8 @@ TEST(CaptureManager, OpaqueRgbOfTheSavedPaintingWithItsOutlineOnTop) {
     EXPECT_EQ(image->GetPixel32(560, 1024), Color32(0, 0, 0, 255)) << "outline over the paint";
     EXPECT_EQ(image->GetPixel32(460, 1024), Color32(255, 0, 0, 255));
     EXPECT_EQ(image->GetPixel32(1024, 1024), Color32(255, 0, 0, 255));
-    EXPECT_EQ(image->GetPixel32(100, 1900), Color32(255, 255, 255, 255)) << "unpainted is the white background";
+    EXPECT_EQ(image->GetPixel32(100, 1900), Color32(255, 255, 255, 255))
+        << "unpainted is the white background";
     EXPECT_FALSE(s.scene.captureManager->content->ActiveSelf());
 }
 

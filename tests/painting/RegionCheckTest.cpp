@@ -71,15 +71,16 @@ TEST(RegionCheck, BadUsage) {
     std::ostringstream out, err;
     EXPECT_EQ(RunRegionCheck({}, {}, out, err), 2);
     EXPECT_NE(err.str().find("usage"), std::string::npos);
-    EXPECT_EQ(RunRegionCheck({"a.png", "b.png"}, {.mapFile = "map.png"}, out, err), 2) << "a map is of one picture";
+    EXPECT_EQ(RunRegionCheck({"a.png", "b.png"}, {.mapFile = "map.png"}, out, err), 2)
+        << "a map is of one picture";
 }
 
 // Bottom row first: a box with a two-pixel gap in its bottom side, on a page wide enough
 // around it that the outside stays one region when the gap is closed.
 QByteArray GappedPng() {
-    auto ring = OutlineRaster({".............", ".............", ".............", "...####..###.", "...#.......#.",
-                               "...#.......#.", "...#.......#.", "...#########.", ".............",
-                               ".............", "............."});
+    auto ring = OutlineRaster({".............", ".............", ".............", "...####..###.",
+                               "...#.......#.", "...#.......#.", "...#.......#.", "...#########.",
+                               ".............", ".............", "............."});
     auto rgba = Texture2D::Create(ring->Width(), ring->Height());
     for (int y = 0; y < ring->Height(); ++y)
         for (int x = 0; x < ring->Width(); ++x)
@@ -106,7 +107,9 @@ TEST(RegionCheck, GapWidthChosenAndTheMapWritten) {
     const QImage map(QString::fromStdString(mapFile));
     ASSERT_EQ(map.format(), QImage::Format_Grayscale16);
     ASSERT_EQ(map.size(), QSize(13, 11));
-    auto at = [&](int x, int yFromTop) { return reinterpret_cast<const quint16*>(map.constScanLine(yFromTop))[x]; };
+    auto at = [&](int x, int yFromTop) {
+        return reinterpret_cast<const quint16*>(map.constScanLine(yFromTop))[x];
+    };
     EXPECT_EQ(at(0, 0), 1) << "top row: the outside";
     EXPECT_EQ(at(3, 3), 0) << "the box's top side";
     EXPECT_EQ(at(5, 5), 2) << "inside the box";

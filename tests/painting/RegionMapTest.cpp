@@ -23,7 +23,6 @@ RegionMap MapOf(const std::vector<std::string>& rows, int feather) {
     return map;
 }
 
-
 struct FeatherCase {
     const char* name;
     std::vector<std::string> raster;
@@ -31,7 +30,9 @@ struct FeatherCase {
     std::vector<std::string> ids;
 };
 
-void PrintTo(const FeatherCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FeatherCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FeatherOfRaster : public ::testing::TestWithParam<FeatherCase> {};
 
@@ -53,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         // region 1 below. (1,2) sits above (1,1), which is filled in the same pass: stays 0.
         FeatherCase{"RightBeatsBelow", {"..####", "##....", "######"}, 1, {"111222", "122222", "002222"}},
         // A line pixel with only a region above takes it.
-        FeatherCase{"AboveWhenNothingElse", {"######", "######", "......"}, 1, {"000000", "111111", "111111"}}),
+        FeatherCase{
+            "AboveWhenNothingElse", {"######", "######", "......"}, 1, {"000000", "111111", "111111"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The feather written out pixel by pixel: a fill is stored negated so it does not spread in

@@ -42,7 +42,9 @@ struct RasterCase {
     std::vector<Box> segments;     // in numbering order
 };
 
-void PrintTo(const RasterCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RasterCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SegmentsOfRaster : public ::testing::TestWithParam<RasterCase> {};
 
@@ -55,7 +57,8 @@ TEST_P(SegmentsOfRaster, NumberingBoundsAndCounts) {
 INSTANTIATE_TEST_SUITE_P(
     Rasters, SegmentsOfRaster,
     ::testing::Values(
-        RasterCase{"FullyOpen", {"......", "......", "......", "......", "......", "......"}, {{0, 0, 6, 6, 36}}},
+        RasterCase{
+            "FullyOpen", {"......", "......", "......", "......", "......", "......"}, {{0, 0, 6, 6, 36}}},
         RasterCase{"FullyOpaque", {"######", "######", "######", "######", "######", "######"}, {}},
         // The outside reaches the bottom row, so it is numbered before the inside.
         RasterCase{"Ring",

@@ -1,5 +1,5 @@
-#include "engine/core/AppContext.h"
 #include "save/JsonHelper.h"
+#include "engine/core/AppContext.h"
 
 #include <gtest/gtest.h>
 

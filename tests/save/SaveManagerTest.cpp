@@ -193,9 +193,8 @@ TEST_F(SaveFixture, ADamagedRecordLoadsItsLastGoodCopyAndBothDamagedLoadDefaults
             WriteAll(file + ".previous", c.previous);
         AppContext ctx({.dataFolder = caseDir.path().toStdString(), .logToStderr = false});
         int errors = 0;
-        ctx.Log().OnMessage.Subscribe([&errors](LogLevel level, const std::string&) {
-            errors += level == LogLevel::Error;
-        });
+        ctx.Log().OnMessage.Subscribe(
+            [&errors](LogLevel level, const std::string&) { errors += level == LogLevel::Error; });
         auto save = std::make_shared<FakeSave>();
         SaveManager::I().Registry("GameData", save);
         SaveManager::I().Load();

@@ -55,7 +55,8 @@ protected:
     }
 
     // Shares through the popup and taps `button` on it; the answer, once it came.
-    std::optional<ShareResult> ShareAndTap(const std::string& mailer, const char* button, ShareContent content) {
+    std::optional<ShareResult> ShareAndTap(const std::string& mailer, const char* button,
+                                           ShareContent content) {
         DesktopShareSheet::Options options;
         options.chooser = std::make_shared<PopupShareChooser>();
         options.mail = DesktopMailLauncher(mailer);
@@ -107,7 +108,8 @@ TEST_F(DesktopShareTest, EachChoiceDeliversThePictureOrSaysWhyNot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.button << " " << c.mailerExit);
         urls.urls.clear();
-        const std::string mailer = c.mailerExit < 0 ? data.File("no-such-xdg-email") : FakeMailer(c.mailerExit);
+        const std::string mailer =
+            c.mailerExit < 0 ? data.File("no-such-xdg-email") : FakeMailer(c.mailerExit);
         const auto answer = ShareAndTap(mailer, c.button, {file, "Subject", "Text"});
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->kind, c.kind);
@@ -136,9 +138,9 @@ TEST_F(DesktopShareTest, TheMailProgramGetsItsArgumentsAsTheyStandNeverThroughAS
     EXPECT_EQ(answer->kind, ShareResultKind::Shared);
     QFile args(QString::fromStdString(data.File("mail-args")));
     ASSERT_TRUE(args.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(args.readAll()),
-              "--utf8\n--subject\n" + QString::fromStdString(subject) + "\n--body\nLine one\nLine two\n--attach\n" +
-                  QString::fromStdString(file) + "\n");
+    EXPECT_EQ(QString::fromUtf8(args.readAll()), "--utf8\n--subject\n" + QString::fromStdString(subject) +
+                                                     "\n--body\nLine one\nLine two\n--attach\n" +
+                                                     QString::fromStdString(file) + "\n");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(trap))) << "nothing in the texts ran";
 }
 

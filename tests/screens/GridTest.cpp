@@ -273,8 +273,9 @@ TEST_F(GridTest, APictureWhoseOutlineCannotBeReadIsShownUnavailableAndNeverOpens
     for (const auto& [label, bytes] : BrokenSvgs())
         cases.push_back({label, bytes, true});
     cases.push_back({"a PNG with no line art", blankPng, false});
-    cases.push_back({"an SVG that draws nothing",
-                     R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="6" viewBox="0 0 6 6"></svg>)", true});
+    cases.push_back(
+        {"an SVG that draws nothing",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="6" viewBox="0 0 6 6"></svg>)", true});
     QDir().mkpath(QString::fromStdString(assets.Path() + "/Pictures/broken"));
     LevelManager& session = LevelManager::I();
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -283,9 +284,8 @@ TEST_F(GridTest, APictureWhoseOutlineCannotBeReadIsShownUnavailableAndNeverOpens
         auto picture = Picture("many_" + std::to_string(i));
         picture->isSVG = c.vector;
         picture->texturePath = "Pictures/broken/" + std::to_string(i);
-        ASSERT_TRUE(FileUtil::WriteFileAtomically(assets.Path() + "/" + picture->texturePath +
-                                                      (c.vector ? ".svg" : ".png"),
-                                                  c.bytes));
+        ASSERT_TRUE(FileUtil::WriteFileAtomically(
+            assets.Path() + "/" + picture->texturePath + (c.vector ? ".svg" : ".png"), c.bytes));
         auto cell = LooseCell();
         cell->Init(picture);
         ASSERT_TRUE(CellsSettle());
@@ -364,7 +364,8 @@ TEST_F(GridTest, ArtworkBeyondTheBudgetLeavesPicturesNoCellShows) {
     big.fill(Qt::transparent);
     QPainter(&big).fillRect(0, 290, 600, 20, Qt::black);
     for (int i = 0; i < 4; ++i)
-        ASSERT_TRUE(big.save(QString::fromStdString(assets.Path() + "/Pictures/many/" + std::to_string(i) + ".png")));
+        ASSERT_TRUE(
+            big.save(QString::fromStdString(assets.Path() + "/Pictures/many/" + std::to_string(i) + ".png")));
     TextureManager::Budget().SetMaxBytes(3'000'000);
     std::vector<Ref<LevelItem>> cells;
     // One at a time: loads run on a thread pool, and "oldest" must mean many_0.

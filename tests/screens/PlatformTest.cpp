@@ -72,7 +72,8 @@ TEST_F(PlatformTest, LocalisationFallsBackToEnglishKeepsTheLanguageAndRelabels) 
     EXPECT_EQ(Localization::Translate("Home_Library"), "Library") << "untranslated terms show English";
     EXPECT_EQ(Localization::Translate("Missing"), "Missing");
     EXPECT_EQ(ctx->Prefs().GetString(TermLocalization::LanguageKey), "vi");
-    EXPECT_EQ(TermLocalization(localization->Table(), QLocale::c()).CurrentLanguage(), "vi") << "kept for the next run";
+    EXPECT_EQ(TermLocalization(localization->Table(), QLocale::c()).CurrentLanguage(), "vi")
+        << "kept for the next run";
     localization->SetCurrentLanguage("xx");
     EXPECT_EQ(localization->CurrentLanguage(), "en");
 }

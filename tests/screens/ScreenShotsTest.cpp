@@ -9,8 +9,8 @@
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/WidgetScreenshot.h"
 #include "screens/home/HomeMenu.h"
-#include "screens/works/LoadingNewPaintPopup.h"
 #include "screens/startup/TermLocalization.h"
+#include "screens/works/LoadingNewPaintPopup.h"
 
 #include <QDir>
 
@@ -90,8 +90,9 @@ TEST_F(ScreenShotsTest, EveryScreenInEveryLanguageShowsItsTextsWhole) {
         Check(language, "5-painted-picture",
               UIManager::Show("LoadingOldPaintPopup", {painted, std::function<void()>()}));
         UIManager::Hide("LoadingOldPaintPopup");
-        auto opening = UIManager::Show("LoadingNewPaintPopup", {Catalogue()->FindTexture("animals_2"),
-                                                                std::function<void()>(), std::function<void()>()});
+        auto opening =
+            UIManager::Show("LoadingNewPaintPopup", {Catalogue()->FindTexture("animals_2"),
+                                                     std::function<void()>(), std::function<void()>()});
         Check(language, "6-opening", opening);
         Seconds(LoadingNewPaintPopup::EndSeconds);
         UIManager::Hide("DetailMenu");

@@ -11,17 +11,17 @@
 #include "engine/platform/InMemoryRemoteSettingsService.h"
 #include "engine/platform/InMemoryScreenSaverInhibitor.h"
 #include "engine/ui/FillImage.h"
+#include "engine/ui/TextLabel.h"
 #include "painting/PaintingScene.h"
 #include "save/SaveManager.h"
-#include "engine/ui/TextLabel.h"
 #include "screens/saving/NoticePopup.h"
 #include "screens/startup/GameManager.h"
 #include "screens/startup/StartLoadingMenu.h"
-#include "support/FakeSave.h"
 #include "services/ads/AdsSDK.h"
 #include "services/ads/AdsServices.h"
 #include "services/ads/AdsSystem.h"
 #include "services/analytics/AnalyticsServices.h"
+#include "support/FakeSave.h"
 
 #include <QDateTime>
 #include <nlohmann/json.hpp>
@@ -69,7 +69,8 @@ protected:
         image.save(path, "PNG");
         QFile file(path);
         file.open(QIODevice::ReadWrite);
-        file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo), QFileDevice::FileModificationTime);
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo),
+                         QFileDevice::FileModificationTime);
     }
     static std::vector<std::string> Works() {
         std::vector<std::string> names;
@@ -239,7 +240,8 @@ TEST_F(StartupTest, ADamagedRecordLoadsItsLastGoodCopy) {
     EXPECT_EQ(SaveManager::I().SourceOf("GameData"), RecordSource::Previous);
     EXPECT_FALSE(GameData::I().IsFirstTime());
     EXPECT_EQ(Works(), std::vector<std::string>{"animals_1"});
-    EXPECT_EQ(QDir(QString::fromStdString(data.Path() + "/SaveFolder")).entryList({"GameData.broken-*"}).size(), 1);
+    EXPECT_EQ(
+        QDir(QString::fromStdString(data.Path() + "/SaveFolder")).entryList({"GameData.broken-*"}).size(), 1);
     Seconds(8.05);
     EXPECT_TRUE(NoticeTitle().empty());
 }

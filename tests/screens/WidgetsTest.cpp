@@ -246,7 +246,8 @@ TEST_F(WidgetsTest, TheSoundSwitchsKnobStandsOutFromItsTrackOnAndOff) {
         // The track beside the knob: the middle of the switch's other half.
         const QPoint track(on ? w.width() / 4 : w.width() * 3 / 4, w.height() / 2);
         const double ratio = Contrast(shot.pixelColor(knob), shot.pixelColor(track));
-        EXPECT_GE(ratio, 3.0) << (on ? "on" : "off") << ": knob " << shot.pixelColor(knob).name().toStdString()
-                              << " on " << shot.pixelColor(track).name().toStdString();
+        EXPECT_GE(ratio, 3.0) << (on ? "on" : "off") << ": knob "
+                              << shot.pixelColor(knob).name().toStdString() << " on "
+                              << shot.pixelColor(track).name().toStdString();
     }
 }

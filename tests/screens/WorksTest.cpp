@@ -328,7 +328,8 @@ TEST_F(WorksTest, OpeningAnimationPlaysToItsEndOverThePaintingScreenItOpened) {
     const QWidget* popupLayer = popup->Widget().parentWidget();
     ASSERT_EQ(screenLayer->parentWidget(), popupLayer->parentWidget());
     const auto layers = screenLayer->parentWidget()->children();
-    EXPECT_GT(layers.indexOf(const_cast<QWidget*>(popupLayer)), layers.indexOf(const_cast<QWidget*>(screenLayer)));
+    EXPECT_GT(layers.indexOf(const_cast<QWidget*>(popupLayer)),
+              layers.indexOf(const_cast<QWidget*>(screenLayer)));
     EXPECT_TRUE(ends.empty());
 
     Seconds(LoadingNewPaintPopup::EndSeconds - LoadingNewPaintPopup::LoadPointSeconds);

@@ -66,8 +66,7 @@ inline QByteArray GreyPng(std::uint32_t width, std::uint32_t height, int rowsOfD
     const int rows = rowsOfData < 0 ? static_cast<int>(height) : rowsOfData;
     const QByteArray raw(static_cast<qsizetype>((width + 7) / 8 + 1) * rows, '\0');
     const QByteArray zlib = qCompress(raw, 9).mid(4); // qCompress puts a length before the stream
-    return Signature() + Chunk("IHDR", Header(width, height, 1, 0)) + Chunk("IDAT", zlib) +
-           Chunk("IEND", {});
+    return Signature() + Chunk("IHDR", Header(width, height, 1, 0)) + Chunk("IDAT", zlib) + Chunk("IEND", {});
 }
 
 // Image files that cannot be read as pictures, each small, one of every kind of damage.

@@ -18,8 +18,8 @@ namespace tintora::test {
 template <class T> class BusStandIn {
 public:
     BusStandIn(const QString& serviceName, const QString& objectPath)
-        : name(serviceName),
-          connection(QDBusConnection::connectToBus(PrivateSessionBus::Get().Address(), "standin-" + serviceName)) {
+        : name(serviceName), connection(QDBusConnection::connectToBus(PrivateSessionBus::Get().Address(),
+                                                                      "standin-" + serviceName)) {
         thread.start();
         object = std::make_unique<T>();
         object->moveToThread(&thread);
@@ -32,7 +32,8 @@ public:
         QDBusConnection::disconnectFromBus("standin-" + name);
         // The object is destroyed on its own thread, then the thread stops.
         T* raw = object.release();
-        QMetaObject::invokeMethod(raw, [raw] { delete raw; }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            raw, [raw] { delete raw; }, Qt::BlockingQueuedConnection);
         thread.quit();
         thread.wait();
     }

@@ -20,7 +20,8 @@ namespace tintora::test {
 namespace clipped_detail {
 
 inline std::string Size(const QSizeF& s) {
-    return std::to_string(static_cast<int>(s.width() + 0.5)) + "x" + std::to_string(static_cast<int>(s.height() + 0.5));
+    return std::to_string(static_cast<int>(s.width() + 0.5)) + "x" +
+           std::to_string(static_cast<int>(s.height() + 0.5));
 }
 
 // `drawn` (in `w`'s coordinates) inside `box` and, once mapped, inside w's parent.
@@ -28,16 +29,17 @@ inline void Check(QWidget& w, const QString& text, const QRectF& box, const QRec
                   std::vector<std::string>& out) {
     const QRectF slack = box.adjusted(-1.0, -1.0, 1.0, 1.0);
     if (!slack.contains(drawn)) {
-        out.push_back("\"" + text.toStdString() + "\" needs " + Size(drawn.size()) + " in " + Size(box.size()) +
-                      " (" + w.metaObject()->className() + ")");
+        out.push_back("\"" + text.toStdString() + "\" needs " + Size(drawn.size()) + " in " +
+                      Size(box.size()) + " (" + w.metaObject()->className() + ")");
         return;
     }
     if (QWidget* parent = w.parentWidget()) {
         const QRectF inParent = drawn.translated(w.pos());
         if (!QRectF(parent->rect()).adjusted(-1.0, -1.0, 1.0, 1.0).contains(inParent))
-            out.push_back("\"" + text.toStdString() + "\" runs out of its " + parent->metaObject()->className() +
-                          " (" + Size(inParent.size()) + " at " + std::to_string(int(inParent.x())) + "," +
-                          std::to_string(int(inParent.y())) + " in " + Size(parent->size()) + ")");
+            out.push_back("\"" + text.toStdString() + "\" runs out of its " +
+                          parent->metaObject()->className() + " (" + Size(inParent.size()) + " at " +
+                          std::to_string(int(inParent.x())) + "," + std::to_string(int(inParent.y())) +
+                          " in " + Size(parent->size()) + ")");
     }
 }
 
@@ -51,8 +53,8 @@ inline std::vector<std::string> ClippedTexts(QWidget& root) {
         if (!shown(label) || label->Text().isEmpty())
             continue;
         const QRectF box = label->rect();
-        const QRectF drawn =
-            QFontMetricsF(label->DrawnFont()).boundingRect(box, static_cast<int>(label->Alignment()), label->DrawnText());
+        const QRectF drawn = QFontMetricsF(label->DrawnFont())
+                                 .boundingRect(box, static_cast<int>(label->Alignment()), label->DrawnText());
         Check(*label, label->Text(), box, drawn, out);
     }
     for (auto* button : root.findChildren<RoundButton*>()) {
@@ -72,7 +74,8 @@ inline std::vector<std::string> ClippedTexts(QWidget& root) {
             continue;
         const QRectF box = label->contentsRect();
         const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        Check(*label, label->text(), box, QFontMetricsF(label->font()).boundingRect(box, flags, label->text()), out);
+        Check(*label, label->text(), box,
+              QFontMetricsF(label->font()).boundingRect(box, flags, label->text()), out);
     }
     for (auto* button : root.findChildren<QAbstractButton*>()) {
         if (!shown(button) || button->text().isEmpty() || qobject_cast<RoundButton*>(button))

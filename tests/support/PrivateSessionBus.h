@@ -45,7 +45,8 @@ private:
             static char* argv[] = {name, nullptr};
             new QCoreApplication(argc, argv); // lives for the process
         }
-        daemon.start(QStringLiteral("dbus-daemon"), {"--session", "--print-address", "--nofork", "--nopidfile"});
+        daemon.start(QStringLiteral("dbus-daemon"),
+                     {"--session", "--print-address", "--nofork", "--nopidfile"});
         if (!daemon.waitForStarted(5000)) {
             reason = "dbus-daemon could not be started (scripts/setup.sh installs it): " +
                      daemon.errorString().toStdString();

@@ -65,7 +65,8 @@ Ref<Sprite> LoadPicture(const std::string& path, std::string* error) {
     auto texture = Texture2D::Create(1, 1);
     if (!texture->LoadImage(bytes, error))
         return {};
-    return Sprite::Create(texture, {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())},
+    return Sprite::Create(texture,
+                          {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())},
                           {0.5f, 0.5f}, PixelsPerUnit);
 }
 
@@ -74,7 +75,8 @@ Ref<Texture2D> MakePattern() {
     auto t = Texture2D::Create(16, 16);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
-            t->SetPixel32(x, y, ((x / 8) + (y / 8)) % 2 ? Color32{255, 255, 255, 255} : Color32{170, 170, 170, 255});
+            t->SetPixel32(
+                x, y, ((x / 8) + (y / 8)) % 2 ? Color32{255, 255, 255, 255} : Color32{170, 170, 170, 255});
     return t;
 }
 
@@ -145,7 +147,8 @@ int RunPaintDebug(int argc, char** argv, const std::string& picture) {
     layout->addWidget(help);
     auto keys = root->GetComponent<PaintDebugKeys>();
     status->setText(QString::fromStdString(keys->Describe()));
-    keys->OnStateChanged.Subscribe([status](const std::string& text) { status->setText(QString::fromStdString(text)); });
+    keys->OnStateChanged.Subscribe(
+        [status](const std::string& text) { status->setText(QString::fromStdString(text)); });
     window.resize(540, 960);
     window.show();
     view->setFocus();

@@ -14,8 +14,9 @@
 namespace tintora {
 
 namespace {
-constexpr Color Colours[] = {{0.93f, 0.26f, 0.21f, 1.f}, {1.f, 0.6f, 0.f, 1.f}, {1.f, 0.85f, 0.1f, 1.f},
-                             {0.3f, 0.69f, 0.31f, 1.f},  {0.13f, 0.59f, 0.95f, 1.f}, {0.61f, 0.15f, 0.69f, 1.f},
+constexpr Color Colours[] = {{0.93f, 0.26f, 0.21f, 1.f}, {1.f, 0.6f, 0.f, 1.f},
+                             {1.f, 0.85f, 0.1f, 1.f},    {0.3f, 0.69f, 0.31f, 1.f},
+                             {0.13f, 0.59f, 0.95f, 1.f}, {0.61f, 0.15f, 0.69f, 1.f},
                              {0.1f, 0.1f, 0.1f, 1.f}};
 constexpr const char* ColourNames[] = {"red", "orange", "yellow", "green", "blue", "purple", "black"};
 } // namespace
@@ -25,10 +26,11 @@ std::string PaintDebugKeys::Describe() const {
         return {};
     char text[256];
     const auto& history = PaintStateManager::Current();
-    std::snprintf(text, sizeof text, "%s  radius %.2f  hardness %.1f  %s%s%s  undo %d  redo %d  history %.1f MiB",
-                  DecalBlendModeName(brush->blendMode), brush->radius, brush->hardness, ColourNames[colourIndex],
-                  brush->tileTexture ? " + pattern" : "", brush->shape ? " + shape" : "", history.UndoCount(),
-                  history.RedoCount(), static_cast<double>(history.UsedBytes()) / (1 << 20));
+    std::snprintf(
+        text, sizeof text, "%s  radius %.2f  hardness %.1f  %s%s%s  undo %d  redo %d  history %.1f MiB",
+        DecalBlendModeName(brush->blendMode), brush->radius, brush->hardness, ColourNames[colourIndex],
+        brush->tileTexture ? " + pattern" : "", brush->shape ? " + shape" : "", history.UndoCount(),
+        history.RedoCount(), static_cast<double>(history.UsedBytes()) / (1 << 20));
     return text;
 }
 
@@ -53,7 +55,8 @@ void PaintDebugKeys::Update() {
         }
     }
     if (input.GetKeyDown(Qt::Key_BracketLeft) || input.GetKeyDown(Qt::Key_BracketRight)) {
-        brush->radius = std::clamp(brush->radius * (input.GetKeyDown(Qt::Key_BracketRight) ? 1.25f : 0.8f), 0.01f, 20.f);
+        brush->radius =
+            std::clamp(brush->radius * (input.GetKeyDown(Qt::Key_BracketRight) ? 1.25f : 0.8f), 0.01f, 20.f);
         changed = true;
     }
     if (input.GetKeyDown(Qt::Key_H)) {

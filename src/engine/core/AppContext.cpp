@@ -78,17 +78,22 @@ AppContext& AppContext::Current() {
     return *current;
 }
 
-bool AppContext::HasCurrent() { return current != nullptr; }
+bool AppContext::HasCurrent() {
+    return current != nullptr;
+}
 
 Preferences& AppContext::Prefs() {
     if (!prefs) {
-        const std::string path =
-            options.dataFolder.empty() ? std::string() : FileUtil::Join(options.dataFolder, "Preferences.json");
+        const std::string path = options.dataFolder.empty()
+                                     ? std::string()
+                                     : FileUtil::Join(options.dataFolder, "Preferences.json");
         prefs = std::make_unique<Preferences>(path);
     }
     return *prefs;
 }
 
-void AppContext::SetClock(std::shared_ptr<IClock> value) { clock = std::move(value); }
+void AppContext::SetClock(std::shared_ptr<IClock> value) {
+    clock = std::move(value);
+}
 
 } // namespace tintora

@@ -13,7 +13,9 @@ namespace tintora {
 
 AppendFile::AppendFile(std::string filePath) : path(std::move(filePath)) {}
 
-AppendFile::~AppendFile() { Close(); }
+AppendFile::~AppendFile() {
+    Close();
+}
 
 bool AppendFile::Open(std::string* error) {
     if (fd >= 0)

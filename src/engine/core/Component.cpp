@@ -12,7 +12,9 @@ Ref<GameObject> Component::GetGameObjectRef() const {
     return Ref<GameObject>(std::static_pointer_cast<GameObject>(owner->shared_from_this()));
 }
 
-TransformData& Component::transform() const { return owner->transform(); }
+TransformData& Component::transform() const {
+    return owner->transform();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled == value || !IsAlive())
@@ -21,7 +23,9 @@ void Component::SetEnabled(bool value) {
     RefreshActiveState();
 }
 
-bool Component::IsActiveAndEnabled() const { return IsAlive() && enabled && owner && owner->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return IsAlive() && enabled && owner && owner->ActiveInHierarchy();
+}
 
 void Component::RefreshActiveState() {
     if (!IsAlive() || !owner)
@@ -51,9 +55,13 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     return AppContext::Current().Routines().Start(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(const RoutineHandle& handle) { AppContext::Current().Routines().Stop(handle); }
+void Component::StopCoroutine(const RoutineHandle& handle) {
+    AppContext::Current().Routines().Stop(handle);
+}
 
-void Component::StopAllCoroutines() { AppContext::Current().Routines().StopAllOf(*this); }
+void Component::StopAllCoroutines() {
+    AppContext::Current().Routines().StopAllOf(*this);
+}
 
 void Component::OnDestroyed() {
     auto keep = shared_from_this();

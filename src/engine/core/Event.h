@@ -24,7 +24,8 @@ public:
     }
 
     void Unsubscribe(Token token) {
-        auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e->token == token; });
+        auto it =
+            std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e->token == token; });
         if (it != entries.end()) {
             (*it)->live = false;
             entries.erase(it);

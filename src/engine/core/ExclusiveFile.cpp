@@ -34,7 +34,8 @@ std::string ExclusiveFile::Numbered(const std::string& name, int n) {
     return stem + " (" + std::to_string(n) + ")" + extension;
 }
 
-ExclusiveFile::Move ExclusiveFile::MoveIfFree(const std::string& from, const std::string& to, std::string* error) {
+ExclusiveFile::Move ExclusiveFile::MoveIfFree(const std::string& from, const std::string& to,
+                                              std::string* error) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return Move::Done;
     if (errno == EEXIST)

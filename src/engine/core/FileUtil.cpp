@@ -19,7 +19,9 @@ namespace tintora {
 namespace {
 constexpr const char* kTemporaryMark = ".atomic-write-";
 
-std::string SystemError(int code) { return std::strerror(code); }
+std::string SystemError(int code) {
+    return std::strerror(code);
+}
 
 bool Fail(std::string* error, const std::string& reason) {
     if (error)
@@ -180,7 +182,9 @@ std::string FileUtil::SetAside(const std::string& path) {
     return target.toStdString();
 }
 
-bool FileUtil::Exists(const std::string& path) { return QFileInfo::exists(QString::fromStdString(path)); }
+bool FileUtil::Exists(const std::string& path) {
+    return QFileInfo::exists(QString::fromStdString(path));
+}
 
 std::string FileUtil::Join(const std::string& folder, const std::string& name) {
     if (folder.empty())
@@ -197,7 +201,9 @@ bool FileUtil::IsProcessRunning(long pid) {
     return exists && IsLiveProcessOrUnknown(pid);
 }
 
-bool FileUtil::IsTemporaryName(const std::string& fileName) { return TemporaryOwner(fileName) >= 0; }
+bool FileUtil::IsTemporaryName(const std::string& fileName) {
+    return TemporaryOwner(fileName) >= 0;
+}
 
 std::vector<std::string> FileUtil::RemoveLeftoverTemporaries(const std::string& folder) {
     std::vector<std::string> removed;

@@ -20,7 +20,8 @@ struct FileUtil {
     // Writes the whole content; creates missing folders. On failure returns false and puts
     // the reason in *error when given (the system's words, such as "No space left on
     // device"); the old file, if any, is untouched and no temporary file is left.
-    static bool WriteFileAtomically(const std::string& path, const QByteArray& content, std::string* error = nullptr);
+    static bool WriteFileAtomically(const std::string& path, const QByteArray& content,
+                                    std::string* error = nullptr);
     // Reads the whole file; false when missing or unreadable.
     static bool ReadFile(const std::string& path, QByteArray& content, std::string* error = nullptr);
     // Renames a damaged file to "<name>.broken-<timestamp>" beside it and returns the new

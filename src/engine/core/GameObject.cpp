@@ -122,7 +122,9 @@ Affine2D GameObject::LocalToWorld() const {
     return m;
 }
 
-Vec2 GameObject::WorldPosition() const { return LocalToWorld().Map({0.f, 0.f}); }
+Vec2 GameObject::WorldPosition() const {
+    return LocalToWorld().Map({0.f, 0.f});
+}
 
 void GameObject::SetWorldPosition(Vec2 p) {
     if (!parent) {
@@ -159,8 +161,9 @@ void GameObject::Attach(const std::shared_ptr<Component>& c) {
 }
 
 void GameObject::Detach(Component* c) {
-    components.erase(std::remove_if(components.begin(), components.end(), [&](const auto& p) { return p.get() == c; }),
-                     components.end());
+    components.erase(
+        std::remove_if(components.begin(), components.end(), [&](const auto& p) { return p.get() == c; }),
+        components.end());
 }
 
 void GameObject::OnDestroyed() {
@@ -176,8 +179,9 @@ void GameObject::OnDestroyed() {
     children.clear();
     if (parent) {
         auto& siblings = parent->children;
-        siblings.erase(std::remove_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == this; }),
-                       siblings.end());
+        siblings.erase(
+            std::remove_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == this; }),
+            siblings.end());
         parent = nullptr;
     } else {
         scene->RemoveRoot(this);

@@ -4,13 +4,17 @@
 
 namespace tintora {
 
-void Input::QueuePointerMove(Vec2 p) { queue.push_back({RawEvent::Kind::Move, 0, false, TouchPhase::Began, p}); }
+void Input::QueuePointerMove(Vec2 p) {
+    queue.push_back({RawEvent::Kind::Move, 0, false, TouchPhase::Began, p});
+}
 
 void Input::QueueMouseButton(int button, bool down, Vec2 p) {
     queue.push_back({RawEvent::Kind::Button, button, down, TouchPhase::Began, p});
 }
 
-void Input::QueueWheel(Vec2 delta) { queue.push_back({RawEvent::Kind::Wheel, 0, false, TouchPhase::Began, delta}); }
+void Input::QueueWheel(Vec2 delta) {
+    queue.push_back({RawEvent::Kind::Wheel, 0, false, TouchPhase::Began, delta});
+}
 
 void Input::QueueKey(int key, bool down, unsigned modifiers, int nativeKey) {
     queue.push_back({RawEvent::Kind::Key, key, down, TouchPhase::Began, {}, modifiers, nativeKey});
@@ -20,7 +24,9 @@ void Input::QueueTouch(int fingerId, TouchPhase phase, Vec2 p) {
     queue.push_back({RawEvent::Kind::Touch, fingerId, false, phase, p});
 }
 
-void Input::ReleaseAll() { queue.push_back({RawEvent::Kind::ReleaseAll}); }
+void Input::ReleaseAll() {
+    queue.push_back({RawEvent::Kind::ReleaseAll});
+}
 
 void Input::SetScreenSize(int width, int height) {
     screenWidth = width;
@@ -47,7 +53,8 @@ void Input::ReleaseButton(int button) {
 }
 
 void Input::EndTouch(int fingerId, TouchPhase phase, const Vec2* position) {
-    auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+    auto it =
+        std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
     if (it == touches.end() || it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled)
         return;
     if (position) {
@@ -117,13 +124,16 @@ void Input::BeginFrame() {
     pendingKeyRelease.clear();
 
     // Touches that ended last frame leave; the rest become stationary until moved.
-    std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (auto& t : touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
     for (const auto& [id, phase] : pendingTouchEnd) {
-        auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == id; });
+        auto it =
+            std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == id; });
         if (it != touches.end())
             it->phase = phase;
     }
@@ -167,7 +177,8 @@ void Input::BeginFrame() {
                 EndTouch(e.code, e.phase, &e.position);
                 break;
             }
-            auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == e.code; });
+            auto it = std::find_if(touches.begin(), touches.end(),
+                                   [&](const Touch& t) { return t.fingerId == e.code; });
             if (it == touches.end() || it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled)
                 break;
             it->deltaPosition += e.position - it->position;

@@ -46,8 +46,8 @@ void Logger::Write(LogLevel level, const std::string& text) {
     if (level >= stderrLevel)
         std::cerr << "[" << LevelName(level) << "] " << text << '\n';
     if (file) {
-        const std::string line = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString() + " [" +
-                                 LevelName(level) + "] " + text + '\n';
+        const std::string line = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString() +
+                                 " [" + LevelName(level) + "] " + text + '\n';
         std::string error;
         const bool written = file->Append(line, &error);
         if (!written && !fileFailing)
@@ -57,9 +57,17 @@ void Logger::Write(LogLevel level, const std::string& text) {
     OnMessage.Raise(level, text);
 }
 
-void Log::Debug(const std::string& text) { WriteThrough(LogLevel::Debug, text); }
-void Log::Info(const std::string& text) { WriteThrough(LogLevel::Info, text); }
-void Log::Warning(const std::string& text) { WriteThrough(LogLevel::Warning, text); }
-void Log::Error(const std::string& text) { WriteThrough(LogLevel::Error, text); }
+void Log::Debug(const std::string& text) {
+    WriteThrough(LogLevel::Debug, text);
+}
+void Log::Info(const std::string& text) {
+    WriteThrough(LogLevel::Info, text);
+}
+void Log::Warning(const std::string& text) {
+    WriteThrough(LogLevel::Warning, text);
+}
+void Log::Error(const std::string& text) {
+    WriteThrough(LogLevel::Error, text);
+}
 
 } // namespace tintora

@@ -15,7 +15,9 @@ constexpr const char* kFloat = "float";
 constexpr const char* kString = "string";
 } // namespace
 
-Preferences::Preferences(std::string path) : filePath(std::move(path)) { Load(); }
+Preferences::Preferences(std::string path) : filePath(std::move(path)) {
+    Load();
+}
 
 void Preferences::Load() {
     if (filePath.empty() || !FileUtil::Exists(filePath))
@@ -73,7 +75,9 @@ bool Preferences::Save() {
     return true;
 }
 
-void Preferences::Changed() { Save(); }
+void Preferences::Changed() {
+    Save();
+}
 
 int Preferences::GetInt(const std::string& key, int defaultValue) const {
     auto it = values.find(key);
@@ -114,7 +118,9 @@ void Preferences::SetString(const std::string& key, const std::string& value) {
     Changed();
 }
 
-bool Preferences::HasKey(const std::string& key) const { return values.count(key) != 0; }
+bool Preferences::HasKey(const std::string& key) const {
+    return values.count(key) != 0;
+}
 
 void Preferences::DeleteKey(const std::string& key) {
     if (values.erase(key))

@@ -93,7 +93,8 @@ bool Resources::Exists(const std::string& path, const std::vector<std::string>& 
     return !Find(path, extensions).empty();
 }
 
-bool Resources::LoadBytes(const std::string& path, const std::vector<std::string>& extensions, QByteArray& out) const {
+bool Resources::LoadBytes(const std::string& path, const std::vector<std::string>& extensions,
+                          QByteArray& out) const {
     const std::string full = Find(path, extensions);
     if (full.empty())
         return false;

@@ -26,7 +26,8 @@ public:
     std::string Find(const std::string& path, const std::vector<std::string>& extensions) const;
     bool Exists(const std::string& path, const std::vector<std::string>& extensions) const;
     // Reads the first match; false when missing or unreadable.
-    bool LoadBytes(const std::string& path, const std::vector<std::string>& extensions, QByteArray& out) const;
+    bool LoadBytes(const std::string& path, const std::vector<std::string>& extensions,
+                   QByteArray& out) const;
 
     static bool IsSafeResourcePath(const std::string& path);
     // True when the running binary sits in the build tree's binary folder.

@@ -53,9 +53,13 @@ bool RoutineHandle::IsRunning() const {
 }
 
 namespace Wait {
-void Awaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) { h.promise().state->wait = wait; }
+void Awaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+    h.promise().state->wait = wait;
+}
 
-Awaiter NextFrame() { return Awaiter{RoutineWait{RoutineWait::Kind::NextFrame, 0.0, {}, {}}}; }
+Awaiter NextFrame() {
+    return Awaiter{RoutineWait{RoutineWait::Kind::NextFrame, 0.0, {}, {}}};
+}
 
 Awaiter Seconds(double seconds) {
     return Awaiter{RoutineWait{RoutineWait::Kind::GameSeconds, Time::TimeSinceStart() + seconds, {}, {}}};
@@ -69,10 +73,14 @@ Awaiter Until(std::function<bool()> condition) {
     return Awaiter{RoutineWait{RoutineWait::Kind::Until, 0.0, std::move(condition), {}}};
 }
 
-Awaiter EndOfFrame() { return Awaiter{RoutineWait{RoutineWait::Kind::EndOfFrame, 0.0, {}, {}}}; }
+Awaiter EndOfFrame() {
+    return Awaiter{RoutineWait{RoutineWait::Kind::EndOfFrame, 0.0, {}, {}}};
+}
 } // namespace Wait
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 void RoutineScheduler::Clear() {
     // Destroying frames may release owners whose destructors touch the scheduler: move out first.

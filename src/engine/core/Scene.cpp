@@ -4,7 +4,9 @@
 
 namespace tintora {
 
-Scene::~Scene() { Clear(); }
+Scene::~Scene() {
+    Clear();
+}
 
 void Scene::Clear() {
     clearing = true;
@@ -17,15 +19,22 @@ void Scene::Clear() {
     clearing = false;
 }
 
-void Scene::AddRoot(const std::shared_ptr<GameObject>& o) { roots.push_back(o); }
-
-void Scene::RemoveRoot(GameObject* o) {
-    roots.erase(std::remove_if(roots.begin(), roots.end(), [&](const auto& p) { return p.get() == o; }), roots.end());
+void Scene::AddRoot(const std::shared_ptr<GameObject>& o) {
+    roots.push_back(o);
 }
 
-void Scene::Register(const std::shared_ptr<Component>& c) { registry.push_back(c); }
+void Scene::RemoveRoot(GameObject* o) {
+    roots.erase(std::remove_if(roots.begin(), roots.end(), [&](const auto& p) { return p.get() == o; }),
+                roots.end());
+}
 
-void Scene::QueueStart(const std::shared_ptr<Component>& c) { pendingStart.push_back(c); }
+void Scene::Register(const std::shared_ptr<Component>& c) {
+    registry.push_back(c);
+}
+
+void Scene::QueueStart(const std::shared_ptr<Component>& c) {
+    pendingStart.push_back(c);
+}
 
 void Scene::RunPendingStarts() {
     // A Start may add components whose Start runs in this same pass (as they would in the

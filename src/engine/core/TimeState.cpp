@@ -12,10 +12,20 @@ void TimeState::Advance(float realDelta) {
     ++frameCount;
 }
 
-float Time::DeltaTime() { return AppContext::Current().Time().DeltaTime(); }
-float Time::UnscaledDeltaTime() { return AppContext::Current().Time().UnscaledDeltaTime(); }
-double Time::TimeSinceStart() { return AppContext::Current().Time().TimeSinceStart(); }
-double Time::UnscaledTime() { return AppContext::Current().Time().UnscaledTime(); }
-long long Time::FrameCount() { return AppContext::Current().Time().FrameCount(); }
+float Time::DeltaTime() {
+    return AppContext::Current().Time().DeltaTime();
+}
+float Time::UnscaledDeltaTime() {
+    return AppContext::Current().Time().UnscaledDeltaTime();
+}
+double Time::TimeSinceStart() {
+    return AppContext::Current().Time().TimeSinceStart();
+}
+double Time::UnscaledTime() {
+    return AppContext::Current().Time().UnscaledTime();
+}
+long long Time::FrameCount() {
+    return AppContext::Current().Time().FrameCount();
+}
 
 } // namespace tintora

@@ -69,7 +69,9 @@ TweenHandle TweenManager::To(const void* target, float from, float to, float dur
     auto t = std::make_shared<Tween>();
     t->target = target;
     t->duration = duration;
-    t->apply = [from, to, setter = std::move(setter)](float k) { setter(k >= 1.f ? to : from + (to - from) * k); };
+    t->apply = [from, to, setter = std::move(setter)](float k) {
+        setter(k >= 1.f ? to : from + (to - from) * k);
+    };
     tweens.push_back(t);
     return t;
 }
@@ -79,7 +81,9 @@ TweenHandle TweenManager::To(const void* target, Vec2 from, Vec2 to, float durat
     auto t = std::make_shared<Tween>();
     t->target = target;
     t->duration = duration;
-    t->apply = [from, to, setter = std::move(setter)](float k) { setter(k >= 1.f ? to : from + (to - from) * k); };
+    t->apply = [from, to, setter = std::move(setter)](float k) {
+        setter(k >= 1.f ? to : from + (to - from) * k);
+    };
     tweens.push_back(t);
     return t;
 }
@@ -98,7 +102,8 @@ int TweenManager::Kill(const void* target, bool complete) {
 }
 
 bool TweenManager::IsTweening(const void* target) const {
-    return std::any_of(tweens.begin(), tweens.end(), [&](const auto& t) { return t->active && t->target == target; });
+    return std::any_of(tweens.begin(), tweens.end(),
+                       [&](const auto& t) { return t->active && t->target == target; });
 }
 
 void TweenManager::Update(float dt, float unscaledDt) {
@@ -108,14 +113,18 @@ void TweenManager::Update(float dt, float unscaledDt) {
     std::erase_if(tweens, [](const auto& t) { return !t->active; });
 }
 
-TweenHandle Tweens::To(const void* target, float from, float to, float duration, std::function<void(float)> setter) {
+TweenHandle Tweens::To(const void* target, float from, float to, float duration,
+                       std::function<void(float)> setter) {
     return AppContext::Current().Tweens().To(target, from, to, duration, std::move(setter));
 }
 
-TweenHandle Tweens::To(const void* target, Vec2 from, Vec2 to, float duration, std::function<void(Vec2)> setter) {
+TweenHandle Tweens::To(const void* target, Vec2 from, Vec2 to, float duration,
+                       std::function<void(Vec2)> setter) {
     return AppContext::Current().Tweens().To(target, from, to, duration, std::move(setter));
 }
 
-int Tweens::Kill(const void* target, bool complete) { return AppContext::Current().Tweens().Kill(target, complete); }
+int Tweens::Kill(const void* target, bool complete) {
+    return AppContext::Current().Tweens().Kill(target, complete);
+}
 
 } // namespace tintora

@@ -19,11 +19,23 @@ float Evaluate(Ease ease, float t);
 
 class Tween {
 public:
-    Tween& SetEase(Ease value) { ease = value; return *this; }
-    Tween& OnComplete(std::function<void()> fn) { onComplete = std::move(fn); return *this; }
+    Tween& SetEase(Ease value) {
+        ease = value;
+        return *this;
+    }
+    Tween& OnComplete(std::function<void()> fn) {
+        onComplete = std::move(fn);
+        return *this;
+    }
     // Run on unscaled time (menus keep moving when game time is paused).
-    Tween& SetUpdate(bool unscaled) { useUnscaled = unscaled; return *this; }
-    Tween& SetDelay(float seconds) { delay = seconds; return *this; }
+    Tween& SetUpdate(bool unscaled) {
+        useUnscaled = unscaled;
+        return *this;
+    }
+    Tween& SetDelay(float seconds) {
+        delay = seconds;
+        return *this;
+    }
     // Stops the tween; with complete=true it first jumps to the end and calls back.
     void Kill(bool complete = false);
     bool IsActive() const { return active; }
@@ -52,7 +64,8 @@ using TweenHandle = std::shared_ptr<Tween>;
 class TweenManager {
 public:
     // Tweens a float from `from` to `to`. The setter is called with the current value.
-    TweenHandle To(const void* target, float from, float to, float duration, std::function<void(float)> setter);
+    TweenHandle To(const void* target, float from, float to, float duration,
+                   std::function<void(float)> setter);
     TweenHandle To(const void* target, Vec2 from, Vec2 to, float duration, std::function<void(Vec2)> setter);
     // Kills every live tween of the target; returns how many were killed.
     int Kill(const void* target, bool complete = false);
@@ -67,8 +80,10 @@ private:
 
 // Tweens on the current context.
 struct Tweens {
-    static TweenHandle To(const void* target, float from, float to, float duration, std::function<void(float)> setter);
-    static TweenHandle To(const void* target, Vec2 from, Vec2 to, float duration, std::function<void(Vec2)> setter);
+    static TweenHandle To(const void* target, float from, float to, float duration,
+                          std::function<void(float)> setter);
+    static TweenHandle To(const void* target, Vec2 from, Vec2 to, float duration,
+                          std::function<void(Vec2)> setter);
     static int Kill(const void* target, bool complete = false);
 };
 

@@ -13,6 +13,8 @@ std::string DemangledName(const std::type_info& type);
 // The name without its namespace ("GameData").
 std::string ShortTypeName(const std::type_info& type);
 
-template <class T> std::string TypeNameOf() { return ShortTypeName(typeid(T)); }
+template <class T> std::string TypeNameOf() {
+    return ShortTypeName(typeid(T));
+}
 
 } // namespace tintora

@@ -19,7 +19,8 @@ struct AlphaChannel {
     static AlphaChannel Of(const Texture2D& texture);
 
     std::uint8_t At(int x, int y) const {
-        return base[static_cast<std::ptrdiff_t>(x) * pixelStride + static_cast<std::ptrdiff_t>(y) * rowStride];
+        return base[static_cast<std::ptrdiff_t>(x) * pixelStride +
+                    static_cast<std::ptrdiff_t>(y) * rowStride];
     }
 };
 

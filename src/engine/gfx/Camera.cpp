@@ -8,17 +8,25 @@
 
 namespace tintora {
 
-int Camera::PixelWidth() const { return targetTexture ? targetTexture->Width() : viewWidth; }
-int Camera::PixelHeight() const { return targetTexture ? targetTexture->Height() : viewHeight; }
+int Camera::PixelWidth() const {
+    return targetTexture ? targetTexture->Width() : viewWidth;
+}
+int Camera::PixelHeight() const {
+    return targetTexture ? targetTexture->Height() : viewHeight;
+}
 
 void Camera::SetViewSize(int width, int height) {
     viewWidth = width > 0 ? width : 1;
     viewHeight = height > 0 ? height : 1;
 }
 
-float Camera::Aspect() const { return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight()); }
+float Camera::Aspect() const {
+    return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
+}
 
-float Camera::PixelsPerWorldUnit() const { return PixelHeight() / (2.f * orthographicSize); }
+float Camera::PixelsPerWorldUnit() const {
+    return PixelHeight() / (2.f * orthographicSize);
+}
 
 Affine2D Camera::WorldToScreenMatrix() const {
     const GameObject& o = gameObject();
@@ -28,15 +36,20 @@ Affine2D Camera::WorldToScreenMatrix() const {
     return toPixels * cameraToWorld.Inverted();
 }
 
-Vec2 Camera::WorldToScreenPoint(Vec2 world) const { return WorldToScreenMatrix().Map(world); }
+Vec2 Camera::WorldToScreenPoint(Vec2 world) const {
+    return WorldToScreenMatrix().Map(world);
+}
 
-Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const { return WorldToScreenMatrix().Inverted().Map(screen); }
+Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const {
+    return WorldToScreenMatrix().Inverted().Map(screen);
+}
 
 void Camera::Render() {
     if (!targetTexture)
         return;
     QPainter painter(&targetTexture->Image());
-    SceneRenderer::Render(AppContext::Current().GetScene(), *this, painter, targetTexture->Width(), targetTexture->Height());
+    SceneRenderer::Render(AppContext::Current().GetScene(), *this, painter, targetTexture->Width(),
+                          targetTexture->Height());
 }
 
 } // namespace tintora

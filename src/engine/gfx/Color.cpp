@@ -22,7 +22,9 @@ int HexDigit(char c) {
 }
 } // namespace
 
-Color32 Color::ToColor32() const { return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)}; }
+Color32 Color::ToColor32() const {
+    return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)};
+}
 
 void Color::RGBToHSV(const Color& c, float& h, float& s, float& v) {
     const float mx = std::max({c.r, c.g, c.b});

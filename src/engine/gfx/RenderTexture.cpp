@@ -2,7 +2,8 @@
 
 namespace tintora {
 
-RenderTexture::RenderTexture(int width, int height) : image(width, height, QImage::Format_ARGB32_Premultiplied) {
+RenderTexture::RenderTexture(int width, int height)
+    : image(width, height, QImage::Format_ARGB32_Premultiplied) {
     image.fill(Qt::transparent);
 }
 
@@ -10,6 +11,8 @@ Ref<RenderTexture> RenderTexture::Create(int width, int height) {
     return Ref<RenderTexture>(std::make_shared<RenderTexture>(width, height));
 }
 
-Ref<Texture2D> RenderTexture::ReadPixels() const { return Texture2D::FromQImage(image); }
+Ref<Texture2D> RenderTexture::ReadPixels() const {
+    return Texture2D::FromQImage(image);
+}
 
 } // namespace tintora

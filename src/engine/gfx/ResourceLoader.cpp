@@ -14,7 +14,9 @@ struct ResourceCache {
     std::map<std::string, Ref<Texture2D>> textures;
     std::map<std::string, Ref<Sprite>> sprites;
 };
-ResourceCache& Cache() { return AppContext::Current().Slot<ResourceCache>(); }
+ResourceCache& Cache() {
+    return AppContext::Current().Slot<ResourceCache>();
+}
 } // namespace
 
 Ref<Texture2D> ResourceLoader::LoadTexture(const std::string& path) {
@@ -53,7 +55,8 @@ Ref<Sprite> ResourceLoader::LoadSprite(const std::string& path, float ppu) {
         if (!sprite)
             Log::Error("Cannot read vector picture " + svgFile);
     } else if (auto tex = LoadTexture(path)) {
-        sprite = Sprite::Create(tex, {0.f, 0.f, float(tex->Width()), float(tex->Height())}, {0.5f, 0.5f}, ppu);
+        sprite =
+            Sprite::Create(tex, {0.f, 0.f, float(tex->Width()), float(tex->Height())}, {0.5f, 0.5f}, ppu);
     }
     if (sprite) {
         sprite->SetName(path);

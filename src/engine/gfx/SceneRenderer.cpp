@@ -13,7 +13,9 @@
 namespace tintora {
 
 namespace {
-QTransform ToQt(const Affine2D& m) { return QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty); }
+QTransform ToQt(const Affine2D& m) {
+    return QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty);
+}
 } // namespace
 
 void SceneRenderer::Render(Scene& scene, Camera& camera, QPainter& painter, int width, int height) {
@@ -28,11 +30,12 @@ void SceneRenderer::Render(Scene& scene, Camera& camera, QPainter& painter, int 
     std::erase_if(renderers, [&](const Ref<Renderer2D>& r) {
         return !r->IsActiveAndEnabled() || !(camera.cullingMask & (1 << (r->layer & 31)));
     });
-    std::stable_sort(renderers.begin(), renderers.end(), [](const Ref<Renderer2D>& a, const Ref<Renderer2D>& b) {
-        if (a->sortingOrder != b->sortingOrder)
-            return a->sortingOrder < b->sortingOrder;
-        return a->gameObject().transform().localPosition.z > b->gameObject().transform().localPosition.z;
-    });
+    std::stable_sort(
+        renderers.begin(), renderers.end(), [](const Ref<Renderer2D>& a, const Ref<Renderer2D>& b) {
+            if (a->sortingOrder != b->sortingOrder)
+                return a->sortingOrder < b->sortingOrder;
+            return a->gameObject().transform().localPosition.z > b->gameObject().transform().localPosition.z;
+        });
     // Qt's device is y-down: flip once so every renderer draws in y-up world units.
     const QTransform deviceFlip(1, 0, 0, -1, 0, height);
     const Affine2D worldToScreen = camera.WorldToScreenMatrix();

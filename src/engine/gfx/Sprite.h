@@ -17,7 +17,8 @@ namespace tintora {
 
 class Sprite : public Object {
 public:
-    static Ref<Sprite> Create(const Ref<Texture2D>& texture, Rect rect, Vec2 pivot, float pixelsPerUnit = 100.f);
+    static Ref<Sprite> Create(const Ref<Texture2D>& texture, Rect rect, Vec2 pivot,
+                              float pixelsPerUnit = 100.f);
     // A vector sprite from SVG data; `size` in pixels (the SVG's default size when empty).
     static Ref<Sprite> CreateVector(const QByteArray& svg, Vec2 size = {}, Vec2 pivot = {0.5f, 0.5f},
                                     float pixelsPerUnit = 100.f);

@@ -8,12 +8,15 @@
 
 namespace tintora {
 
-Rect SpriteRenderer::LocalBounds() const { return sprite ? sprite->LocalBounds() : Rect{}; }
+Rect SpriteRenderer::LocalBounds() const {
+    return sprite ? sprite->LocalBounds() : Rect{};
+}
 
 Rect SpriteRenderer::WorldBounds() const {
     const Rect b = LocalBounds();
     const Affine2D m = gameObject().LocalToWorld();
-    const Vec2 corners[4] = {m.Map({b.x, b.y}), m.Map({b.xMax(), b.y}), m.Map({b.x, b.yMax()}), m.Map({b.xMax(), b.yMax()})};
+    const Vec2 corners[4] = {m.Map({b.x, b.y}), m.Map({b.xMax(), b.y}), m.Map({b.x, b.yMax()}),
+                             m.Map({b.xMax(), b.yMax()})};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Vec2& c : corners) {
         minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
@@ -40,7 +43,8 @@ void SpriteRenderer::Draw(QPainter& painter, float) {
         const QImage& img = sprite->texture->DisplayImage();
         const Rect& r = sprite->rect;
         const QRectF source(r.x, img.height() - r.y - r.height, r.width, r.height);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, sprite->texture->filterMode != FilterMode::Point);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                              sprite->texture->filterMode != FilterMode::Point);
         painter.drawImage(target, img, source);
     }
     painter.restore();

@@ -8,18 +8,23 @@
 
 namespace tintora {
 
-Texture2D::Texture2D(int w, int h, TextureFormat f) : width(std::max(w, 0)), height(std::max(h, 0)), format(f) {
-    pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * static_cast<size_t>(BytesPerPixel()), 0);
+Texture2D::Texture2D(int w, int h, TextureFormat f)
+    : width(std::max(w, 0)), height(std::max(h, 0)), format(f) {
+    pixels.assign(
+        static_cast<size_t>(width) * static_cast<size_t>(height) * static_cast<size_t>(BytesPerPixel()), 0);
 }
 
-Ref<Texture2D> Texture2D::Create(int w, int h, TextureFormat f) { return Ref<Texture2D>(std::make_shared<Texture2D>(w, h, f)); }
+Ref<Texture2D> Texture2D::Create(int w, int h, TextureFormat f) {
+    return Ref<Texture2D>(std::make_shared<Texture2D>(w, h, f));
+}
 
 Ref<Texture2D> Texture2D::FromQImage(const QImage& image) {
     const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
     auto t = Create(rgba.width(), rgba.height());
     const size_t row = static_cast<size_t>(rgba.width()) * 4;
     for (int y = 0; y < rgba.height(); ++y)
-        std::memcpy(t->pixels.data() + row * static_cast<size_t>(rgba.height() - 1 - y), rgba.constScanLine(y), row);
+        std::memcpy(t->pixels.data() + row * static_cast<size_t>(rgba.height() - 1 - y),
+                    rgba.constScanLine(y), row);
     return t;
 }
 
@@ -125,7 +130,8 @@ void Texture2D::Fill(Color32 c) {
 void Texture2D::Reinitialize(int w, int h) {
     width = std::max(w, 0);
     height = std::max(h, 0);
-    pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * static_cast<size_t>(BytesPerPixel()), 0);
+    pixels.assign(
+        static_cast<size_t>(width) * static_cast<size_t>(height) * static_cast<size_t>(BytesPerPixel()), 0);
     Apply();
 }
 
@@ -138,8 +144,8 @@ void Texture2D::ResizeKeepingContents(int w, int h) {
     pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * bpp, 0);
     const int cw = std::min(oldW, width), ch = std::min(oldH, height);
     for (int y = 0; y < ch; ++y)
-        std::memcpy(pixels.data() + static_cast<size_t>(y) * width * bpp, old.data() + static_cast<size_t>(y) * oldW * bpp,
-                    static_cast<size_t>(cw) * bpp);
+        std::memcpy(pixels.data() + static_cast<size_t>(y) * width * bpp,
+                    old.data() + static_cast<size_t>(y) * oldW * bpp, static_cast<size_t>(cw) * bpp);
     Apply();
 }
 
@@ -153,14 +159,15 @@ bool Texture2D::LoadImage(const QByteArray& bytes, std::string* error) {
     pixels.resize(img.rgba.size());
     const size_t row = static_cast<size_t>(width) * 4;
     for (int y = 0; y < height; ++y)
-        std::memcpy(pixels.data() + row * static_cast<size_t>(height - 1 - y), img.rgba.data() + row * static_cast<size_t>(y), row);
+        std::memcpy(pixels.data() + row * static_cast<size_t>(height - 1 - y),
+                    img.rgba.data() + row * static_cast<size_t>(y), row);
     Apply();
     return true;
 }
 
 QByteArray Texture2D::EncodeToPNG() const {
-    return ImageCodec::EncodePng(pixels.data(), width, height, Stride(), format == TextureFormat::Alpha8 ? 1 : BytesPerPixel(),
-                                 true);
+    return ImageCodec::EncodePng(pixels.data(), width, height, Stride(),
+                                 format == TextureFormat::Alpha8 ? 1 : BytesPerPixel(), true);
 }
 
 QByteArray Texture2D::EncodeToJPG(int quality) const {

@@ -37,7 +37,9 @@ public:
     const std::uint8_t* Data() const { return pixels.data(); }
     std::size_t ByteSize() const { return pixels.size(); }
     // The memory the texture holds now: its pixels and its display copy, when one was made.
-    std::size_t HeldBytes() const { return pixels.size() + static_cast<std::size_t>(displayCache.sizeInBytes()); }
+    std::size_t HeldBytes() const {
+        return pixels.size() + static_cast<std::size_t>(displayCache.sizeInBytes());
+    }
 
     FilterMode filterMode = FilterMode::Bilinear;
     WrapMode wrapMode = WrapMode::Repeat;

@@ -34,8 +34,8 @@ inline __m128i OverTwo(__m128i s, __m128i k, __m128i colour, __m128i alpha) {
     return Div255x8(_mm_add_epi16(_mm_mullo_epi16(colour, k), _mm_mullo_epi16(s, inv)));
 }
 // Four pixels of source-over of one colour.
-inline void BlendFour(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, bool inPlace, bool opaque, __m128i fill,
-                      __m128i c16, __m128i a16) {
+inline void BlendFour(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, bool inPlace,
+                      bool opaque, __m128i fill, __m128i c16, __m128i a16) {
     std::uint32_t k4;
     std::memcpy(&k4, k, 4);
     if (k4 == 0) {
@@ -59,14 +59,16 @@ inline void BlendFour(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t
 
 } // namespace
 
-void RoundCoverage(std::uint8_t* k, int n, float u, float v, float du, float dv, float slope, float strength) {
+void RoundCoverage(std::uint8_t* k, int n, float u, float v, float du, float dv, float slope,
+                   float strength) {
     int i = 0;
 #if defined(__SSE2__)
     const __m128 step = _mm_set_ps(3.f, 2.f, 1.f, 0.f);
     __m128 uu = _mm_add_ps(_mm_set1_ps(u), _mm_mul_ps(step, _mm_set1_ps(du)));
     __m128 vv = _mm_add_ps(_mm_set1_ps(v), _mm_mul_ps(step, _mm_set1_ps(dv)));
     const __m128 du4 = _mm_set1_ps(4.f * du), dv4 = _mm_set1_ps(4.f * dv);
-    const __m128 one = _mm_set1_ps(1.f), zero = _mm_setzero_ps(), sl = _mm_set1_ps(slope), st = _mm_set1_ps(strength);
+    const __m128 one = _mm_set1_ps(1.f), zero = _mm_setzero_ps(), sl = _mm_set1_ps(slope),
+                 st = _mm_set1_ps(strength);
     const __m128 half = _mm_set1_ps(0.5f);
     for (; i + 4 <= n; i += 4) {
         const __m128 r = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(uu, uu), _mm_mul_ps(vv, vv)));
@@ -89,18 +91,21 @@ void RoundCoverage(std::uint8_t* k, int n, float u, float v, float du, float dv,
 namespace {
 // 16.16 fixed point along the span: no float work per pixel.
 template <int Bpp>
-void ShapeSpan(std::uint8_t* k, int n, const std::uint8_t* alpha, int width, int height, int bpp, float s, float t, float ds,
-               float dt, std::uint32_t strength) {
+void ShapeSpan(std::uint8_t* k, int n, const std::uint8_t* alpha, int width, int height, int bpp, float s,
+               float t, float ds, float dt, std::uint32_t strength) {
     const int step = Bpp > 0 ? Bpp : bpp;
     const std::int32_t maxS = (width - 1) << 16, maxT = (height - 1) << 16;
-    auto fixed = [](float v) { return static_cast<std::int32_t>(std::clamp(v, -32768.f, 32767.f) * 65536.f); };
+    auto fixed = [](float v) {
+        return static_cast<std::int32_t>(std::clamp(v, -32768.f, 32767.f) * 65536.f);
+    };
     std::int32_t fs = fixed(s), ft = fixed(t);
     const std::int32_t dfs = fixed(ds), dft = fixed(dt);
     const std::size_t rowBytes = static_cast<std::size_t>(width) * step;
     for (int i = 0; i < n; ++i, fs += dfs, ft += dft) {
         const std::int32_t cs = std::clamp(fs, 0, maxS), ct = std::clamp(ft, 0, maxT);
         const int x0 = cs >> 16, y0 = ct >> 16;
-        const std::uint32_t tx = static_cast<std::uint32_t>(cs >> 8) & 255u, ty = static_cast<std::uint32_t>(ct >> 8) & 255u;
+        const std::uint32_t tx = static_cast<std::uint32_t>(cs >> 8) & 255u,
+                            ty = static_cast<std::uint32_t>(ct >> 8) & 255u;
         const int x1 = x0 + 1 < width ? x0 + 1 : x0;
         const std::uint8_t* r0 = alpha + static_cast<std::size_t>(y0) * rowBytes;
         const std::uint8_t* r1 = y0 + 1 < height ? r0 + rowBytes : r0;
@@ -112,8 +117,8 @@ void ShapeSpan(std::uint8_t* k, int n, const std::uint8_t* alpha, int width, int
 }
 } // namespace
 
-void ShapeCoverage(std::uint8_t* k, int n, const std::uint8_t* alpha, int width, int height, int bpp, float s, float t,
-                   float ds, float dt, std::uint32_t strength) {
+void ShapeCoverage(std::uint8_t* k, int n, const std::uint8_t* alpha, int width, int height, int bpp, float s,
+                   float t, float ds, float dt, std::uint32_t strength) {
     if (bpp == 1)
         ShapeSpan<1>(k, n, alpha, width, height, bpp, s, t, ds, dt, strength);
     else if (bpp == 4)
@@ -134,14 +139,16 @@ void MultiplyCoverage(std::uint8_t* k, const std::uint8_t* m, int stride, int n)
         k[i] = static_cast<std::uint8_t>(Div255(k[i] * m[static_cast<std::size_t>(i) * stride]));
 }
 
-void BlendNormalConstant(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, int n, const std::uint8_t colour[4]) {
+void BlendNormalConstant(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, int n,
+                         const std::uint8_t colour[4]) {
     int i = 0;
     const bool inPlace = d == s;
 #if defined(__SSE2__)
     std::uint32_t colourWord;
     std::memcpy(&colourWord, colour, 4);
     const __m128i fill = _mm_set1_epi32(static_cast<int>(colourWord));
-    const __m128i c16 = _mm_set_epi16(colour[3], colour[2], colour[1], colour[0], colour[3], colour[2], colour[1], colour[0]);
+    const __m128i c16 =
+        _mm_set_epi16(colour[3], colour[2], colour[1], colour[0], colour[3], colour[2], colour[1], colour[0]);
     const __m128i a16 = _mm_set1_epi16(colour[3]);
     const bool opaque = colour[3] == 255;
     for (; i + 16 <= n; i += 16) {
@@ -172,7 +179,8 @@ void BlendNormalConstant(std::uint8_t* d, const std::uint8_t* s, const std::uint
     }
 }
 
-void BlendNormalPerPixel(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, const std::uint8_t* col, int n) {
+void BlendNormalPerPixel(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k,
+                         const std::uint8_t* col, int n) {
     for (int i = 0; i < n; ++i, d += 4, s += 4, col += 4) {
         const std::uint32_t K = k[i];
         const std::uint32_t inv = 255 - Div255(col[3] * K);
@@ -181,7 +189,8 @@ void BlendNormalPerPixel(std::uint8_t* d, const std::uint8_t* s, const std::uint
     }
 }
 
-void BlendMultiply(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, const std::uint8_t* col, int colStep, int n) {
+void BlendMultiply(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, const std::uint8_t* col,
+                   int colStep, int n) {
     for (int i = 0; i < n; ++i, d += 4, s += 4, col += colStep) {
         const std::uint32_t K = k[i];
         const std::uint32_t as = Div255(col[3] * K);
@@ -189,7 +198,8 @@ void BlendMultiply(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k
         for (int c = 0; c < 3; ++c) {
             const std::uint32_t cs = Div255(col[c] * K);
             const std::uint32_t cd = s[c];
-            d[c] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, Div255(cs * (255 - da) + cd * (255 - as) + cs * cd)));
+            d[c] = static_cast<std::uint8_t>(
+                std::min<std::uint32_t>(255, Div255(cs * (255 - da) + cd * (255 - as) + cs * cd)));
         }
         d[3] = static_cast<std::uint8_t>(as + da - Div255(as * da));
     }

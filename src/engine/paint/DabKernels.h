@@ -16,22 +16,25 @@ void RoundCoverage(std::uint8_t* k, int n, float u, float v, float du, float dv,
 // Shape texture: k[i] = bilinear alpha of `alpha` (one byte every `bpp`, `width` x `height`
 // texels, clamped at the edges) at texel coordinates (s, t) — texel centres at integers —
 // stepping by (ds, dt) per pixel, times strength / 255.
-void ShapeCoverage(std::uint8_t* k, int n, const std::uint8_t* alpha, int width, int height, int bpp, float s, float t,
-                   float ds, float dt, std::uint32_t strength);
+void ShapeCoverage(std::uint8_t* k, int n, const std::uint8_t* alpha, int width, int height, int bpp, float s,
+                   float t, float ds, float dt, std::uint32_t strength);
 
 // k[i] = k[i] * m[i * stride] / 255.
 void MultiplyCoverage(std::uint8_t* k, const std::uint8_t* m, int stride, int n);
 
 // Source-over of one premultiplied colour.
-void BlendNormalConstant(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, int n, const std::uint8_t colour[4]);
+void BlendNormalConstant(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, int n,
+                         const std::uint8_t colour[4]);
 // Source-over of a premultiplied colour per pixel.
-void BlendNormalPerPixel(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, const std::uint8_t* colours, int n);
+void BlendNormalPerPixel(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k,
+                         const std::uint8_t* colours, int n);
 // Separable multiply over source-over (premultiplied); colStep 0 = one colour, 4 = per pixel.
-void BlendMultiply(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, const std::uint8_t* colours, int colStep,
-                   int n);
+void BlendMultiply(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, const std::uint8_t* colours,
+                   int colStep, int n);
 void BlendErase(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, int n);
 // d = lerp(s, colours, k): the smudge's mix with the dragged paint.
-void BlendMix(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, const std::uint8_t* colours, int n);
+void BlendMix(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, const std::uint8_t* colours,
+              int n);
 
 // RGBA bytes to 0xAARRGGBB words (a display image's pixels).
 void RgbaToArgb32(std::uint32_t* dst, const std::uint8_t* src, int n);

@@ -27,7 +27,8 @@ struct Rgba {
 // --- Texture lookups (straight alpha). ---
 
 Rgba Fetch(const PixelView& v, int x, int y) {
-    const std::uint8_t* p = v.pixels + (static_cast<std::size_t>(y) * v.width + x) * static_cast<std::size_t>(v.bytesPerPixel);
+    const std::uint8_t* p =
+        v.pixels + (static_cast<std::size_t>(y) * v.width + x) * static_cast<std::size_t>(v.bytesPerPixel);
     switch (v.bytesPerPixel) {
     case 4:
         return {p[0], p[1], p[2], p[3]};
@@ -50,7 +51,8 @@ Rgba SampleRepeat(const PixelView& v, float fx, float fy) {
     const float flx = std::floor(fx), fly = std::floor(fy);
     const int x0 = Wrap(static_cast<int>(flx), v.width), y0 = Wrap(static_cast<int>(fly), v.height);
     const int x1 = x0 + 1 == v.width ? 0 : x0 + 1, y1 = y0 + 1 == v.height ? 0 : y0 + 1;
-    const std::uint32_t tx = static_cast<std::uint32_t>((fx - flx) * 256.f), ty = static_cast<std::uint32_t>((fy - fly) * 256.f);
+    const std::uint32_t tx = static_cast<std::uint32_t>((fx - flx) * 256.f),
+                        ty = static_cast<std::uint32_t>((fy - fly) * 256.f);
     const Rgba c00 = Fetch(v, x0, y0), c10 = Fetch(v, x1, y0), c01 = Fetch(v, x0, y1), c11 = Fetch(v, x1, y1);
     auto mix = [&](std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11) {
         const std::uint32_t top = p00 * (256 - tx) + p10 * tx, bottom = p01 * (256 - tx) + p11 * tx;
@@ -68,9 +70,12 @@ struct MaskSampler {
 
     const std::uint8_t* Row(int y) const {
         const int my = sameSize ? y : static_cast<int>(static_cast<long long>(y) * view->height / layerH);
-        return view->pixels + static_cast<std::size_t>(my) * view->width * view->bytesPerPixel + view->channel;
+        return view->pixels + static_cast<std::size_t>(my) * view->width * view->bytesPerPixel +
+               view->channel;
     }
-    int Column(int x) const { return sameSize ? x : static_cast<int>(static_cast<long long>(x) * view->width / layerW); }
+    int Column(int x) const {
+        return sameSize ? x : static_cast<int>(static_cast<long long>(x) * view->width / layerW);
+    }
 
     bool AnyInside(RectInt r) const {
         for (int y = r.y; y < r.yMax(); ++y) {
@@ -101,7 +106,8 @@ struct MaskSampler {
 inline void StreamRow(std::uint8_t* dst, const std::uint8_t* src) {
 #if defined(__SSE2__)
     for (int i = 0; i < Stride; i += 16)
-        _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
+        _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
 #else
     std::memcpy(dst, src, Stride);
 #endif
@@ -168,7 +174,8 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
     const DecalBlendMode mode = dab.blendMode;
     if (mode == DecalBlendMode::Smudge && !dab.hasSmudgeSource)
         return {};
-    const bool textured = dab.tile.IsValid() && (mode == DecalBlendMode::Normal || mode == DecalBlendMode::Multiply);
+    const bool textured =
+        dab.tile.IsValid() && (mode == DecalBlendMode::Normal || mode == DecalBlendMode::Multiply);
     if ((mode == DecalBlendMode::Normal || mode == DecalBlendMode::Multiply) && dab.color.a == 0)
         return {};
     const bool round = !dab.shape.IsValid();
@@ -196,10 +203,12 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
     const Color32 premul = pixel::Premultiply(dab.color);
     const std::uint8_t constantColour[4] = {premul.r, premul.g, premul.b, premul.a};
     const bool masked = dab.mask.IsValid();
-    MaskSampler maskSampler{&dab.mask, dab.mask.width == surface.Width() && dab.mask.height == surface.Height(),
+    MaskSampler maskSampler{&dab.mask,
+                            dab.mask.width == surface.Width() && dab.mask.height == surface.Height(),
                             surface.Width(), surface.Height()};
     const float cx = dab.centerX, cy = dab.centerY;
-    const float invW = 1.f / static_cast<float>(surface.Width()), invH = 1.f / static_cast<float>(surface.Height());
+    const float invW = 1.f / static_cast<float>(surface.Width()),
+                invH = 1.f / static_cast<float>(surface.Height());
 
     // The span of pixels whose centres the shape covers, per row of the box: worked out once
     // per dab, shared by the tiles the row crosses.
@@ -266,12 +275,14 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
             bool fullShape = false;
             if (round) {
                 const bool centreInside = ax0 <= 0.f && ax1 >= 0.f && ay0 <= 0.f && ay1 >= 0.f;
-                const float minSq = centreInside ? 0.f
-                                                 : std::min(std::min(q.MinOverX(ax0, ax1, ay0), q.MinOverX(ax0, ax1, ay1)),
-                                                            std::min(q.MinOverY(ay0, ay1, ax0), q.MinOverY(ay0, ay1, ax1)));
+                const float minSq =
+                    centreInside ? 0.f
+                                 : std::min(std::min(q.MinOverX(ax0, ax1, ay0), q.MinOverX(ax0, ax1, ay1)),
+                                            std::min(q.MinOverY(ay0, ay1, ax0), q.MinOverY(ay0, ay1, ax1)));
                 if (minSq >= 1.f)
                     continue;
-                const float maxSq = std::max(std::max(q.At(ax0, ay0), q.At(ax1, ay0)), std::max(q.At(ax0, ay1), q.At(ax1, ay1)));
+                const float maxSq = std::max(std::max(q.At(ax0, ay0), q.At(ax1, ay0)),
+                                             std::max(q.At(ax0, ay1), q.At(ax1, ay1)));
                 fullShape = maxSq < fullRadiusSq;
             }
             if (masked && !maskSampler.AnyInside(area))
@@ -323,25 +334,28 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
                     if (fullShape) {
                         std::memset(coverage, static_cast<int>(opK), static_cast<std::size_t>(n));
                     } else if (round) {
-                        dabkernels::RoundCoverage(coverage, n, a * dx0 + c * dy, b * dx0 + d * dy, a, b, slope,
-                                                  static_cast<float>(opK));
+                        dabkernels::RoundCoverage(coverage, n, a * dx0 + c * dy, b * dx0 + d * dy, a, b,
+                                                  slope, static_cast<float>(opK));
                     } else {
                         // Decal square (-1..1) to texels, texel centres at integers.
                         const float sw = 0.5f * dab.shape.width, sh = 0.5f * dab.shape.height;
                         const float u = a * dx0 + c * dy, v = b * dx0 + d * dy;
-                        dabkernels::ShapeCoverage(coverage, n, dab.shape.pixels + dab.shape.channel, dab.shape.width,
-                                                  dab.shape.height, dab.shape.bytesPerPixel, (u + 1.f) * sw - 0.5f,
-                                                  (v + 1.f) * sh - 0.5f, a * sw, b * sh, opK);
+                        dabkernels::ShapeCoverage(coverage, n, dab.shape.pixels + dab.shape.channel,
+                                                  dab.shape.width, dab.shape.height, dab.shape.bytesPerPixel,
+                                                  (u + 1.f) * sw - 0.5f, (v + 1.f) * sh - 0.5f, a * sw,
+                                                  b * sh, opK);
                     }
                     if (masked) {
                         const std::uint8_t* mrow = maskSampler.Row(y);
                         const int bpp = dab.mask.bytesPerPixel;
                         if (maskSampler.sameSize) {
-                            dabkernels::MultiplyCoverage(coverage, mrow + static_cast<std::size_t>(x0) * bpp, bpp, n);
+                            dabkernels::MultiplyCoverage(coverage, mrow + static_cast<std::size_t>(x0) * bpp,
+                                                         bpp, n);
                         } else {
                             for (int i = 0; i < n; ++i)
                                 coverage[i] = static_cast<std::uint8_t>(
-                                    Div255(coverage[i] * mrow[static_cast<std::size_t>(maskSampler.Column(x0 + i)) * bpp]));
+                                    Div255(coverage[i] *
+                                           mrow[static_cast<std::size_t>(maskSampler.Column(x0 + i)) * bpp]));
                         }
                     }
                 }
@@ -351,21 +365,26 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
                 const std::uint8_t* col = constantColour;
                 int colStep = 0;
                 if (textured) {
-                    const float vv = ((y + 0.5f) * invH * dab.tilingScale.y + dab.tilingOffset.y) * dab.tile.height;
+                    const float vv =
+                        ((y + 0.5f) * invH * dab.tilingScale.y + dab.tilingOffset.y) * dab.tile.height;
                     const float du = invW * dab.tilingScale.x * dab.tile.width;
                     float uu = ((x0 + 0.5f) * invW * dab.tilingScale.x + dab.tilingOffset.x) * dab.tile.width;
                     for (int i = 0; i < n; ++i, uu += du) {
                         const Rgba t = SampleRepeat(dab.tile, uu, vv);
-                        const Color32 p = pixel::Premultiply(
-                            {static_cast<std::uint8_t>(Div255(t.r * dab.color.r)), static_cast<std::uint8_t>(Div255(t.g * dab.color.g)),
-                             static_cast<std::uint8_t>(Div255(t.b * dab.color.b)), static_cast<std::uint8_t>(Div255(t.a * dab.color.a))});
-                        colours[4 * i] = p.r, colours[4 * i + 1] = p.g, colours[4 * i + 2] = p.b, colours[4 * i + 3] = p.a;
+                        const Color32 p =
+                            pixel::Premultiply({static_cast<std::uint8_t>(Div255(t.r * dab.color.r)),
+                                                static_cast<std::uint8_t>(Div255(t.g * dab.color.g)),
+                                                static_cast<std::uint8_t>(Div255(t.b * dab.color.b)),
+                                                static_cast<std::uint8_t>(Div255(t.a * dab.color.a))});
+                        colours[4 * i] = p.r, colours[4 * i + 1] = p.g, colours[4 * i + 2] = p.b,
+                                    colours[4 * i + 3] = p.a;
                     }
                     col = colours;
                     colStep = 4;
                 } else if (mode == DecalBlendMode::Smudge) {
-                    col = smudgeSource.data() +
-                          (static_cast<std::size_t>(y - smudgeBox.y) * smudgeBox.width + static_cast<std::size_t>(x0 - smudgeBox.x)) * 4;
+                    col = smudgeSource.data() + (static_cast<std::size_t>(y - smudgeBox.y) * smudgeBox.width +
+                                                 static_cast<std::size_t>(x0 - smudgeBox.x)) *
+                                                    4;
                     colStep = 4;
                 }
                 const int lx = x0 - originX;
@@ -396,7 +415,8 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
                     streamed = true;
                 } else if (copying) {
                     std::memcpy(drow, srow, static_cast<std::size_t>(lx) * 4);
-                    std::memcpy(drow + (lx + n) * 4, srow + (lx + n) * 4, static_cast<std::size_t>(T - lx - n) * 4);
+                    std::memcpy(drow + (lx + n) * 4, srow + (lx + n) * 4,
+                                static_cast<std::size_t>(T - lx - n) * 4);
                 }
             }
             dirty = dirty.United(area);

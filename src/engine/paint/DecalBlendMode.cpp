@@ -17,7 +17,8 @@ const char* DecalBlendModeName(DecalBlendMode mode) {
 }
 
 std::optional<DecalBlendMode> ParseDecalBlendMode(const std::string& name) {
-    for (DecalBlendMode m : {DecalBlendMode::Normal, DecalBlendMode::Erase, DecalBlendMode::Multiply, DecalBlendMode::Smudge}) {
+    for (DecalBlendMode m :
+         {DecalBlendMode::Normal, DecalBlendMode::Erase, DecalBlendMode::Multiply, DecalBlendMode::Smudge}) {
         if (name == DecalBlendModeName(m))
             return m;
     }

@@ -16,13 +16,16 @@ struct EnabledBrushes {
     std::vector<std::weak_ptr<Object>> order;
 };
 
-Ref<Texture2D> LoadOptional(const std::string& path) { return path.empty() ? Ref<Texture2D>() : ResourceLoader::LoadTexture(path); }
+Ref<Texture2D> LoadOptional(const std::string& path) {
+    return path.empty() ? Ref<Texture2D>() : ResourceLoader::LoadTexture(path);
+}
 } // namespace
 
 Ref<DecalBrush> DecalBrush::Active() {
     auto& order = AppContext::Current().Slot<EnabledBrushes>().order;
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        if (auto brush = std::dynamic_pointer_cast<DecalBrush>(it->lock()); brush && brush->IsAlive() && brush->IsActiveAndEnabled())
+        if (auto brush = std::dynamic_pointer_cast<DecalBrush>(it->lock());
+            brush && brush->IsAlive() && brush->IsActiveAndEnabled())
             return Ref<DecalBrush>(brush);
     }
     return {};
@@ -63,10 +66,14 @@ DecalCommand DecalBrush::CreateCommand(Vec3 position) const {
     return c;
 }
 
-float DecalBrush::StampDistance() const { return std::max(spacing, 0.01f) * radius; }
+float DecalBrush::StampDistance() const {
+    return std::max(spacing, 0.01f) * radius;
+}
 
 void DecalBrush::ApplySettings(const DecalBrushSettings& s) {
-    auto at = [](const std::vector<float>& v, std::size_t i, float fallback) { return i < v.size() ? v[i] : fallback; };
+    auto at = [](const std::vector<float>& v, std::size_t i, float fallback) {
+        return i < v.size() ? v[i] : fallback;
+    };
     color = {at(s.color, 0, 1.f), at(s.color, 1, 1.f), at(s.color, 2, 1.f), at(s.color, 3, 1.f)};
     tileTexture = LoadOptional(s.tileTexture);
     tilingOffset = {at(s.tilingOffset, 0, 0.f), at(s.tilingOffset, 1, 0.f)};

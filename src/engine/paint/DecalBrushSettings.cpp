@@ -29,8 +29,10 @@ struct Reader {
         } else {
             const std::size_t size = field.size();
             if (!value.is_array() || value.size() != size ||
-                !std::all_of(value.begin(), value.end(), [](const nlohmann::json& e) { return e.is_number(); })) {
-                error = std::string("\"") + key + "\" must be an array of " + std::to_string(size) + " numbers";
+                !std::all_of(value.begin(), value.end(),
+                             [](const nlohmann::json& e) { return e.is_number(); })) {
+                error =
+                    std::string("\"") + key + "\" must be an array of " + std::to_string(size) + " numbers";
                 return;
             }
             for (std::size_t i = 0; i < size; ++i)

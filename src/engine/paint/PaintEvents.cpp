@@ -4,6 +4,8 @@
 
 namespace tintora {
 
-PaintEvents& PaintEvents::Current() { return AppContext::Current().Slot<PaintEvents>(); }
+PaintEvents& PaintEvents::Current() {
+    return AppContext::Current().Slot<PaintEvents>();
+}
 
 } // namespace tintora

@@ -26,7 +26,8 @@ struct PaintStateManager::LayerChanges : TileRecorder {
 
     std::size_t Bytes() const {
         return PaintTilePool::TileBytes *
-               static_cast<std::size_t>(std::count_if(tiles.begin(), tiles.end(), [](const TileChange& t) { return !!t.tile; }));
+               static_cast<std::size_t>(
+                   std::count_if(tiles.begin(), tiles.end(), [](const TileChange& t) { return !!t.tile; }));
     }
 };
 
@@ -34,7 +35,9 @@ bool PaintStateManager::Step::HasChanges() const {
     return std::any_of(layers.begin(), layers.end(), [](const auto& l) { return !l->tiles.empty(); });
 }
 
-PaintStateManager& PaintStateManager::Current() { return AppContext::Current().Slot<PaintStateManager>(); }
+PaintStateManager& PaintStateManager::Current() {
+    return AppContext::Current().Slot<PaintStateManager>();
+}
 
 PaintStateManager::~PaintStateManager() = default;
 
@@ -133,11 +136,16 @@ void PaintStateManager::Swap(Step& step) {
     usedBytes += step.bytes;
 }
 
-void PaintStateManager::UndoAll() { MoveStep(undoSteps, redoSteps); }
+void PaintStateManager::UndoAll() {
+    MoveStep(undoSteps, redoSteps);
+}
 
-void PaintStateManager::RedoAll() { MoveStep(redoSteps, undoSteps); }
+void PaintStateManager::RedoAll() {
+    MoveStep(redoSteps, undoSteps);
+}
 
-void PaintStateManager::MoveStep(std::vector<std::unique_ptr<Step>>& from, std::vector<std::unique_ptr<Step>>& to) {
+void PaintStateManager::MoveStep(std::vector<std::unique_ptr<Step>>& from,
+                                 std::vector<std::unique_ptr<Step>>& to) {
     const bool reopen = depth > 0;
     CloseOpenStep();
     if (!from.empty()) {
@@ -161,7 +169,8 @@ void PaintStateManager::ClearStates() {
 
 void PaintStateManager::ClearStates(const PaintableTexture& layer) {
     auto forget = [&](Step& step) {
-        auto it = std::find_if(step.layers.begin(), step.layers.end(), [&](const auto& l) { return l->layer == &layer; });
+        auto it = std::find_if(step.layers.begin(), step.layers.end(),
+                               [&](const auto& l) { return l->layer == &layer; });
         if (it == step.layers.end())
             return;
         const std::size_t bytes = (*it)->Bytes();

@@ -50,9 +50,12 @@ void PaintableSprite::LateUpdate() {
     Input& input = AppContext::Current().GetInput();
     std::vector<Pointer> pointers;
     for (const Touch& t : input.Touches())
-        pointers.push_back({t.fingerId, t.position, t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled});
-    if (input.TouchCount() == 0 && (input.GetMouseButton(Input::LeftButton) || input.GetMouseButtonUp(Input::LeftButton)))
-        pointers.push_back({StrokeOwner::MouseId, input.MousePosition(), !input.GetMouseButton(Input::LeftButton)});
+        pointers.push_back(
+            {t.fingerId, t.position, t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled});
+    if (input.TouchCount() == 0 &&
+        (input.GetMouseButton(Input::LeftButton) || input.GetMouseButtonUp(Input::LeftButton)))
+        pointers.push_back(
+            {StrokeOwner::MouseId, input.MousePosition(), !input.GetMouseButton(Input::LeftButton)});
 
     // Strokes whose pointer is gone (touches replaced by the mouse or vice versa) end here.
     for (auto it = strokes.begin(); it != strokes.end();) {

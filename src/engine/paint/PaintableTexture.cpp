@@ -21,7 +21,8 @@ namespace {
 
 constexpr std::size_t KeptChanges = 256;
 
-std::vector<std::uint8_t> ScalePremultiplied(const std::vector<std::uint8_t>& src, int sw, int sh, int dw, int dh) {
+std::vector<std::uint8_t> ScalePremultiplied(const std::vector<std::uint8_t>& src, int sw, int sh, int dw,
+                                             int dh) {
     std::vector<std::uint8_t> out(static_cast<std::size_t>(dw) * dh * 4);
     const float kx = static_cast<float>(sw) / dw, ky = static_cast<float>(sh) / dh;
     for (int y = 0; y < dh; ++y) {
@@ -63,7 +64,8 @@ int ChannelOf(const Color& weights) {
 } // namespace
 
 PaintableTexture::PaintableTexture(int width, int height, Color initial)
-    : surface(std::make_unique<TiledSurface>(width, height, pixel::ToColor32(initial))), initialColor(initial) {}
+    : surface(std::make_unique<TiledSurface>(width, height, pixel::ToColor32(initial))),
+      initialColor(initial) {}
 
 std::vector<Ref<PaintableTexture>> PaintableTexture::All() {
     return AppContext::Current().GetScene().FindObjectsOfType<PaintableTexture>(true);
@@ -75,7 +77,9 @@ void PaintableTexture::Clear() {
     MarkChanged(surface->Bounds());
 }
 
-void PaintableTexture::ClearStates() { PaintStateManager::Current().ClearStates(*this); }
+void PaintableTexture::ClearStates() {
+    PaintStateManager::Current().ClearStates(*this);
+}
 
 void PaintableTexture::ReplaceSurface(std::unique_ptr<TiledSurface> next) {
     PaintStateManager::Current().ClearStates(*this);
@@ -99,7 +103,8 @@ bool PaintableTexture::LoadFromData(const QByteArray& bytes, bool allowResize, s
         const std::uint8_t* src = image.rgba.data() + static_cast<std::size_t>(h - 1 - y) * w * 4;
         std::uint8_t* dst = premul.data() + static_cast<std::size_t>(y) * w * 4;
         for (int x = 0; x < w; ++x) {
-            const Color32 p = pixel::Premultiply({src[4 * x], src[4 * x + 1], src[4 * x + 2], src[4 * x + 3]});
+            const Color32 p =
+                pixel::Premultiply({src[4 * x], src[4 * x + 1], src[4 * x + 2], src[4 * x + 3]});
             dst[4 * x] = p.r, dst[4 * x + 1] = p.g, dst[4 * x + 2] = p.b, dst[4 * x + 3] = p.a;
         }
     }
@@ -176,7 +181,8 @@ PaintDab PaintableTexture::ToDab(const DecalCommand& command) const {
     const Vec2 centre = m.Map(command.position.XY());
     dab.centerX = centre.x;
     dab.centerY = centre.y;
-    const float rad = command.angle * math::Deg2Rad, cs = std::cos(rad), sn = std::sin(rad), r = command.radius;
+    const float rad = command.angle * math::Deg2Rad, cs = std::cos(rad), sn = std::sin(rad),
+                r = command.radius;
     const Vec2 u = m.MapVector({cs * r, sn * r}), v = m.MapVector({-sn * r, cs * r});
     const float det = u.x * v.y - v.x * u.y;
     if (det != 0.f && std::isfinite(det)) {

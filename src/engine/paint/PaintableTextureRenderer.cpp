@@ -46,7 +46,8 @@ RectInt PaintableTextureRenderer::Sync() {
             const std::uint8_t* tile = surface.TilePixels(ty * surface.TilesX() + tx);
             for (int y = part.y; y < part.yMax(); ++y) {
                 auto* dst = reinterpret_cast<std::uint32_t*>(image.scanLine(h - 1 - y)) + part.x;
-                dabkernels::RgbaToArgb32(dst, tile + (y - ty * t) * TiledSurface::TileStride + (part.x - tx * t) * 4, part.width);
+                dabkernels::RgbaToArgb32(
+                    dst, tile + (y - ty * t) * TiledSurface::TileStride + (part.x - tx * t) * 4, part.width);
             }
         }
     }

@@ -36,6 +36,8 @@ inline std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(c * 255.f + 0.5f);
 }
 
-inline Color32 ToColor32(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+inline Color32 ToColor32(const Color& c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
 
 } // namespace tintora::pixel

@@ -39,7 +39,8 @@ const std::uint8_t* TiledSurface::TilePixels(int index) const {
 }
 
 std::size_t TiledSurface::AllocatedTileCount() const {
-    return static_cast<std::size_t>(std::count_if(tiles.begin(), tiles.end(), [](const PaintTile& t) { return !!t; }));
+    return static_cast<std::size_t>(
+        std::count_if(tiles.begin(), tiles.end(), [](const PaintTile& t) { return !!t; }));
 }
 
 TiledSurface::TileWrite TiledSurface::BeginWrite(int index, TileRecorder* recorder) {
@@ -59,7 +60,9 @@ TiledSurface::TileWrite TiledSurface::BeginWrite(int index, TileRecorder* record
     return {slot.get(), slot.get()};
 }
 
-void TiledSurface::SwapTile(int index, PaintTile& other) { std::swap(tiles[static_cast<std::size_t>(index)], other); }
+void TiledSurface::SwapTile(int index, PaintTile& other) {
+    std::swap(tiles[static_cast<std::size_t>(index)], other);
+}
 
 void TiledSurface::Clear() {
     for (auto& t : tiles)
@@ -75,12 +78,14 @@ void TiledSurface::ClearTo(Color32 straightFill) {
 Color32 TiledSurface::GetPixelPremultiplied(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return {0, 0, 0, 0};
-    const std::uint8_t* p = TilePixels((y / TileSize) * tilesX + x / TileSize) + (y % TileSize) * TileStride +
-                            (x % TileSize) * 4;
+    const std::uint8_t* p =
+        TilePixels((y / TileSize) * tilesX + x / TileSize) + (y % TileSize) * TileStride + (x % TileSize) * 4;
     return {p[0], p[1], p[2], p[3]};
 }
 
-Color32 TiledSurface::GetPixel(int x, int y) const { return pixel::Unpremultiply(GetPixelPremultiplied(x, y)); }
+Color32 TiledSurface::GetPixel(int x, int y) const {
+    return pixel::Unpremultiply(GetPixelPremultiplied(x, y));
+}
 
 void TiledSurface::ReadPremultiplied(RectInt rect, std::uint8_t* dst, int dstStride) const {
     rect = rect.Intersected(Bounds());
@@ -89,7 +94,8 @@ void TiledSurface::ReadPremultiplied(RectInt rect, std::uint8_t* dst, int dstStr
             const RectInt part = RectInt{tx * TileSize, ty * TileSize, TileSize, TileSize}.Intersected(rect);
             const std::uint8_t* src = TilePixels(ty * tilesX + tx);
             for (int y = part.y; y < part.yMax(); ++y) {
-                std::memcpy(dst + static_cast<std::size_t>(y - rect.y) * dstStride + static_cast<std::size_t>(part.x - rect.x) * 4,
+                std::memcpy(dst + static_cast<std::size_t>(y - rect.y) * dstStride +
+                                static_cast<std::size_t>(part.x - rect.x) * 4,
                             src + (y - ty * TileSize) * TileStride + (part.x - tx * TileSize) * 4,
                             static_cast<std::size_t>(part.width) * 4);
             }
@@ -101,7 +107,8 @@ bool TiledSurface::TileIsFill(const std::uint8_t* pixels, RectInt rect) const {
     const int x0 = rect.x % TileSize, y0 = rect.y % TileSize;
     const std::uint8_t* row0 = fillTile.get();
     for (int y = 0; y < rect.height; ++y) {
-        if (std::memcmp(pixels + (y0 + y) * TileStride + x0 * 4, row0, static_cast<std::size_t>(rect.width) * 4) != 0)
+        if (std::memcmp(pixels + (y0 + y) * TileStride + x0 * 4, row0,
+                        static_cast<std::size_t>(rect.width) * 4) != 0)
             return false;
     }
     return true;
@@ -115,7 +122,9 @@ void TiledSurface::WritePremultiplied(const std::uint8_t* src, int srcStride) {
             slot = pool->Acquire();
         std::uint8_t* dst = slot.get();
         for (int y = 0; y < r.height; ++y)
-            std::memcpy(dst + y * TileStride, src + static_cast<std::size_t>(r.y + y) * srcStride + static_cast<std::size_t>(r.x) * 4,
+            std::memcpy(dst + y * TileStride,
+                        src + static_cast<std::size_t>(r.y + y) * srcStride +
+                            static_cast<std::size_t>(r.x) * 4,
                         static_cast<std::size_t>(r.width) * 4);
         if (TileIsFill(dst, r))
             slot.reset();

@@ -9,8 +9,12 @@ namespace tintora {
 
 QStringList DesktopMailLauncher::Arguments(const std::string& subject, const std::string& body,
                                            const std::string& attachment) {
-    return {QStringLiteral("--utf8"),   QStringLiteral("--subject"), QString::fromStdString(subject),
-            QStringLiteral("--body"),   QString::fromStdString(body), QStringLiteral("--attach"),
+    return {QStringLiteral("--utf8"),
+            QStringLiteral("--subject"),
+            QString::fromStdString(subject),
+            QStringLiteral("--body"),
+            QString::fromStdString(body),
+            QStringLiteral("--attach"),
             QFileInfo(QString::fromStdString(attachment)).absoluteFilePath()};
 }
 
@@ -42,13 +46,14 @@ void DesktopMailLauncher::Compose(const std::string& subject, const std::string&
             onDone(error);
     };
     const QString name = QString::fromStdString(program);
-    QObject::connect(process, &QProcess::errorOccurred, process, [process, answer, name](QProcess::ProcessError e) {
-        if (e != QProcess::FailedToStart)
-            return;
-        answer(name.toStdString() + " cannot be started (" + process->errorString().toStdString() +
-               "); it comes with the package xdg-utils");
-        process->deleteLater();
-    });
+    QObject::connect(
+        process, &QProcess::errorOccurred, process, [process, answer, name](QProcess::ProcessError e) {
+            if (e != QProcess::FailedToStart)
+                return;
+            answer(name.toStdString() + " cannot be started (" + process->errorString().toStdString() +
+                   "); it comes with the package xdg-utils");
+            process->deleteLater();
+        });
     QObject::connect(process, &QProcess::finished, process,
                      [process, answer](int code, QProcess::ExitStatus status) {
                          answer(status == QProcess::CrashExit ? "the mail program stopped unexpectedly"

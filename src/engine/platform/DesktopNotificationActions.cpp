@@ -11,8 +11,8 @@ DesktopNotificationActions::DesktopNotificationActions(Handler onAction) : handl
     // No sender named: the service's owner may change (a desktop restarts its notification
     // daemon) and the signal still counts only for ids this process showed.
     listening = bus.connect(QString(), QStringLiteral("/org/freedesktop/Notifications"),
-                            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("ActionInvoked"), this,
-                            SLOT(ActionInvoked(uint, QString)));
+                            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("ActionInvoked"),
+                            this, SLOT(ActionInvoked(uint, QString)));
 }
 
 void DesktopNotificationActions::ActionInvoked(uint id, const QString& actionKey) {

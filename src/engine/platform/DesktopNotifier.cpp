@@ -42,10 +42,12 @@ bool DesktopNotifier::Show(const LocalNotification& n) {
     const std::string& icon = n.largeIcon.empty() ? settings.icon : n.largeIcon;
     // The default action is what a click on the notification itself invokes; its label is
     // rarely shown, so the application's name serves.
-    const QStringList actionList{QLatin1String(kDefaultAction), QString::fromStdString(settings.applicationName)};
+    const QStringList actionList{QLatin1String(kDefaultAction),
+                                 QString::fromStdString(settings.applicationName)};
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
     call << QString::fromStdString(settings.applicationName) << uint(0) << QString::fromStdString(icon)
-         << QString::fromStdString(n.title) << QString::fromStdString(n.text) << actionList << hints << int(-1);
+         << QString::fromStdString(n.title) << QString::fromStdString(n.text) << actionList << hints
+         << int(-1);
     const QDBusReply<uint> reply = QDBusConnection::sessionBus().call(call, QDBus::Block, kAnswerTimeoutMs);
     if (!reply.isValid()) {
         Log::Warning("Desktop notification failed: " + reply.error().message().toStdString());

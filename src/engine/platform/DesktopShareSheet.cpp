@@ -48,8 +48,8 @@ void Answer(const ShareResult& result, IShareSheet::Callback onResult) {
     });
 }
 
-void Deliver(ShareTarget target, const ShareContent& content, const QImage& image, const DesktopMailLauncher& mail,
-             IShareSheet::Callback onResult) {
+void Deliver(ShareTarget target, const ShareContent& content, const QImage& image,
+             const DesktopMailLauncher& mail, IShareSheet::Callback onResult) {
     switch (target) {
     case ShareTarget::Clipboard:
         Answer(CopyToClipboard(image, content) ? Shared(target, "Clipboard")
@@ -89,10 +89,10 @@ void DesktopShareSheet::Share(const ShareContent& content, Callback onResult) {
         Deliver(ShareTarget::Clipboard, content, image, options.mail, std::move(onResult));
         return;
     }
-    options.chooser->Choose([content, image, mail = options.mail, onResult = std::move(onResult)](
-                                ShareTarget target) mutable {
-        Deliver(target, content, image, mail, std::move(onResult));
-    });
+    options.chooser->Choose(
+        [content, image, mail = options.mail, onResult = std::move(onResult)](ShareTarget target) mutable {
+            Deliver(target, content, image, mail, std::move(onResult));
+        });
 }
 
 } // namespace tintora

@@ -23,7 +23,9 @@ void FrameDriver::Start() {
     timer.start(1000 / std::max(1, context->Time().TargetFrameRate()));
 }
 
-void FrameDriver::Stop() { timer.stop(); }
+void FrameDriver::Stop() {
+    timer.stop();
+}
 
 void FrameDriver::Tick() {
     const qint64 now = clock.nsecsElapsed();

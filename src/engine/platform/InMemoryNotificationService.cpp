@@ -4,7 +4,9 @@
 
 namespace tintora {
 
-QDateTime NaiveLocal(const QDate& date, const QTime& time) { return QDateTime(date, time, Qt::UTC); }
+QDateTime NaiveLocal(const QDate& date, const QTime& time) {
+    return QDateTime(date, time, Qt::UTC);
+}
 
 void InMemoryNotificationService::Touch() {
     if (batchDepth > 0)
@@ -33,7 +35,9 @@ void InMemoryNotificationService::DeleteChannel(const std::string& channelId) {
         Touch();
 }
 
-bool InMemoryNotificationService::HasChannel(const std::string& channelId) const { return channels.count(channelId) != 0; }
+bool InMemoryNotificationService::HasChannel(const std::string& channelId) const {
+    return channels.count(channelId) != 0;
+}
 
 int InMemoryNotificationService::Schedule(const LocalNotification& notification) {
     if (!HasChannel(notification.channelId))
@@ -61,7 +65,8 @@ std::vector<LocalNotification> InMemoryNotificationService::Pending() const {
     std::vector<LocalNotification> out;
     for (const auto& [id, n] : pending)
         out.push_back(n);
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.fireTime < b.fireTime; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const auto& a, const auto& b) { return a.fireTime < b.fireTime; });
     return out;
 }
 
@@ -77,7 +82,8 @@ std::vector<LocalNotification> InMemoryNotificationService::TakeDue(const QDateT
     }
     if (!due.empty())
         Touch();
-    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.fireTime < b.fireTime; });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const auto& a, const auto& b) { return a.fireTime < b.fireTime; });
     return due;
 }
 

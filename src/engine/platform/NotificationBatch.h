@@ -8,7 +8,9 @@ namespace tintora {
 
 class NotificationBatch {
 public:
-    explicit NotificationBatch(ILocalNotificationService& service) : service(service) { service.BeginBatch(); }
+    explicit NotificationBatch(ILocalNotificationService& service) : service(service) {
+        service.BeginBatch();
+    }
     ~NotificationBatch() { service.EndBatch(); }
     NotificationBatch(const NotificationBatch&) = delete;
     NotificationBatch& operator=(const NotificationBatch&) = delete;

@@ -31,7 +31,8 @@ LocalNotification FromJson(const nlohmann::json& j) {
     n.tag = j.value("tag", "");
     n.title = j.at("title").get<std::string>();
     n.text = j.at("text").get<std::string>();
-    n.fireTime = QDateTime::fromString(QString::fromStdString(j.at("fireTime").get<std::string>()), kTimeFormat);
+    n.fireTime =
+        QDateTime::fromString(QString::fromStdString(j.at("fireTime").get<std::string>()), kTimeFormat);
     n.fireTime.setTimeSpec(Qt::UTC);
     if (!n.fireTime.isValid())
         throw std::runtime_error("bad fire time");
@@ -45,7 +46,9 @@ LocalNotification FromJson(const nlohmann::json& j) {
 }
 } // namespace
 
-PersistentNotificationService::PersistentNotificationService(std::string path) : filePath(std::move(path)) { Load(); }
+PersistentNotificationService::PersistentNotificationService(std::string path) : filePath(std::move(path)) {
+    Load();
+}
 
 void PersistentNotificationService::Load() {
     if (!FileUtil::Exists(filePath))

@@ -45,7 +45,9 @@ void QtInputBridge::QueueKey(Input& input, const QKeyEvent& e) {
 }
 
 bool QtInputBridge::Handle(QEvent* event) {
-    auto flip = [this](QPointF p) { return Vec2(static_cast<float>(p.x()), static_cast<float>(viewHeight - p.y())); };
+    auto flip = [this](QPointF p) {
+        return Vec2(static_cast<float>(p.x()), static_cast<float>(viewHeight - p.y()));
+    };
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -53,7 +55,8 @@ bool QtInputBridge::Handle(QEvent* event) {
         auto* e = static_cast<QMouseEvent*>(event);
         if (e->source() != Qt::MouseEventNotSynthesized)
             return false;
-        input->QueueMouseButton(ButtonIndex(e->button()), event->type() != QEvent::MouseButtonRelease, flip(e->position()));
+        input->QueueMouseButton(ButtonIndex(e->button()), event->type() != QEvent::MouseButtonRelease,
+                                flip(e->position()));
         return true;
     }
     case QEvent::MouseMove: {

@@ -12,8 +12,8 @@ namespace {
 constexpr int kWaitMs = 5000;
 
 bool IsPlain(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ':' || c == '_' ||
-           c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ':' ||
+           c == '_' || c == '.';
 }
 
 } // namespace
@@ -80,13 +80,15 @@ BackgroundTimerResult SystemdUserTimer::SetEnabled(bool on) {
     // a container) every other call fails with a bus error; say that plainly instead.
     const Run probe = Systemctl({QStringLiteral("show-environment")});
     if (!probe.started || probe.exitCode != 0) {
-        Log::Warning("No systemd user session: " + (probe.started ? probe.error : std::string("no systemctl")));
+        Log::Warning("No systemd user session: " +
+                     (probe.started ? probe.error : std::string("no systemctl")));
         return {BackgroundTimerResult::Status::NoUserSession, probe.error};
     }
-    const Run run = Systemctl({on ? QStringLiteral("enable") : QStringLiteral("disable"), QStringLiteral("--now"),
-                               QString::fromStdString(unit)});
+    const Run run = Systemctl({on ? QStringLiteral("enable") : QStringLiteral("disable"),
+                               QStringLiteral("--now"), QString::fromStdString(unit)});
     if (run.exitCode != 0) {
-        const std::string why = run.error.empty() ? "systemctl exited " + std::to_string(run.exitCode) : run.error;
+        const std::string why =
+            run.error.empty() ? "systemctl exited " + std::to_string(run.exitCode) : run.error;
         Log::Warning("Cannot " + std::string(on ? "enable " : "disable ") + unit + ": " + why);
         return {BackgroundTimerResult::Status::Failed, why};
     }

@@ -21,7 +21,8 @@ public:
 
     // "<prefix><escaped path><suffix>": a template instance for a folder, with the path
     // escaped as systemd-escape --path does ("/home/a b/x" -> "home-a\x20b-x").
-    static std::string InstanceFor(const std::string& prefix, const std::string& path, const std::string& suffix);
+    static std::string InstanceFor(const std::string& prefix, const std::string& path,
+                                   const std::string& suffix);
     static std::string EscapePath(const std::string& path);
 
 private:

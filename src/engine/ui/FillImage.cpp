@@ -151,7 +151,9 @@ void FillImage::paintEvent(QPaintEvent*) {
     p.drawImage(area.topLeft(), painter.Get(*sprite, px, color, tintMode));
 }
 
-void FillImage::SetAlphaHitThreshold(float value) { alphaHitThreshold = std::clamp(value, 0.f, 1.f); }
+void FillImage::SetAlphaHitThreshold(float value) {
+    alphaHitThreshold = std::clamp(value, 0.f, 1.f);
+}
 
 float FillImage::AlphaAt(QPoint point) const {
     const QRectF area = DrawRect();
@@ -175,11 +177,13 @@ bool FillImage::event(QEvent* e) {
         auto* me = static_cast<QMouseEvent*>(e);
         if (AlphaAt(me->position().toPoint()) < alphaHitThreshold) {
             setAttribute(Qt::WA_TransparentForMouseEvents, true);
-            QWidget* beneath = window() ? window()->childAt(window()->mapFromGlobal(me->globalPosition().toPoint())) : nullptr;
+            QWidget* beneath =
+                window() ? window()->childAt(window()->mapFromGlobal(me->globalPosition().toPoint()))
+                         : nullptr;
             setAttribute(Qt::WA_TransparentForMouseEvents, false);
             if (beneath && beneath != this) {
-                QMouseEvent copy(me->type(), beneath->mapFromGlobal(me->globalPosition()), me->globalPosition(), me->button(),
-                                 me->buttons(), me->modifiers());
+                QMouseEvent copy(me->type(), beneath->mapFromGlobal(me->globalPosition()),
+                                 me->globalPosition(), me->button(), me->buttons(), me->modifiers());
                 QCoreApplication::sendEvent(beneath, &copy);
             }
             e->accept();

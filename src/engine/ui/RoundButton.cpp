@@ -188,7 +188,8 @@ const TextFit::Result& RoundButton::FittedCaption() const {
 }
 
 QFont RoundButton::CaptionFont() const {
-    return Theme::Default().Font(FittedCaption().fontSize, RectTransform::PixelsPerUnit(this).y, QFont::DemiBold);
+    return Theme::Default().Font(FittedCaption().fontSize, RectTransform::PixelsPerUnit(this).y,
+                                 QFont::DemiBold);
 }
 
 void RoundButton::paintEvent(QPaintEvent*) {

@@ -11,7 +11,8 @@
 
 namespace tintora {
 
-SceneView::SceneView(AppContext& ctx, QWidget* parent) : QWidget(parent), context(&ctx), input(ctx.GetInput()) {
+SceneView::SceneView(AppContext& ctx, QWidget* parent)
+    : QWidget(parent), context(&ctx), input(ctx.GetInput()) {
     setAttribute(Qt::WA_AcceptTouchEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

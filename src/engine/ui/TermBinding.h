@@ -1,8 +1,9 @@
 #pragma once
 // TermBinding: ties a widget's text to a localisation term. Bind shows the term's
-// translation (or, when the table has none, the fallback given, else the term itself) at once and again whenever the language changes or another table is
-// installed, until Unbind or the binding's destruction. Held as a member of the widget it
-// feeds, so the widget can never be called after it is gone. Main thread only.
+// translation (or, when the table has none, the fallback given, else the term itself) at once and again
+// whenever the language changes or another table is installed, until Unbind or the binding's destruction.
+// Held as a member of the widget it feeds, so the widget can never be called after it is gone. Main thread
+// only.
 
 #include "engine/core/Event.h"
 

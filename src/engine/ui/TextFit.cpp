@@ -19,7 +19,8 @@ std::vector<QString> Pieces(const QString& line) {
     static const QString closing = QStringLiteral("?!:;»%");
     std::vector<QString> out;
     for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const bool binds = !out.empty() && (closing.contains(word.front()) || out.back().endsWith(QChar(0x00AB)));
+        const bool binds =
+            !out.empty() && (closing.contains(word.front()) || out.back().endsWith(QChar(0x00AB)));
         if (binds)
             out.back() += QLatin1Char(' ') + word;
         else

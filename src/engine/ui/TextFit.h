@@ -18,23 +18,23 @@ class TextFit {
 public:
     struct Request {
         QString text;
-        QSizeF box;                  // pixels
-        float fontSize = 44.f;       // layout units
-        float minFontSize = 0.f;     // layout units; 0: DefaultFloor of the font size
+        QSizeF box;              // pixels
+        float fontSize = 44.f;   // layout units
+        float minFontSize = 0.f; // layout units; 0: DefaultFloor of the font size
         float pixelsPerUnit = 1.f;
         QFont::Weight weight = QFont::Normal;
-        bool wrap = false;           // any number of lines, as a paragraph
+        bool wrap = false; // any number of lines, as a paragraph
         Qt::Alignment alignment = Qt::AlignCenter;
 
         bool operator==(const Request&) const = default;
     };
 
     struct Result {
-        QString text;          // the text with its line breaks, drawn without wrapping
-        float fontSize = 0.f;  // layout units
-        QSizeF size;           // pixels the drawn text takes
+        QString text;         // the text with its line breaks, drawn without wrapping
+        float fontSize = 0.f; // layout units
+        QSizeF size;          // pixels the drawn text takes
         int lines = 0;
-        bool fits = false;     // false only when even the smallest size runs over
+        bool fits = false; // false only when even the smallest size runs over
     };
 
     // The floor of a caption that names none, as a share of its font size.

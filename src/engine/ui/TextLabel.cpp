@@ -64,8 +64,9 @@ void TextLabel::SetWordWrap(bool value) {
 }
 
 const TextFit::Result& TextLabel::Fitted() const {
-    const TextFit::Request request{text,           QSizeF(size()), fontSize, minFontSize,
-                                   RectTransform::PixelsPerUnit(this).y, weight,  wordWrap, alignment};
+    const TextFit::Request request{
+        text,   QSizeF(size()), fontSize, minFontSize, RectTransform::PixelsPerUnit(this).y,
+        weight, wordWrap,       alignment};
     if (!(request == fittedFor) || fitted.text.isNull()) {
         fittedFor = request;
         fitted = TextFit::Fit(request);

@@ -64,7 +64,7 @@ void CellImageJob::Run() {
     } else if (std::string why; !ImageCodec::Decode(in.readAll(), image, &why)) {
         error = why.empty() ? "cannot decode " + file : why;
     } else if (lineArt && !OutlineCheck::HasLineArt(image.rgba.data(), image.width, image.height,
-                                                     static_cast<std::size_t>(image.width) * 4)) {
+                                                    static_cast<std::size_t>(image.width) * 4)) {
         error = "no line art in " + file;
     } else {
         const QImage view(image.rgba.data(), image.width, image.height,

@@ -58,7 +58,8 @@ void DetailMenu::Init(const UIParams& initParams) {
     category = given ? *given : nullptr;
     if (textTitle) {
         if (category)
-            textTitle->SetTerm(CategoryItem::CaptionTerm(category->name), CategoryItem::Capitalise(category->name));
+            textTitle->SetTerm(CategoryItem::CaptionTerm(category->name),
+                               CategoryItem::Capitalise(category->name));
         else
             textTitle->SetText(QString());
     }

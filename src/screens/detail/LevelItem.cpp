@@ -200,8 +200,8 @@ bool LevelItem::IsInUse(const std::string& textureName) {
         return true;
     for (const auto& cell : Cells().live) {
         const auto item = cell.lock();
-        if (item && item->IsAlive() && item->textureConfigItem && item->textureConfigItem->textureName == textureName &&
-            item->IsActiveAndEnabled())
+        if (item && item->IsAlive() && item->textureConfigItem &&
+            item->textureConfigItem->textureName == textureName && item->IsActiveAndEnabled())
             return true;
     }
     return false;

@@ -488,12 +488,12 @@ void GameMenu::UpdatePaintingArea() {
         if (button && !button->isHidden())
             rail |= QRectF(button->mapTo(&root, QPoint(0, 0)), QSizeF(button->size()));
     }
-    const PixelSize picture = stage->scene.coloringBook ? stage->scene.coloringBook->OutlineSize() : PixelSize{};
-    const QRectF area = PaintingArea::Choose(QRectF(margin, top, width, height), rail,
-                                             QSizeF(picture.x, picture.y), margin);
-    stage->Shape().SetRect({static_cast<float>(area.x()),
-                            static_cast<float>(viewHeight - area.bottom()), static_cast<float>(area.width()),
-                            static_cast<float>(area.height())});
+    const PixelSize picture =
+        stage->scene.coloringBook ? stage->scene.coloringBook->OutlineSize() : PixelSize{};
+    const QRectF area =
+        PaintingArea::Choose(QRectF(margin, top, width, height), rail, QSizeF(picture.x, picture.y), margin);
+    stage->Shape().SetRect({static_cast<float>(area.x()), static_cast<float>(viewHeight - area.bottom()),
+                            static_cast<float>(area.width()), static_cast<float>(area.height())});
 }
 
 void GameMenu::ShowEnabled(QWidget& button, bool enabled) {

@@ -5,8 +5,8 @@
 // entry chosen last is `Current()`, shared by every entry for the whole run (none at first),
 // so the mark stays where it was when the popup opens again. Main thread only.
 
-#include "framework/BaseUI.h"
 #include "base/LanguageConfig.h"
+#include "framework/BaseUI.h"
 
 #include <QAbstractButton>
 #include <QPointer>

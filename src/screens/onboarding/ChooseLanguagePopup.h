@@ -2,10 +2,10 @@
 // ChooseLanguagePopup ("ChooseLanguagePopup"): the language list. Made once, with one entry
 // per offered language (LanguageConfigs, in order). The close button stays locked until an
 // entry is tapped; on the first run the device's language, when it is offered, comes
-// already chosen (Localization::SuggestedLanguage). Closing hides the popup — running, once, the action it was shown with
-// (start-up passes one that opens the onboarding) — reports the step "language" the first
-// time an install closes it (preference "First Open Language"), then hides the medium
-// rectangle ad with the banner back. The back key does nothing here. Main thread only.
+// already chosen (Localization::SuggestedLanguage). Closing hides the popup — running, once, the action it
+// was shown with (start-up passes one that opens the onboarding) — reports the step "language" the first time
+// an install closes it (preference "First Open Language"), then hides the medium rectangle ad with the banner
+// back. The back key does nothing here. Main thread only.
 
 #include "framework/BaseMenu.h"
 

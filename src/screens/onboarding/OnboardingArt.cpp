@@ -57,12 +57,13 @@ Ref<Sprite> OnboardingArt::Swatches(const std::vector<Color>& colors, int height
     QString body;
     for (int i = 0; i < count; ++i) {
         Color c = colors[static_cast<std::size_t>(i)];
-        body += QStringLiteral(R"(<circle cx="%1" cy="%2" r="%3" fill="%4" stroke="#ffffff" stroke-width="%5"/>)")
-                    .arg(left + step * i + d / 2.0)
-                    .arg(height / 2.0)
-                    .arg((d - rim) / 2.0)
-                    .arg(Hex(c))
-                    .arg(rim);
+        body +=
+            QStringLiteral(R"(<circle cx="%1" cy="%2" r="%3" fill="%4" stroke="#ffffff" stroke-width="%5"/>)")
+                .arg(left + step * i + d / 2.0)
+                .arg(height / 2.0)
+                .arg((d - rim) / 2.0)
+                .arg(Hex(c))
+                .arg(rim);
     }
     return Vector(body, width, height);
 }

@@ -111,9 +111,8 @@ OnboardingPage OnboardingPages::Palettes() {
                 if (pack->colors[i])
                     colors.push_back(pack->colors[i]->color);
             }
-            page.items.push_back({"Onboarding_Palette_" + Compact(pack->name),
-                                  OnboardingArt::Swatches(colors),
-                                  {}});
+            page.items.push_back(
+                {"Onboarding_Palette_" + Compact(pack->name), OnboardingArt::Swatches(colors), {}});
             break;
         }
     }

@@ -98,8 +98,8 @@ void SettingPopup::Build() {
         SwitchRow<ButtonSoundSetting>(sheet, 0, "sound_on", "Settings_Sound", "ButtonSoundSetting", &speaker);
     soundIcon = speaker;
     soundSwitch->OnChanged.Subscribe([this](bool) { ShowSoundIcon(); });
-    analyticsSwitch =
-        SwitchRow<ButtonAnalyticsSetting>(sheet, 1, "statistics", "Settings_Analytics", "ButtonAnalyticsSetting");
+    analyticsSwitch = SwitchRow<ButtonAnalyticsSetting>(sheet, 1, "statistics", "Settings_Analytics",
+                                                        "ButtonAnalyticsSetting");
     gapSwitch = SwitchRow<ButtonGapSetting>(sheet, 2, "bucket", "Settings_CloseGaps", "ButtonGapSetting");
     remindersSwitch = SwitchRow<ButtonRemindersSetting>(sheet, 3, "reminder", "Settings_RemindersClosed",
                                                         "ButtonRemindersSetting");
@@ -114,8 +114,8 @@ void SettingPopup::Build() {
 }
 
 template <class Switch>
-Ref<Switch> SettingPopup::SwitchRow(Card& sheet, int row, const char* icon, const char* term, const char* name,
-                                     IconView** iconOut) {
+Ref<Switch> SettingPopup::SwitchRow(Card& sheet, int row, const char* icon, const char* term,
+                                    const char* name, IconView** iconOut) {
     const Theme& t = Theme::Default();
     // A plain row with the switch at its end.
     auto* card = UiFactory::Add<Card>(sheet, RowPlace(row));

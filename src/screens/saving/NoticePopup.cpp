@@ -64,7 +64,8 @@ void NoticePopup::Init(const UIParams& initParams) {
     detail->SetText(detailText ? *detailText : QString());
     detail->setVisible(detailText != nullptr);
     // The detail takes the bottom of the body's room.
-    RectTransform::Place(*body, AnchoredRect::TopBand(356.f, detailText ? kBodyHeight - kDetailHeight : kBodyHeight, 80.f));
+    RectTransform::Place(
+        *body, AnchoredRect::TopBand(356.f, detailText ? kBodyHeight - kDetailHeight : kBodyHeight, 80.f));
     ShowBody();
 }
 

@@ -18,7 +18,8 @@ void TellFailure(const std::string& reason) {
 }
 
 void TellResult(const ShareResult& result) {
-    Log::Info(std::string("Share result: ") + ShareResultName(result.kind) + ", selected app: " + result.selectedApp);
+    Log::Info(std::string("Share result: ") + ShareResultName(result.kind) +
+              ", selected app: " + result.selectedApp);
     if (result.kind == ShareResultKind::NotShared) {
         if (!result.error.empty())
             TellFailure(result.error);
@@ -53,8 +54,8 @@ void PictureShare::ShareCurrent() {
     const auto& picture = LevelManager::I().textureConfigItem;
     const Ref<Texture2D> image = CaptureManager::I().Capture();
     if (!image) {
-        Log::Error("Share: there is no saved painting of " + (picture ? picture->textureName : std::string("the picture")) +
-                   " to share");
+        Log::Error("Share: there is no saved painting of " +
+                   (picture ? picture->textureName : std::string("the picture")) + " to share");
         TellFailure("the picture has not been saved yet");
         return;
     }

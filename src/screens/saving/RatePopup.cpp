@@ -29,7 +29,8 @@ const Color kStarOn{1.f, 0.733f, 0.157f, 1.f};
 const Color kStarOff{0.812f, 0.800f, 0.859f, 1.f};
 
 // What a screen reader says for each star, in the current language.
-constexpr const char* kStarTerms[RatePopup::StarCount] = {"Rate_Star1", "Rate_Star2", "Rate_Star3", "Rate_Star4", "Rate_Star5"};
+constexpr const char* kStarTerms[RatePopup::StarCount] = {"Rate_Star1", "Rate_Star2", "Rate_Star3",
+                                                          "Rate_Star4", "Rate_Star5"};
 
 // A transparent button over a star image: the image itself takes no pointer input.
 class StarButton : public QAbstractButton {
@@ -51,7 +52,8 @@ void RatePopup::RegisterTemplate() {
 }
 
 std::string RatePopup::StorePageUrl() {
-    const std::string setting = AnalyticsServices::Current().RemoteSettings().GetValue(StorePageSetting).Text();
+    const std::string setting =
+        AnalyticsServices::Current().RemoteSettings().GetValue(StorePageSetting).Text();
     const QUrl url(QString::fromStdString(setting), QUrl::StrictMode);
     if (url.isValid() && !url.host().isEmpty() &&
         (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))

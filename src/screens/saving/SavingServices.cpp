@@ -3,10 +3,10 @@
 #include "engine/core/AppContext.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopGallerySaver.h"
-#include "screens/saving/SavedPopup.h"
 #include "engine/platform/DesktopStorePageOpener.h"
 #include "engine/platform/InMemoryGallerySaver.h"
 #include "engine/platform/InMemoryStorePageOpener.h"
+#include "screens/saving/SavedPopup.h"
 
 namespace tintora {
 
@@ -34,7 +34,8 @@ IStorePageOpener& SavingServices::StorePage() {
 
 void SavingServices::InstallDesktop() {
     auto& s = Current();
-    s.gallerySaver = std::make_shared<DesktopGallerySaver>(AppContext::Current().GalleryFolder(), SavedPopup::Album);
+    s.gallerySaver =
+        std::make_shared<DesktopGallerySaver>(AppContext::Current().GalleryFolder(), SavedPopup::Album);
     s.storePage = std::make_shared<DesktopStorePageOpener>();
 }
 

@@ -4,8 +4,12 @@
 
 namespace tintora {
 
-bool ButtonAnalyticsSetting::IsOn() const { return AnalyticsServices::IsEnabled(); }
+bool ButtonAnalyticsSetting::IsOn() const {
+    return AnalyticsServices::IsEnabled();
+}
 
-void ButtonAnalyticsSetting::SetOn(bool on) { AnalyticsServices::SetEnabled(on); }
+void ButtonAnalyticsSetting::SetOn(bool on) {
+    AnalyticsServices::SetEnabled(on);
+}
 
 } // namespace tintora

@@ -4,8 +4,12 @@
 
 namespace tintora {
 
-bool ButtonGapSetting::IsOn() const { return GapPreference::IsOn(); }
+bool ButtonGapSetting::IsOn() const {
+    return GapPreference::IsOn();
+}
 
-void ButtonGapSetting::SetOn(bool on) { GapPreference::SetOn(on); }
+void ButtonGapSetting::SetOn(bool on) {
+    GapPreference::SetOn(on);
+}
 
 } // namespace tintora

@@ -5,7 +5,9 @@
 
 namespace tintora {
 
-bool ButtonRemindersSetting::IsOn() const { return ScreenServices::RemindersTimer().IsEnabled(); }
+bool ButtonRemindersSetting::IsOn() const {
+    return ScreenServices::RemindersTimer().IsEnabled();
+}
 
 void ButtonRemindersSetting::SetOn(bool on) {
     const BackgroundTimerResult result = ScreenServices::RemindersTimer().SetEnabled(on);

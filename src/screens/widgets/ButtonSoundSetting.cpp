@@ -4,8 +4,12 @@
 
 namespace tintora {
 
-bool ButtonSoundSetting::IsOn() const { return GameManager::IsSoundOn(); }
+bool ButtonSoundSetting::IsOn() const {
+    return GameManager::IsSoundOn();
+}
 
-void ButtonSoundSetting::SetOn(bool on) { GameManager::SetIsSoundOn(on); }
+void ButtonSoundSetting::SetOn(bool on) {
+    GameManager::SetIsSoundOn(on);
+}
 
 } // namespace tintora

@@ -8,7 +8,9 @@ namespace tintora {
 
 class ButtonSoundSetting : public SettingSwitch {
 public:
-    void BuildSoundSwitch(QWidget& parent, const AnchoredRect& placement) { BuildSettingSwitch(parent, placement); }
+    void BuildSoundSwitch(QWidget& parent, const AnchoredRect& placement) {
+        BuildSettingSwitch(parent, placement);
+    }
 
 protected:
     bool IsOn() const override;

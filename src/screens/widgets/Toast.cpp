@@ -44,7 +44,8 @@ Toast::Toast(QWidget& canvas) : QWidget(&canvas) {
 }
 
 Toast* Toast::Showing() {
-    auto* toast = UIManager::UICanvas().findChild<Toast*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly);
+    auto* toast =
+        UIManager::UICanvas().findChild<Toast*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly);
     return toast && !toast->isHidden() ? toast : nullptr;
 }
 

@@ -25,8 +25,8 @@ void DamagedPaintingNotice::Follow() {
 }
 
 void DamagedPaintingNotice::Show(const SetAsidePainting& painting) {
-    UIManager::Show(NoticePopup::Identifier,
-                    {std::string(TitleTerm), std::string(MessageTerm), std::string(KeptTerm), KeptName(painting)});
+    UIManager::Show(NoticePopup::Identifier, {std::string(TitleTerm), std::string(MessageTerm),
+                                              std::string(KeptTerm), KeptName(painting)});
 }
 
 QString DamagedPaintingNotice::KeptName(const SetAsidePainting& painting) {

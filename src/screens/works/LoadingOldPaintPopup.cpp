@@ -7,17 +7,16 @@
 #include "engine/ui/RoundButton.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Theme.h"
+#include "framework/UIManager.h"
 #include "painting/LevelManager.h"
 #include "save/GameData.h"
 #include "save/SaveManager.h"
-#include "framework/UIManager.h"
 #include "screens/detail/LevelItem.h"
 #include "screens/saving/PictureShare.h"
 #include "screens/widgets/UiFactory.h"
 #include "screens/works/DeletePaintingPopup.h"
 #include "screens/works/PictureSheet.h"
 #include "services/ads/AdsManager.h"
-
 
 namespace tintora {
 

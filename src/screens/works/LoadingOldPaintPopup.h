@@ -48,7 +48,6 @@ public:
     void DeleteTexture();
     // Asks to confirm, then DeleteTexture and close.
     void OnDelete();
-
 };
 
 } // namespace tintora

@@ -13,9 +13,7 @@
 #include <QPointer>
 #include <string>
 
-
 namespace tintora {
-
 
 class AdPlaceholder : public TopLayerPanel {
 public:

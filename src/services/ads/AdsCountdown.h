@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QPushButton>
 
-
 namespace tintora {
 
 class FillImage;

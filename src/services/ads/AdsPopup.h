@@ -5,8 +5,8 @@
 
 #include "framework/BaseMenu.h"
 
-#include <QPointer>
 #include <QAbstractButton>
+#include <QPointer>
 
 namespace tintora {
 

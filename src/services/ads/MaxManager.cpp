@@ -21,11 +21,12 @@ void Run(const std::function<void()>& action) {
 void ReportRevenue(const AdRevenueInfo& info) {
     if (info.format == AdFormat::Interstitial)
         Log::Info("Interstitial revenue paid");
-    FirebaseManager::ADS_RevenuePain(RevenueSource::Mark(info, {{"ad_platform", std::string("AppLovin")},
-                                                                {"ad_source", info.networkName},
-                                                                {"ad_unit_name", info.adUnitId},
-                                                                {"ad_format", std::string(AdFormatLabel(info.format))}}),
-                                     info.revenue);
+    FirebaseManager::ADS_RevenuePain(
+        RevenueSource::Mark(info, {{"ad_platform", std::string("AppLovin")},
+                                   {"ad_source", info.networkName},
+                                   {"ad_unit_name", info.adUnitId},
+                                   {"ad_format", std::string(AdFormatLabel(info.format))}}),
+        info.revenue);
 }
 } // namespace
 

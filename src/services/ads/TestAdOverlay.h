@@ -15,9 +15,7 @@
 #include <QPushButton>
 #include <functional>
 
-
 namespace tintora {
-
 
 class TestAdOverlay : public TopLayerPanel {
 public:

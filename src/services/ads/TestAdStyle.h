@@ -25,9 +25,11 @@ struct TestAdStyle {
     // caller places it); its caption follows the language and fits the tag.
     static FillImage* AddTestMark(QWidget& parent, float heightUnits);
     // A label of `units` high text in `color`, centred, word-wrapped, fitted to its box.
-    static TextLabel* AddLabel(QWidget& parent, const QString& text, float units, const Color& color, bool bold);
+    static TextLabel* AddLabel(QWidget& parent, const QString& text, float units, const Color& color,
+                               bool bold);
     // The same label showing `term` in the current language, following it when it changes.
-    static TextLabel* AddTermLabel(QWidget& parent, const char* term, float units, const Color& color, bool bold);
+    static TextLabel* AddTermLabel(QWidget& parent, const char* term, float units, const Color& color,
+                                   bool bold);
     // A dimmed full-size backdrop in `root` with a white rounded card of `size` (layout
     // units) at its centre; returns the card.
     static FillImage* AddDimmedCard(QWidget& root, Vec2 size, float cornerRadius);

@@ -51,7 +51,9 @@ void AnalyticsServices::InstallDesktop(const std::string& remoteSettingsPath) {
     s.remoteSettings = std::make_shared<LocalRemoteSettingsService>(RemoteSettingsPath(remoteSettingsPath));
 }
 
-bool AnalyticsServices::IsEnabled() { return AppContext::Current().Prefs().GetInt(EnabledKey, 1) != 0; }
+bool AnalyticsServices::IsEnabled() {
+    return AppContext::Current().Prefs().GetInt(EnabledKey, 1) != 0;
+}
 
 void AnalyticsServices::SetEnabled(bool on) {
     AppContext::Current().Prefs().SetInt(EnabledKey, on ? 1 : 0);

@@ -5,7 +5,9 @@
 
 namespace tintora {
 
-std::int32_t NotificationSupport::CurrentTimeInSecond() { return GameHelper::CurrentTimeInSecond(); }
+std::int32_t NotificationSupport::CurrentTimeInSecond() {
+    return GameHelper::CurrentTimeInSecond();
+}
 
 QDateTime NotificationSupport::Now() {
     return NaiveLocal(QDate(1970, 1, 1), QTime(0, 0)).addSecs(CurrentTimeInSecond());
@@ -25,7 +27,8 @@ void NotificationSupport::RegisterChannel() {
     NotificationServices::Service().RegisterChannel(c);
 }
 
-int NotificationSupport::CreateNotificationDayZ(const ReminderContent& reminder, int day, int hour, int minute) {
+int NotificationSupport::CreateNotificationDayZ(const ReminderContent& reminder, int day, int hour,
+                                                int minute) {
     RegisterChannel();
     const QDateTime now = Now();
     const QDateTime target = NaiveLocal(now.date().addDays(day), QTime(hour, minute, 0));
@@ -52,7 +55,9 @@ int NotificationSupport::CreateNotification(const ReminderContent& reminder, con
     return NotificationServices::Service().Schedule(n);
 }
 
-void NotificationSupport::CancelScheduleNotification(int id) { NotificationServices::Service().Cancel(id); }
+void NotificationSupport::CancelScheduleNotification(int id) {
+    NotificationServices::Service().Cancel(id);
+}
 
 void NotificationSupport::CancelAllScheduledNotifications() {
     auto& s = NotificationServices::Service();

@@ -16,7 +16,9 @@ namespace tintora {
 
 namespace {
 // Reminders scheduled before they carried a kind are told apart by their text.
-const std::string& KindOf(const LocalNotification& n) { return n.tag.empty() ? n.text : n.tag; }
+const std::string& KindOf(const LocalNotification& n) {
+    return n.tag.empty() ? n.text : n.tag;
+}
 } // namespace
 
 std::string ReminderSchedulePath(const std::string& dataFolder) {

@@ -8,11 +8,20 @@ std::string Xml(const std::string& text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -64,8 +73,8 @@ std::string MetainfoWriter::Write(const DesktopFileInfo& info, const AppTexts& t
     out += "  <content_rating type=\"oars-1.1\">\n"
            "    <content_attribute id=\"money-advertising\">mild</content_attribute>\n"
            "  </content_rating>\n";
-    out += "  <releases>\n    <release version=\"" + Xml(info.version) + "\" date=\"" + Xml(info.releaseDate) +
-           "\"/>\n  </releases>\n";
+    out += "  <releases>\n    <release version=\"" + Xml(info.version) + "\" date=\"" +
+           Xml(info.releaseDate) + "\"/>\n  </releases>\n";
     out += "</component>\n";
     return out;
 }

@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
         else
             values[key] = argv[i + 1];
     }
-    for (const char* required : {"--terms", "--app-id", "--binary", "--wm-class", "--version", "--release-date",
-                                 "--homepage", "--out"}) {
+    for (const char* required : {"--terms", "--app-id", "--binary", "--wm-class", "--version",
+                                 "--release-date", "--homepage", "--out"}) {
         if (values[required].empty()) {
             std::cerr << "tintora-desktop-files: " << required << " is required\n";
             return 2;
@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
     tintora::TermTable table;
     std::string error;
     if (!csv || !tintora::TermTable::Parse(buffer.str(), table, &error)) {
-        std::cerr << "tintora-desktop-files: cannot read the terms " << values["--terms"] << ": " << error << "\n";
+        std::cerr << "tintora-desktop-files: cannot read the terms " << values["--terms"] << ": " << error
+                  << "\n";
         return 1;
     }
     const tintora::AppTexts texts(std::move(table));
@@ -68,8 +69,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string out = values["--out"] + "/";
-    const bool ok = WriteText(out + info.appId + ".desktop", tintora::DesktopEntryWriter::Write(info, texts)) &&
-                    WriteText(out + info.appId + ".metainfo.xml", tintora::MetainfoWriter::Write(info, texts)) &&
-                    WriteText(out + info.binary + ".1", tintora::ManPageWriter::Write(info));
+    const bool ok =
+        WriteText(out + info.appId + ".desktop", tintora::DesktopEntryWriter::Write(info, texts)) &&
+        WriteText(out + info.appId + ".metainfo.xml", tintora::MetainfoWriter::Write(info, texts)) &&
+        WriteText(out + info.binary + ".1", tintora::ManPageWriter::Write(info));
     return ok ? 0 : 1;
 }

@@ -90,7 +90,8 @@ int CandidateEvaluator::Evaluate(const QString& listFile, const QString& sourceR
         painter.drawImage(QRect(0, 0, 256, 256), white->outline);
         painter.drawImage(QRect(256, 0, 256, 256), transparent->outline);
         painter.end();
-        tintora::ImageFile::Write(thumb, (outDir + QLatin1Char('/') + name + QStringLiteral(".png")).toStdString());
+        tintora::ImageFile::Write(thumb,
+                                  (outDir + QLatin1Char('/') + name + QStringLiteral(".png")).toStdString());
         item.line = QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7")
                         .arg(name, item.path, item.mode)
                         .arg(metrics.regions)
@@ -103,8 +104,8 @@ int CandidateEvaluator::Evaluate(const QString& listFile, const QString& sourceR
         report += item.line.toUtf8() + '\n';
     }
     std::string error;
-    if (!tintora::FileUtil::WriteFileAtomically((outDir + QStringLiteral("/report.tsv")).toStdString(), report,
-                                                &error)) {
+    if (!tintora::FileUtil::WriteFileAtomically((outDir + QStringLiteral("/report.tsv")).toStdString(),
+                                                report, &error)) {
         std::fprintf(stderr, "cannot write the report: %s\n", error.c_str());
         return 1;
     }

@@ -48,7 +48,8 @@ QByteArray CatalogueWriter::Manifest(const PictureList& list,
         const PictureList::Picture& picture = list.pictures[i];
         out += picture.TextureName().toUtf8() + '\t' + picture.category.toUtf8() + '\t' +
                (picture.kind == PictureList::Kind::Svg ? "true" : "false") + '\t' +
-               QByteArray::number(built[i].regions) + '\t' + QByteArray::number(built[i].regionsClosingGaps) + '\n';
+               QByteArray::number(built[i].regions) + '\t' + QByteArray::number(built[i].regionsClosingGaps) +
+               '\n';
     }
     return out;
 }

@@ -82,10 +82,11 @@ PictureBuilder::Built PictureBuilder::Build(const PictureList::Picture& picture,
         } else {
             outline = page->outline;
             LineArtRaster::FillSmallRegions(outline, kSpeckArea);
-            built.changes += QStringLiteral("; lines of larger shapes made up to %1 px wide; rendered to a %2 x %2 "
-                                            "outline raster")
-                                 .arg(kRasterPreferredStrokePx)
-                                 .arg(kPageSize);
+            built.changes +=
+                QStringLiteral("; lines of larger shapes made up to %1 px wide; rendered to a %2 x %2 "
+                               "outline raster")
+                    .arg(kRasterPreferredStrokePx)
+                    .arg(kPageSize);
         }
     } else if (picture.kind == PictureList::Kind::Mandala) {
         bool ok = false;

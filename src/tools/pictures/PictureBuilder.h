@@ -27,9 +27,9 @@ public:
         QString error;
         int regions = 0;
         int regionsClosingGaps = 0; // the app's default count, gaps in the lines closed
-        double leak = 0.0; // share of the inside reachable from outside through gaps (LineArtRaster)
-        QImage outline;    // kept only when asked for (category icons)
-        QString title;     // from the source's metadata, when it has one
+        double leak = 0.0;          // share of the inside reachable from outside through gaps (LineArtRaster)
+        QImage outline;             // kept only when asked for (category icons)
+        QString title;              // from the source's metadata, when it has one
         QString author;
         bool licenceInFile = false; // the source's own metadata carries the public-domain dedication
         QString changes;            // what we did to the source, for the credits

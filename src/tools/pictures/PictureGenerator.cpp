@@ -99,8 +99,8 @@ int PictureGenerator::Run(const Arguments& arguments) {
         const PictureList::Category& category = list->categories[size_t(c)];
         const QString path =
             arguments.outDir + QStringLiteral("/Pictures/Icons/") + category.name + QStringLiteral(".png");
-        iconWritten[size_t(c)] =
-            tintora::ImageFile::Write(MakeIcon(built[iconOf[size_t(c)]].outline, category.palette), path.toStdString());
+        iconWritten[size_t(c)] = tintora::ImageFile::Write(
+            MakeIcon(built[iconOf[size_t(c)]].outline, category.palette), path.toStdString());
     });
     for (size_t c = 0; c < list->categories.size(); ++c) {
         if (!iconWritten[c]) {

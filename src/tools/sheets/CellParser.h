@@ -24,7 +24,8 @@ public:
     // Calls `take` with each part of a list cell in order, empty parts too unless `dropEmpty`
     // (lists of texts skip them; in a list of numbers an empty line is an error). A SheetError
     // from `take` comes out with "line <n>: " in front of its reason.
-    static void ForEachLine(const QString& text, bool dropEmpty, const std::function<void(const QString&)>& take);
+    static void ForEachLine(const QString& text, bool dropEmpty,
+                            const std::function<void(const QString&)>& take);
     // "(x, y[, z])": parentheses removed, split at commas, the first `count` parts read as floats;
     // parts beyond `count` are ignored, fewer is an error.
     static QList<float> ParseVector(const QString& text, int count);

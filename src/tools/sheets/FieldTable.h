@@ -28,7 +28,8 @@
 // - AssetRef: matched and left alone; asset references are set by hand.
 // - OtherList: a list of a type the sheet cannot build; logs the element type name, stores nothing.
 // Lists take one element per line of the cell; empty lines are dropped from lists of texts
-// only, in any other list they are an element that does not parse. Built once, then read-only; not thread-bound.
+// only, in any other list they are an element that does not parse. Built once, then read-only; not
+// thread-bound.
 template <typename T> class FieldTable {
 public:
     using Apply = std::function<void(T& record, const QString& cell, const SheetLog& log)>;

@@ -61,7 +61,8 @@ ReadGoogleSheet::Table ReadGoogleSheet::ReadTable(const QString& csvText, const 
     qsizetype openQuoteLine = -1;
     const QStringList lines = SmartSplit(csvText, &openQuoteLine);
     if (openQuoteLine >= 0) {
-        throw SheetError(place.At({openQuoteLine}) + QStringLiteral(": a quote opens here and is never closed"));
+        throw SheetError(place.At({openQuoteLine}) +
+                         QStringLiteral(": a quote opens here and is never closed"));
     }
     Table table;
     for (const QString& line : lines) {
@@ -172,13 +173,13 @@ bool ReadGoogleSheet::LoadWebClient3(const QUrl& url,
             reply->abort();
         });
         // The total is the announced length (-1 when the server gives none).
-        QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
-                         [&](qint64 received, qint64 total) {
-                             if ((received > maxDownloadBytes || total > maxDownloadBytes) && abortReason.isEmpty()) {
-                                 abortReason = tooLarge;
-                                 reply->abort();
-                             }
-                         });
+        QObject::connect(
+            reply.get(), &QNetworkReply::downloadProgress, reply.get(), [&](qint64 received, qint64 total) {
+                if ((received > maxDownloadBytes || total > maxDownloadBytes) && abortReason.isEmpty()) {
+                    abortReason = tooLarge;
+                    reply->abort();
+                }
+            });
         QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
         deadline.start(deadlineMs);
         if (!reply->isFinished()) {
@@ -187,7 +188,8 @@ bool ReadGoogleSheet::LoadWebClient3(const QUrl& url,
     }
     // An error page is not a table: failing here keeps it from reading as an empty sheet.
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (abortReason.isEmpty() && reply->error() == QNetworkReply::NoError && reply->bytesAvailable() > maxDownloadBytes) {
+    if (abortReason.isEmpty() && reply->error() == QNetworkReply::NoError &&
+        reply->bytesAvailable() > maxDownloadBytes) {
         abortReason = tooLarge;
     }
     if (!abortReason.isEmpty() || reply->error() != QNetworkReply::NoError ||

@@ -19,7 +19,8 @@ public:
 
     // "<sheet>, row 4" or "<sheet>, rows 3 and 5", then ", column B" and its header when
     // `column` is not negative and `header` not empty.
-    QString At(std::initializer_list<qsizetype> rows, qsizetype column = -1, const QString& header = {}) const;
+    QString At(std::initializer_list<qsizetype> rows, qsizetype column = -1,
+               const QString& header = {}) const;
     // "<sheet>, row 1, columns B and D "name"": a header naming one field twice.
     QString AtColumns(qsizetype first, qsizetype second, const QString& header) const;
 

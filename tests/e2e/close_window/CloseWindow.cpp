@@ -53,12 +53,14 @@ int main(int argc, char** argv) {
     message.type = protocols;
     message.data.data32[0] = deleteWindow;
     message.data.data32[1] = XCB_CURRENT_TIME;
-    const auto cookie = xcb_send_event_checked(connection, 0, static_cast<xcb_window_t>(window),
-                                               XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    const auto cookie =
+        xcb_send_event_checked(connection, 0, static_cast<xcb_window_t>(window), XCB_EVENT_MASK_NO_EVENT,
+                               reinterpret_cast<const char*>(&message));
     xcb_generic_error_t* error = xcb_request_check(connection, cookie);
     xcb_disconnect(connection);
     if (error) {
-        std::fprintf(stderr, "close_window: the X server refused the message (error %d)\n", error->error_code);
+        std::fprintf(stderr, "close_window: the X server refused the message (error %d)\n",
+                     error->error_code);
         std::free(error);
         return 1;
     }

@@ -80,7 +80,8 @@ Ref<Texture2D> Load(const std::string& file, bool outline) {
 
 class Checker {
 public:
-    Checker(const Texture2D& paintingIn, const RegionMap& regionsIn) : painting(paintingIn), regions(regionsIn) {}
+    Checker(const Texture2D& paintingIn, const RegionMap& regionsIn)
+        : painting(paintingIn), regions(regionsIn) {}
 
     // Region id at a point given from the top.
     int RegionAt(int x, int y) const { return regions.GetSegment(x, painting.Height() - 1 - y); }
@@ -145,7 +146,8 @@ bool RunClaim(const Checker& check, const std::string& claim) {
         std::cout << claim << ": " << t.elsewhere << " px" << (t.elsewhere ? " FAIL" : " ok") << "\n";
         return t.elsewhere == 0;
     }
-    if ((kind == "fill" || kind == "stroke") && colon != std::string::npos && ParsePoint(arg.substr(0, colon), x, y)) {
+    if ((kind == "fill" || kind == "stroke") && colon != std::string::npos &&
+        ParsePoint(arg.substr(0, colon), x, y)) {
         const auto c = ParseRgb(arg.substr(colon + 1));
         if (!c) {
             std::cout << claim << ": not a colour\n";
@@ -153,8 +155,8 @@ bool RunClaim(const Checker& check, const std::string& claim) {
         }
         const int id = check.RegionAt(x, y);
         const auto t = check.Count(id, *c);
-        const bool enough = kind == "fill" ? t.inRegion >= kFillShare * static_cast<double>(t.regionSize)
-                                           : t.inRegion >= 50;
+        const bool enough =
+            kind == "fill" ? t.inRegion >= kFillShare * static_cast<double>(t.regionSize) : t.inRegion >= 50;
         const bool ok = id > 0 && enough && t.elsewhere == 0;
         std::cout << claim << ": region " << id << " of " << t.regionSize << " px holds " << t.inRegion
                   << ", outside it " << t.elsewhere << (ok ? " ok" : " FAIL") << "\n";
@@ -168,8 +170,9 @@ bool RunClaim(const Checker& check, const std::string& claim) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: painting_check PICTURE PAINTING [region=X,Y | fill=X,Y:RRGGBB | stroke=X,Y:RRGGBB | "
-                     "absent=RRGGBB]...\n";
+        std::cerr
+            << "usage: painting_check PICTURE PAINTING [region=X,Y | fill=X,Y:RRGGBB | stroke=X,Y:RRGGBB | "
+               "absent=RRGGBB]...\n";
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -29,14 +29,18 @@ namespace {
 
 std::vector<std::string> problems;
 
-void Problem(const std::string& text) { problems.push_back(text); }
+void Problem(const std::string& text) {
+    problems.push_back(text);
+}
 
 QByteArray Bytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool IsSetAside(const QString& name) { return name.contains(QStringLiteral(".broken-")); }
+bool IsSetAside(const QString& name) {
+    return name.contains(QStringLiteral(".broken-"));
+}
 
 // The painted works of a record file, or a problem when it is not a whole record.
 bool ReadRecord(const QString& path, std::set<std::string>& painted) {
@@ -80,8 +84,9 @@ int main(int argc, char** argv) {
             usage = true;
     }
     if (usage) {
-        std::fprintf(stderr,
-                     "usage: records_check DATA_DIR [--just-killed] [--allow-temporaries] [--broken-copy-of FILE]\n");
+        std::fprintf(
+            stderr,
+            "usage: records_check DATA_DIR [--just-killed] [--allow-temporaries] [--broken-copy-of FILE]\n");
         return 2;
     }
     const QDir data(QString::fromLocal8Bit(argv[1]));

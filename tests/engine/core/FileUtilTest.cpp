@@ -1,5 +1,5 @@
-#include "engine/core/AppContext.h"
 #include "engine/core/FileUtil.h"
+#include "engine/core/AppContext.h"
 #include "support/SmallTmpfs.h"
 #include "support/TempDir.h"
 
@@ -18,7 +18,9 @@
 using namespace tintora;
 
 namespace {
-QByteArray Bytes(int size, char fill) { return QByteArray(size, fill); }
+QByteArray Bytes(int size, char fill) {
+    return QByteArray(size, fill);
+}
 
 QByteArray Read(const std::string& path) {
     QByteArray bytes;
@@ -126,7 +128,7 @@ TEST(FileUtil, AKilledWriterNotYetReapedIsNoLiveWriter) {
     if (zombie == 0)
         ::_exit(0);
     // Until it is reaped below, the child stays a zombie; wait until it has become one.
-    siginfo_t info {};
+    siginfo_t info{};
     ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(zombie), &info, WEXITED | WNOWAIT), 0);
     const std::string name = "GameData.atomic-write-" + std::to_string(zombie) + "-aB3xYz";
     ASSERT_TRUE(FileUtil::WriteFileAtomically(dir.File(name), "x"));
@@ -141,14 +143,16 @@ TEST(FileUtil, LeftoversOfEndedWritersAreRemovedAndNothingElse) {
     const std::string own = std::to_string(::getpid());
     const std::vector<std::string> leftovers = {"GameData.atomic-write-" + dead + "-aB3xYz",
                                                 "cat.png.atomic-write-" + own + "-Q1w2E3"};
-    const std::vector<std::string> kept = {"GameData", "GameData.aB3xYz", "GameData.broken-20260101-101010-000",
+    const std::vector<std::string> kept = {"GameData", "GameData.aB3xYz",
+                                           "GameData.broken-20260101-101010-000",
                                            "Sky.atomic-write-1-aB3xYz" /* pid 1 is always running */};
     for (const auto& name : leftovers)
         ASSERT_TRUE(FileUtil::WriteFileAtomically(dir.File(name), "x"));
     for (const auto& name : kept)
         ASSERT_TRUE(FileUtil::WriteFileAtomically(dir.File(name), "x"));
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir.File("Drawing"))));
-    ASSERT_TRUE(FileUtil::WriteFileAtomically(dir.File("Drawing/a.png.atomic-write-" + dead + "-aB3xYz"), "x"));
+    ASSERT_TRUE(
+        FileUtil::WriteFileAtomically(dir.File("Drawing/a.png.atomic-write-" + dead + "-aB3xYz"), "x"));
 
     std::vector<std::string> removed = FileUtil::RemoveLeftoverTemporaries(dir.Path());
     std::sort(removed.begin(), removed.end());

@@ -44,7 +44,8 @@ TEST(AppLifecycle, HidingTheWindowOrLosingFocusLetsGoOfHeldInput) {
     AppContext ctx;
     Input& input = ctx.GetInput();
     auto& life = ctx.Lifecycle();
-    for (auto lose : {+[](AppLifecycle& l) { l.NotifyPause(true); }, +[](AppLifecycle& l) { l.NotifyFocus(false); }}) {
+    for (auto lose :
+         {+[](AppLifecycle& l) { l.NotifyPause(true); }, +[](AppLifecycle& l) { l.NotifyFocus(false); }}) {
         input.QueueKey(Qt::Key_Escape, true);
         input.QueueTouch(0, TouchPhase::Began, {1, 1});
         ctx.Loop().StepFrames(1);

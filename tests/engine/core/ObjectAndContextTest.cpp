@@ -20,7 +20,7 @@ TEST(Object, DestroyedTextureReadsAsAbsentThroughEveryReference) {
     EXPECT_FALSE(first);
     EXPECT_FALSE(second);
     EXPECT_EQ(first.Get(), nullptr);
-    EXPECT_TRUE(first == second); // identity survives destruction
+    EXPECT_TRUE(first == second);              // identity survives destruction
     EXPECT_EQ(first.Shared()->ByteSize(), 0u); // pixels freed at once
 }
 

@@ -1,7 +1,7 @@
+#include "engine/core/Preferences.h"
 #include "engine/core/AppContext.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
-#include "engine/core/Preferences.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -41,7 +41,8 @@ TEST(Preferences, AnInvalidFileIsSetAsideAndTheStoreStartsEmpty) {
         ASSERT_TRUE(FileUtil::WriteFileAtomically(file, QByteArray(content)));
         EXPECT_FALSE(ctx.Prefs().HasKey("a")) << content;
         EXPECT_NE(logged.find("invalid file"), std::string::npos) << content;
-        const QStringList aside = QDir(QString::fromStdString(dir.Path())).entryList({"Preferences.json.broken-*"});
+        const QStringList aside =
+            QDir(QString::fromStdString(dir.Path())).entryList({"Preferences.json.broken-*"});
         EXPECT_EQ(aside.size(), 1) << content;
         ctx.Prefs().SetInt("a", 1); // the store works and writes a good file again
         EXPECT_EQ(Preferences(file).GetInt("a"), 1);

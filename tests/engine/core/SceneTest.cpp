@@ -1,7 +1,7 @@
+#include "engine/core/Scene.h"
 #include "engine/core/AppContext.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -41,8 +41,9 @@ TEST(Scene, ComponentLifecycleRunsInOrder) {
     o->SetActive(false);
     o->SetActive(true);
     o->Destroy();
-    const std::vector<std::string> expected = {"a:Awake", "a:OnEnable", "a:Start",     "a:Update",   "a:Update",   "a:OnDisable",
-                                               "a:OnEnable",  "a:OnDisable", "a:OnDestroy"};
+    const std::vector<std::string> expected = {"a:Awake",    "a:OnEnable",  "a:Start",
+                                               "a:Update",   "a:Update",    "a:OnDisable",
+                                               "a:OnEnable", "a:OnDisable", "a:OnDestroy"};
     EXPECT_EQ(log, expected);
 }
 

@@ -1,7 +1,7 @@
+#include "engine/core/Tween.h"
 #include "engine/core/AppContext.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/TimeState.h"
-#include "engine/core/Tween.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@ TEST(Tween, EasingCurves) {
         Ease ease;
         float t, expected;
     } cases[] = {
-        {Ease::Linear, 0.25f, 0.25f}, {Ease::InQuad, 0.5f, 0.25f},   {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InQuad, 1.5f, 1.f}, {Ease::OutQuad, -1.f, 0.f},
+        {Ease::Linear, 0.25f, 0.25f},     {Ease::InQuad, 0.5f, 0.25f}, {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InQuad, 1.5f, 1.f},   {Ease::OutQuad, -1.f, 0.f},
     };
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(Evaluate(c.ease, c.t), c.expected);
@@ -24,7 +24,9 @@ TEST(Tween, ReachesItsEndValueWithItsEasingAndCallsBackOnce) {
     int target = 0;
     float value = -1.f;
     int completions = 0;
-    Tweens::To(&target, 0.f, 10.f, 1.f, [&](float v) { value = v; })->SetEase(Ease::InQuad).OnComplete([&] { ++completions; });
+    Tweens::To(&target, 0.f, 10.f, 1.f, [&](float v) { value = v; })->SetEase(Ease::InQuad).OnComplete([&] {
+        ++completions;
+    });
     ctx.Loop().StepFrames(30); // half way in time: a quarter of the way in value
     EXPECT_NEAR(value, 2.5f, 1e-3f);
     ctx.Loop().StepFrames(30);

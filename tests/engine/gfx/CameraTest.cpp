@@ -1,6 +1,6 @@
+#include "engine/gfx/Camera.h"
 #include "engine/core/AppContext.h"
 #include "engine/core/GameObject.h"
-#include "engine/gfx/Camera.h"
 
 #include <gtest/gtest.h>
 

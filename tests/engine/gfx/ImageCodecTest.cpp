@@ -21,7 +21,8 @@ QByteArray PngClaiming(int w, int h) {
     auto t = Texture2D::Create(1, 1);
     QByteArray png = t->EncodeToPNG();
     auto put = [&](int at, quint32 v) {
-        png[at] = char(v >> 24), png[at + 1] = char(v >> 16), png[at + 2] = char(v >> 8), png[at + 3] = char(v);
+        png[at] = char(v >> 24), png[at + 1] = char(v >> 16), png[at + 2] = char(v >> 8),
+        png[at + 3] = char(v);
     };
     put(16, static_cast<quint32>(w));
     put(20, static_cast<quint32>(h));
@@ -62,7 +63,8 @@ TEST(ImageCodec, PngRoundTripIsExactAndKeepsOrientation) {
     auto t = Texture2D::Create(5, 3);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x)
-            t->SetPixel32(x, y, Color32(uint8_t(x * 50), uint8_t(y * 100), uint8_t(x + y), uint8_t(255 - x * 40)));
+            t->SetPixel32(x, y,
+                          Color32(uint8_t(x * 50), uint8_t(y * 100), uint8_t(x + y), uint8_t(255 - x * 40)));
     auto back = Texture2D::Create(1, 1);
     std::string error;
     ASSERT_TRUE(back->LoadImage(t->EncodeToPNG(), &error)) << error;

@@ -16,16 +16,19 @@ TEST(DabKernels, NormalBlendMatchesThePerPixelFormulaInPlaceAndCopying) {
     std::uniform_int_distribution<int> byte(0, 255);
     const int n = 61;
     for (const std::uint8_t alpha : {std::uint8_t{255}, std::uint8_t{140}}) {
-        const std::uint8_t colour[4] = {static_cast<std::uint8_t>(alpha * 200 / 255), static_cast<std::uint8_t>(alpha * 40 / 255),
+        const std::uint8_t colour[4] = {static_cast<std::uint8_t>(alpha * 200 / 255),
+                                        static_cast<std::uint8_t>(alpha * 40 / 255),
                                         static_cast<std::uint8_t>(alpha * 90 / 255), alpha};
         std::vector<std::uint8_t> k(n), s(4 * n), copy(4 * n, 0);
         for (int i = 0; i < n; ++i)
-            k[static_cast<std::size_t>(i)] = i < 16 ? 0 : (i < 36 ? 255 : static_cast<std::uint8_t>(byte(random)));
+            k[static_cast<std::size_t>(i)] =
+                i < 16 ? 0 : (i < 36 ? 255 : static_cast<std::uint8_t>(byte(random)));
         for (auto& v : s)
             v = static_cast<std::uint8_t>(byte(random));
         for (int i = 0; i < n; ++i) // premultiplied: colour channels never above alpha
             for (int c = 0; c < 3; ++c)
-                s[static_cast<std::size_t>(4 * i + c)] = std::min(s[static_cast<std::size_t>(4 * i + c)], s[static_cast<std::size_t>(4 * i + 3)]);
+                s[static_cast<std::size_t>(4 * i + c)] =
+                    std::min(s[static_cast<std::size_t>(4 * i + c)], s[static_cast<std::size_t>(4 * i + 3)]);
         std::vector<std::uint8_t> inPlace = s;
         dabkernels::BlendNormalConstant(copy.data(), s.data(), k.data(), n, colour);
         dabkernels::BlendNormalConstant(inPlace.data(), inPlace.data(), k.data(), n, colour);

@@ -21,7 +21,9 @@ PaintDab Round(float x, float y, float radius, Color32 color, DecalBlendMode mod
     return d;
 }
 
-Color32 At(const TiledSurface& s, int x, int y) { return s.GetPixel(x, y); }
+Color32 At(const TiledSurface& s, int x, int y) {
+    return s.GetPixel(x, y);
+}
 
 } // namespace
 
@@ -35,12 +37,37 @@ TEST(DabRasterizer, BlendModesOnOnePixel) {
         Color32 expected;
     } cases[] = {
         {"normal opaque", {0, 0, 255, 255}, {255, 0, 0, 255}, 1.f, DecalBlendMode::Normal, {255, 0, 0, 255}},
-        {"normal half opacity", {0, 0, 255, 255}, {255, 0, 0, 255}, 0.5f, DecalBlendMode::Normal, {128, 0, 127, 255}},
-        {"normal over transparent", {0, 0, 0, 0}, {255, 0, 0, 255}, 0.5f, DecalBlendMode::Normal, {255, 0, 0, 128}},
+        {"normal half opacity",
+         {0, 0, 255, 255},
+         {255, 0, 0, 255},
+         0.5f,
+         DecalBlendMode::Normal,
+         {128, 0, 127, 255}},
+        {"normal over transparent",
+         {0, 0, 0, 0},
+         {255, 0, 0, 255},
+         0.5f,
+         DecalBlendMode::Normal,
+         {255, 0, 0, 128}},
         {"erase full", {10, 20, 30, 255}, {255, 255, 255, 255}, 1.f, DecalBlendMode::Erase, {0, 0, 0, 0}},
-        {"erase half keeps colour", {200, 100, 50, 255}, {255, 255, 255, 255}, 0.5f, DecalBlendMode::Erase, {200, 100, 50, 127}},
-        {"multiply darkens", {255, 128, 255, 255}, {128, 128, 0, 255}, 1.f, DecalBlendMode::Multiply, {128, 64, 0, 255}},
-        {"multiply over transparent paints", {0, 0, 0, 0}, {128, 128, 0, 255}, 1.f, DecalBlendMode::Multiply, {128, 128, 0, 255}},
+        {"erase half keeps colour",
+         {200, 100, 50, 255},
+         {255, 255, 255, 255},
+         0.5f,
+         DecalBlendMode::Erase,
+         {200, 100, 50, 127}},
+        {"multiply darkens",
+         {255, 128, 255, 255},
+         {128, 128, 0, 255},
+         1.f,
+         DecalBlendMode::Multiply,
+         {128, 64, 0, 255}},
+        {"multiply over transparent paints",
+         {0, 0, 0, 0},
+         {128, 128, 0, 255},
+         1.f,
+         DecalBlendMode::Multiply,
+         {128, 128, 0, 255}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,6 @@
+#include "engine/paint/DecalBrush.h"
 #include "engine/core/AppContext.h"
 #include "engine/core/GameObject.h"
-#include "engine/paint/DecalBrush.h"
 #include "engine/paint/DecalBrushSettings.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,9 @@ TEST(DecalBrushSettings, ReadsKnownKeysIgnoresUnknownOnesAndNamesTheBadKey) {
     DecalBrushSettings s;
     std::string error;
     ASSERT_TRUE(DecalBrushSettings::FromJson(
-        nlohmann::json::parse(R"({"radius": 0.3, "blendMode": "Erase", "color": [1, 0, 0, 0.5], "future": true})"), s, &error))
+        nlohmann::json::parse(
+            R"({"radius": 0.3, "blendMode": "Erase", "color": [1, 0, 0, 0.5], "future": true})"),
+        s, &error))
         << error;
     EXPECT_FLOAT_EQ(s.radius, 0.3f);
     EXPECT_EQ(s.blendMode, "Erase");
@@ -31,7 +33,8 @@ TEST(DecalBrushSettings, ReadsKnownKeysIgnoresUnknownOnesAndNamesTheBadKey) {
     for (const auto& b : bad) {
         DecalBrushSettings untouched;
         error.clear();
-        EXPECT_FALSE(DecalBrushSettings::FromJson(nlohmann::json::parse(b.json), untouched, &error)) << b.json;
+        EXPECT_FALSE(DecalBrushSettings::FromJson(nlohmann::json::parse(b.json), untouched, &error))
+            << b.json;
         EXPECT_NE(error.find(b.key), std::string::npos) << error;
         EXPECT_FLOAT_EQ(untouched.radius, 0.5f) << "a refused object changes nothing";
     }

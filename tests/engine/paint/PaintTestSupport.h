@@ -14,7 +14,8 @@ inline constexpr Color32 Green32{0, 255, 0, 255};
 inline constexpr Color32 Blue32{0, 0, 255, 255};
 inline constexpr Color Green{0, 1, 0, 1};
 
-inline Ref<PaintableTexture> MakeLayer(int w, int h, Color initial = Color::Clear(), const std::string& name = "layer") {
+inline Ref<PaintableTexture> MakeLayer(int w, int h, Color initial = Color::Clear(),
+                                       const std::string& name = "layer") {
     auto go = GameObject::Create(name);
     return go->AddComponent<PaintableTexture>(w, h, initial);
 }
@@ -28,7 +29,9 @@ inline DecalCommand Stamp(float x, float y, float radius, Color color) {
     return c;
 }
 
-inline void Paint(PaintableTexture& layer, DecalCommand command) { layer.AddCommand(command); }
+inline void Paint(PaintableTexture& layer, DecalCommand command) {
+    layer.AddCommand(command);
+}
 
 inline int CountPixels(const PaintableTexture& layer, Color32 c) {
     int n = 0;

@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace tintora;
 using namespace tintora::painttest;
 
@@ -46,9 +45,15 @@ struct PinchGuard : Component {
     void Update() override { sprite->SetEnabled(AppContext::Current().GetInput().TouchCount() != 2); }
 };
 
-void Frame() { AppContext::Current().Loop().StepFrames(1); }
-void Frames(int n) { AppContext::Current().Loop().StepFrames(n); }
-Input& In() { return AppContext::Current().GetInput(); }
+void Frame() {
+    AppContext::Current().Loop().StepFrames(1);
+}
+void Frames(int n) {
+    AppContext::Current().Loop().StepFrames(n);
+}
+Input& In() {
+    return AppContext::Current().GetInput();
+}
 } // namespace
 
 TEST(PaintableSprite, AFastDragLeavesNoGap) {

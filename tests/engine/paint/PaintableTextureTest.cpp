@@ -35,8 +35,8 @@ TEST(PaintableTexture, PngLoadTakesTheImageSizeAndPixels) {
     AppContext ctx;
     auto layer = MakeLayer(8, 8);
     auto image = Texture2D::Create(5, 3);
-    image->SetPixel32(0, 0, Red32);              // bottom-left
-    image->SetPixel32(4, 2, {0, 255, 0, 128});   // top-right, half transparent
+    image->SetPixel32(0, 0, Red32);            // bottom-left
+    image->SetPixel32(4, 2, {0, 255, 0, 128}); // top-right, half transparent
     ASSERT_TRUE(layer->LoadFromData(image->EncodeToPNG(), true));
     EXPECT_EQ(layer->Width(), 5);
     EXPECT_EQ(layer->Height(), 3);
@@ -71,7 +71,8 @@ TEST(PaintableTexture, BadImagesLeaveTheLayerAsItWasAndReportTheError) {
         Paint(*layer, Stamp(2, 2, 1.f, Color::Red()));
         const Color32 before = layer->GetPixel32(2, 2);
         int warnings = 0;
-        auto token = ctx.Log().OnMessage.Subscribe([&](LogLevel level, const std::string&) { warnings += level == LogLevel::Warning; });
+        auto token = ctx.Log().OnMessage.Subscribe(
+            [&](LogLevel level, const std::string&) { warnings += level == LogLevel::Warning; });
         std::string error;
         EXPECT_FALSE(layer->LoadFromData(c.bytes, true, &error));
         ctx.Log().OnMessage.Unsubscribe(token);
@@ -109,7 +110,8 @@ TEST(PaintableTexture, ReadableCopyIsThePaintAloneAndIndependentOfTheLayer) {
     auto outlineTexture = Texture2D::Create(8, 8);
     outlineTexture->Fill({0, 0, 0, 255});
     auto outline = GameObject::Create("outline", layer->GetGameObjectRef());
-    outline->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(outlineTexture, {0, 0, 8, 8}, {0, 0}, 1.f);
+    outline->AddComponent<SpriteRenderer>()->sprite =
+        Sprite::Create(outlineTexture, {0, 0, 8, 8}, {0, 0}, 1.f);
 
     Paint(*layer, Stamp(2, 2, 1.f, Color(1, 0, 0, 0.5f)));
     auto copy = layer->GetReadableCopy();
@@ -149,7 +151,8 @@ TEST(PaintableTexture, MaskSetByTheHandlerClipsTheStampToTheRegion) {
         for (int x = 0; x < 3; ++x)
             mask->SetPixel32(x, y, {0, 0, 0, 255});
     mask->SetPixel32(5, 5, {0, 0, 0, 255});
-    layer->OnAddCommand.Subscribe([&](PaintCommand& c) { static_cast<DecalCommand&>(c).localMaskTexture = mask; });
+    layer->OnAddCommand.Subscribe(
+        [&](PaintCommand& c) { static_cast<DecalCommand&>(c).localMaskTexture = mask; });
     // A stamp far larger than the picture fills exactly the region.
     Paint(*layer, Stamp(4, 4, 100.f, Color::Red()));
     EXPECT_EQ(CountPixels(*layer, Red32), 25);
@@ -187,12 +190,13 @@ TEST(PaintableTexture, StampMapsThroughTheSpriteBoundsAndTransform) {
     auto go = GameObject::Create("picture");
     // A 2 x 2 world-unit sprite centred on (10, 0); the layer is 8 x 8.
     auto texture = Texture2D::Create(200, 200);
-    go->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(texture, {0, 0, 200, 200}, {0.5f, 0.5f}, 100.f);
+    go->AddComponent<SpriteRenderer>()->sprite =
+        Sprite::Create(texture, {0, 0, 200, 200}, {0.5f, 0.5f}, 100.f);
     go->transform().localPosition = {10, 0, 0};
     auto layer = go->AddComponent<PaintableTexture>(8, 8);
     DecalCommand c;
     c.position = {9.f + 0.125f, -1.f + 0.125f, 0.f}; // centre of pixel (0, 0)
-    c.radius = 0.25f; // one pixel
+    c.radius = 0.25f;                                // one pixel
     c.color = Color::Red();
     layer->AddCommand(c);
     EXPECT_EQ(layer->GetPixel32(0, 0), Red32);

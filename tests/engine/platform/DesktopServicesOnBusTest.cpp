@@ -1,14 +1,14 @@
 // The desktop notifier and the screen saver inhibitor against stand-ins of the desktop's
 // services on a private session bus: what they send, and what they make of the answers.
 
+#include "StandInNotifications.h"
+#include "StandInScreenSaver.h"
 #include "engine/core/AppContext.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopNotifier.h"
 #include "engine/platform/DesktopScreenSaverInhibitor.h"
 #include "support/BusStandIn.h"
 #include "support/PrivateSessionBus.h"
-#include "StandInNotifications.h"
-#include "StandInScreenSaver.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +29,8 @@ std::unique_ptr<Notifications> NotificationService() {
 }
 
 QDBusMessage ActionInvoked(uint id, const QString& key) {
-    QDBusMessage signal = QDBusMessage::createSignal("/org/freedesktop/Notifications", "org.freedesktop.Notifications",
-                                                     "ActionInvoked");
+    QDBusMessage signal = QDBusMessage::createSignal("/org/freedesktop/Notifications",
+                                                     "org.freedesktop.Notifications", "ActionInvoked");
     signal << id << key;
     return signal;
 }
@@ -48,7 +48,8 @@ TEST(DesktopNotifier, ShowsWithTheNamesTheAppHandsIn) {
     AppContext ctx({.logToStderr = false});
     auto service = NotificationService();
     ASSERT_TRUE(service->Registered());
-    DesktopNotifier notifier({.applicationName = "Tintora", .icon = "tintora", .desktopEntry = "org.example.tintora"});
+    DesktopNotifier notifier(
+        {.applicationName = "Tintora", .icon = "tintora", .desktopEntry = "org.example.tintora"});
     ASSERT_TRUE(DesktopNotifier::Available());
     ASSERT_TRUE(notifier.Show(Reminder()));
     LocalNotification ownIcon = Reminder();
@@ -77,8 +78,8 @@ TEST(DesktopNotifier, AClickOnOneOfItsNotificationsIsRaisedOnce) {
     notifier.OnActivated.Subscribe([&] { ++activations; });
     ASSERT_TRUE(notifier.Show(Reminder())); // id 1
 
-    service->Emit(ActionInvoked(7, "default"));  // another program's notification
-    service->Emit(ActionInvoked(1, "snooze"));   // not the click on the notification
+    service->Emit(ActionInvoked(7, "default")); // another program's notification
+    service->Emit(ActionInvoked(1, "snooze"));  // not the click on the notification
     service->Emit(ActionInvoked(1, "default"));
     EXPECT_TRUE(PrivateSessionBus::WaitUntil([&] { return activations > 0; }));
     service->Emit(ActionInvoked(1, "default")); // the same one again

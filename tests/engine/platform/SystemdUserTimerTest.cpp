@@ -41,8 +41,11 @@ public:
             script.write("case \"$2\" in enable) echo 'Unit r@x.timer does not exist.' >&2; exit 1;; esac\n");
         script.write("[ \"$2\" = is-enabled ] && { [ -f '" + dir.filePath("on").toUtf8() +
                      "' ] && echo enabled || { echo disabled; exit 1; }; }\n"
-                     "[ \"$2\" = enable ] && touch '" + dir.filePath("on").toUtf8() + "'\n"
-                     "[ \"$2\" = disable ] && rm -f '" + dir.filePath("on").toUtf8() + "'\nexit 0\n");
+                     "[ \"$2\" = enable ] && touch '" +
+                     dir.filePath("on").toUtf8() +
+                     "'\n"
+                     "[ \"$2\" = disable ] && rm -f '" +
+                     dir.filePath("on").toUtf8() + "'\nexit 0\n");
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("PATH", dir.path().toUtf8() + ":" + oldPath);

@@ -2,9 +2,9 @@
 
 #include "engine/core/AppLifecycle.h"
 #include "engine/core/Preferences.h"
+#include "engine/ui/UICanvas.h"
 #include "framework/UIManager.h"
 #include "services/ads/AdsPopup.h"
-#include "engine/ui/UICanvas.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +85,8 @@ TEST(AdsManager, NoAdsBuildShowsNothingAndRunsNoFinish) {
     rig.Frames(2);
     EXPECT_EQ(rig.Showing(), "");
     EXPECT_EQ(finishCount, 0);
-    EXPECT_FALSE(SplashAds::ins()->objLoading->ActiveSelf()) << "no loading overlay for an ad that cannot come";
+    EXPECT_FALSE(SplashAds::ins()->objLoading->ActiveSelf())
+        << "no loading overlay for an ad that cannot come";
     EXPECT_TRUE(rig.admob->LoadRequests().empty()) << "the networks are not even started";
     EXPECT_TRUE(rig.max->LoadRequests().empty());
     EXPECT_FALSE(rig.Sdk().objBannerLayout->ActiveSelf());

@@ -243,12 +243,14 @@ TEST(FirebaseManager, ATestAdReportsNoRevenueAndSaysItCameFromATestNetwork) {
     ASSERT_NE(report, nullptr) << "the impression is still logged";
     std::map<std::string, std::string> params;
     for (const auto& p : report->parameters)
-        params[p.name] = std::visit([](const auto& v) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
-                return v;
-            else
-                return std::to_string(v);
-        }, p.value);
+        params[p.name] = std::visit(
+            [](const auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                    return v;
+                else
+                    return std::to_string(v);
+            },
+            p.value);
     EXPECT_EQ(params["network_type"], "test");
     EXPECT_EQ(std::stod(params["value"]), 0.0);
 }

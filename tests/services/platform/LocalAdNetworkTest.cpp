@@ -28,10 +28,10 @@ struct Recorder {
         n.OnClosed.Subscribe(add("closed"));
         n.OnShowFailed.Subscribe(add("showFailed"));
         n.OnClicked.Subscribe(add("clicked"));
-        n.OnPaid.Subscribe(
-            [this](const AdRevenueInfo& p) {
-                lines.push_back("paid " + std::to_string(p.valueMicros) + (p.testNetwork ? " by a test network" : ""));
-            });
+        n.OnPaid.Subscribe([this](const AdRevenueInfo& p) {
+            lines.push_back("paid " + std::to_string(p.valueMicros) +
+                            (p.testNetwork ? " by a test network" : ""));
+        });
         n.OnRewarded.Subscribe([this](const AdRewardInfo& r) { lines.push_back("rewarded " + r.type); });
     }
 };

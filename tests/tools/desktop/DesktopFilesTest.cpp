@@ -73,7 +73,8 @@ TEST(DesktopFiles, TheMetainfoEscapesTextAndAddresses) {
                       "App_Description,\"Pick \"\"one\"\"\",Choisissez\nApp_Keywords,paint;colour;,\n"));
     for (const char* part :
          {"<name>Paint &amp; Co</name>", "<name xml:lang=\"fr\">Peinture &amp; Co</name>",
-          "<summary>&lt;b&gt;Colour&lt;/b&gt;</summary>", "<p>Pick &quot;one&quot;</p>", "<p xml:lang=\"fr\">Choisissez</p>",
+          "<summary>&lt;b&gt;Colour&lt;/b&gt;</summary>", "<p>Pick &quot;one&quot;</p>",
+          "<p xml:lang=\"fr\">Choisissez</p>",
           "<url type=\"homepage\">https://example.org/app?id=a&amp;b</url>",
           "<screenshot type=\"default\">\n      <image>https://example.org/s/1.png</image>",
           "<keyword>paint</keyword>\n    <keyword>colour</keyword>\n  </keywords>",

@@ -176,7 +176,10 @@ TEST_F(SheetsTool, ExitCodesTellUsageFromFailure) {
          "err",
          "reads the asset only"},
         {{"terms", "--file", dir.filePath("missing.csv")}, 1, "err", "Cannot read"},
-        {{"terms", "--file", termsPath, "--output", termsPath + "/out.json"}, 1, "err", "Cannot write " + termsPath},
+        {{"terms", "--file", termsPath, "--output", termsPath + "/out.json"},
+         1,
+         "err",
+         "Cannot write " + termsPath},
         {{"export", "TermTable", "--asset", dir.filePath("missing.csv")}, 1, "err", "Cannot read"},
         {{"terms", "--sheet", "abc", "--gid", "3", "--timeout", "5", "--base-url", server.BaseUrl()},
          1,
@@ -222,7 +225,8 @@ TEST_F(SheetsTool, ARaggedSheetImportsUnderAMemoryCap) {
     GTEST_SKIP() << "the address sanitizer's shadow memory alone is over the cap";
 #endif
     for (const QByteArray& lineEnd : {QByteArray("\n"), QByteArray("\r")}) {
-        QByteArray csv = "name,code" + lineEnd + "-,-" + lineEnd + "English,en" + QByteArray(100000, ',') + lineEnd;
+        QByteArray csv =
+            "name,code" + lineEnd + "-,-" + lineEnd + "English,en" + QByteArray(100000, ',') + lineEnd;
         for (int i = 0; i < 20000; ++i) {
             csv += "English,en" + lineEnd;
         }
@@ -246,8 +250,8 @@ TEST_F(SheetsTool, ADownloadThatTricklesFailsAtItsDeadline) {
     LocalHttpServer server;
     server.Respond(200, "name,code\r\n-,-\r\nEnglish,en\r\nFrançais,fr\r\nTiếng Việt,vi\r\n");
     server.Trickle(100); // 6 s in all, a byte well within the time-out each time
-    const ToolRun run = RunTool({"LanguageConfig", "--sheet", "abc", "--gid", "0", "--base-url", server.BaseUrl(),
-                                 "--timeout", "5", "--deadline", "1"});
+    const ToolRun run = RunTool({"LanguageConfig", "--sheet", "abc", "--gid", "0", "--base-url",
+                                 server.BaseUrl(), "--timeout", "5", "--deadline", "1"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.endsWith("failed: not complete within 1 s\n")) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
@@ -264,8 +268,9 @@ TEST_F(SheetsTool, OpeningThePageWithoutADisplayFailsAndSaysWhy) {
         const ToolRun run = RunTool({"--open", "--sheet", "abc", "--gid", "3"}, environment);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.out, "https://docs.google.com/spreadsheets/d/abc/edit#gid=3\n");
-        EXPECT_TRUE(run.err.endsWith("Could not open the address: no display to open a browser on (DISPLAY and "
-                                     "WAYLAND_DISPLAY are unset or cannot be reached)\n"))
+        EXPECT_TRUE(
+            run.err.endsWith("Could not open the address: no display to open a browser on (DISPLAY and "
+                             "WAYLAND_DISPLAY are unset or cannot be reached)\n"))
             << run.err.toStdString();
     }
 }
@@ -335,29 +340,51 @@ TEST_F(SheetsTool, AnImportThatWouldLoseDataFailsAndLeavesTheAssetAsItWas) {
         QStringList extra;
         QString reason; // after "Cannot import <type>: "
     } cases[] = {
-        {"ColorPackList", "name,count,tags\n-,-,-\nA,1,x\nB,2,y\n", {},
+        {"ColorPackList",
+         "name,count,tags\n-,-,-\nA,1,x\nB,2,y\n",
+         {},
          sheet + ", row 1: no \"packId\" column to match the rows to the asset's palettes"},
-        {"LanguageConfigs", "name,code\nnotes,\n", {},
+        {"LanguageConfigs",
+         "name,code\nnotes,\n",
+         {},
          sheet + ", row 3: no records: the sheet ends before it (--allow-empty imports none)"},
-        {"BrushConfigs", "type,name\n-,-\n,Pencil\n4,Pencil\n", {},
+        {"BrushConfigs",
+         "type,name\n-,-\n,Pencil\n4,Pencil\n",
+         {},
          sheet + ", row 3, column A: no records: the first record row starts with an empty cell "
                  "(--allow-empty imports none)"},
-        {"LanguageConfigs", "name,code\n-,-\nEnglish,en\nTiếng Việt,\"vi\nFrançais,fr\n", {},
+        {"LanguageConfigs",
+         "name,code\n-,-\nEnglish,en\nTiếng Việt,\"vi\nFrançais,fr\n",
+         {},
          sheet + ", row 4, column B: a quote opens here and is never closed"},
-        {"LanguageConfigs", "name,code\r-,-\r\"English,en\rFrançais,fr\r", {"--raw"},
+        {"LanguageConfigs",
+         "name,code\r-,-\r\"English,en\rFrançais,fr\r",
+         {"--raw"},
          sheet + ", row 3: a quote opens here and is never closed"},
-        {"LanguageConfigs", "name,code\n-,-\nEnglish,en\nTiếng Việt,vi\nEnglish (UK),en\n", {},
+        {"LanguageConfigs",
+         "name,code\n-,-\nEnglish,en\nTiếng Việt,vi\nEnglish (UK),en\n",
+         {},
          sheet + ", rows 3 and 5, column B \"code\": two records with the key \"en\""},
-        {"LanguageConfigs", "name,code\nEnglish,en\nEnglish (UK),en\n", {"--no-hint-row"},
+        {"LanguageConfigs",
+         "name,code\nEnglish,en\nEnglish (UK),en\n",
+         {"--no-hint-row"},
          sheet + ", rows 2 and 3, column B \"code\": two records with the key \"en\""},
-        {"BrushConfigs", "name,type\n-,-\nPencil,4\nBucket,99\n", {},
-         sheet + ", row 4, column B \"type\": Input is not a BrushType: one of Eraser, Bucket, Brush, Big_Brush, "
-                 "Pencil, Watercolor, Airbrush, Spray, Pastel, Splatter, Marker, Tech_Pen, Ball_Pen, Smudge, or "
-                 "its number - 99"},
-        {"BrushConfigs", "type,name,soundStartTime\n-,-,-\nPencil,Pencil,soon\n", {},
+        {"BrushConfigs",
+         "name,type\n-,-\nPencil,4\nBucket,99\n",
+         {},
+         sheet +
+             ", row 4, column B \"type\": Input is not a BrushType: one of Eraser, Bucket, Brush, Big_Brush, "
+             "Pencil, Watercolor, Airbrush, Spray, Pastel, Splatter, Marker, Tech_Pen, Ball_Pen, Smudge, or "
+             "its number - 99"},
+        {"BrushConfigs",
+         "type,name,soundStartTime\n-,-,-\nPencil,Pencil,soon\n",
+         {},
          sheet + ", row 3, column C \"soundStartTime\": Input is not a number - soon"},
-        {"ColorPackList", "list,packId,colors\n-,-,-\nplain,Basic,#FF0000\n", {},
-         sheet + ", row 3, column A \"list\": unknown list (colorPacks, gradientPacks or texturePacks) - plain"},
+        {"ColorPackList",
+         "list,packId,colors\n-,-,-\nplain,Basic,#FF0000\n",
+         {},
+         sheet +
+             ", row 3, column A \"list\": unknown list (colorPacks, gradientPacks or texturePacks) - plain"},
         {"ColorPackList", nullptr, {}, "palette \"Basic\": \"#GG0000\" is not a colour"},
     };
     for (const auto& c : cases) {

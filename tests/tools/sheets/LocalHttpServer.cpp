@@ -33,10 +33,11 @@ void LocalHttpServer::Serve() {
             }
             const QList<QByteArray> requestLine = request->left(request->indexOf("\r\n")).split(' ');
             targets.append(QString::fromUtf8(requestLine.value(1)));
-            socket->write("HTTP/1.1 " + QByteArray::number(status) + " Answer\r\n" +
-                          "Content-Type: text/csv; charset=utf-8\r\n" +
-                          (sendLength ? "Content-Length: " + QByteArray::number(body.size()) + "\r\n" : QByteArray()) +
-                          "Connection: close\r\n\r\n");
+            socket->write(
+                "HTTP/1.1 " + QByteArray::number(status) + " Answer\r\n" +
+                "Content-Type: text/csv; charset=utf-8\r\n" +
+                (sendLength ? "Content-Length: " + QByteArray::number(body.size()) + "\r\n" : QByteArray()) +
+                "Connection: close\r\n\r\n");
             if (trickleMs == 0) {
                 socket->write(body);
                 socket->disconnectFromHost();

@@ -5,9 +5,9 @@
 #include <QTcpServer>
 
 // A tiny HTTP server on 127.0.0.1 for download tests: answers every GET with the status and
-// body set last (at once or trickling), closes the connection, and records the request targets. Lives on the test's
-// thread and answers only while that thread runs an event loop (as a blocking download does);
-// stops listening when destroyed.
+// body set last (at once or trickling), closes the connection, and records the request targets. Lives on the
+// test's thread and answers only while that thread runs an event loop (as a blocking download does); stops
+// listening when destroyed.
 class LocalHttpServer {
 public:
     LocalHttpServer();

@@ -154,16 +154,16 @@ TEST(SheetReading, ARaggedSheetTakesCellsInProportionToItsText) {
         const char* name;
         QString lineEnd;
         std::function<ReadGoogleSheet::Table(const QString&, const SheetPlace&)> read;
-        qsizetype rows;  // the export reading makes the last line end open an empty line
-        qsizetype wide;  // nor does it make a cell of a trailing comma
+        qsizetype rows; // the export reading makes the last line end open an empty line
+        qsizetype wide; // nor does it make a cell of a trailing comma
     } readings[] = {
         {"CSV", QStringLiteral("\n"), CsvTableReader::Read, 2003, 10001},
         {"export", QStringLiteral("\r"), ReadGoogleSheet::ReadTable, 2004, 10000},
     };
     for (const auto& reading : readings) {
         SCOPED_TRACE(reading.name);
-        QString text = QStringLiteral("name,code") + reading.lineEnd + QStringLiteral("-,-") + reading.lineEnd +
-                       QString(10000, u',') + reading.lineEnd;
+        QString text = QStringLiteral("name,code") + reading.lineEnd + QStringLiteral("-,-") +
+                       reading.lineEnd + QString(10000, u',') + reading.lineEnd;
         for (int i = 0; i < 2000; ++i) {
             text += QStringLiteral("en,English") + reading.lineEnd;
         }

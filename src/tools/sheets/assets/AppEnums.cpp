@@ -1,21 +1,20 @@
 #include "AppEnums.h"
 
 template <> const SheetEnum& AppEnum<tintora::BrushType>() {
-    static const SheetEnum brushType(QStringLiteral("BrushType"),
-                                     {{QStringLiteral("Eraser"), 0},
-                                      {QStringLiteral("Bucket"), 1},
-                                      {QStringLiteral("Brush"), 2},
-                                      {QStringLiteral("Big_Brush"), 3},
-                                      {QStringLiteral("Pencil"), 4},
-                                      {QStringLiteral("Watercolor"), 5},
-                                      {QStringLiteral("Airbrush"), 6},
-                                      {QStringLiteral("Spray"), 7},
-                                      {QStringLiteral("Pastel"), 8},
-                                      {QStringLiteral("Splatter"), 9},
-                                      {QStringLiteral("Marker"), 10},
-                                      {QStringLiteral("Tech_Pen"), 11},
-                                      {QStringLiteral("Ball_Pen"), 12},
-                                      {QStringLiteral("Smudge"), 13}});
+    static const SheetEnum brushType(QStringLiteral("BrushType"), {{QStringLiteral("Eraser"), 0},
+                                                                   {QStringLiteral("Bucket"), 1},
+                                                                   {QStringLiteral("Brush"), 2},
+                                                                   {QStringLiteral("Big_Brush"), 3},
+                                                                   {QStringLiteral("Pencil"), 4},
+                                                                   {QStringLiteral("Watercolor"), 5},
+                                                                   {QStringLiteral("Airbrush"), 6},
+                                                                   {QStringLiteral("Spray"), 7},
+                                                                   {QStringLiteral("Pastel"), 8},
+                                                                   {QStringLiteral("Splatter"), 9},
+                                                                   {QStringLiteral("Marker"), 10},
+                                                                   {QStringLiteral("Tech_Pen"), 11},
+                                                                   {QStringLiteral("Ball_Pen"), 12},
+                                                                   {QStringLiteral("Smudge"), 13}});
     return brushType;
 }
 

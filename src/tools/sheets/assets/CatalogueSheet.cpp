@@ -46,13 +46,13 @@ QByteArray CatalogueSheet::Import(const ReadGoogleSheet& reader, ReadGoogleSheet
     Json asset = AssetJson::Parse(existing);
     const qsizetype categoryColumn =
         RequiredColumns::Check(reader, table, kCategoryColumn, QStringLiteral("to put each picture in"));
-    const qsizetype nameColumn = RequiredColumns::Check(reader, table, KeyName(),
-                                                        QStringLiteral("to match the rows to the asset's pictures"));
+    const qsizetype nameColumn = RequiredColumns::Check(
+        reader, table, KeyName(), QStringLiteral("to match the rows to the asset's pictures"));
     const Json old = asset.contains("categories") ? asset["categories"] : Json::array();
 
     const std::vector<Json> rows = pictures.Records(reader, table);
     std::vector<std::string> order;
-    std::vector<Json> texturesOf;   // parallel to `order`
+    std::vector<Json> texturesOf;    // parallel to `order`
     std::vector<UniqueKeys> namesOf; // parallel to `order`: a picture may be in two categories, once each
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const qsizetype tableRow = static_cast<qsizetype>(i) + 2;
@@ -72,8 +72,8 @@ QByteArray CatalogueSheet::Import(const ReadGoogleSheet& reader, ReadGoogleSheet
         }
         const Json& name = rows[i]["textureName"];
         namesOf[static_cast<std::size_t>(at - order.begin())].Add(
-            QString::fromStdString(name.is_string() ? name.get<std::string>() : std::string()), tableRow, nameColumn,
-            KeyName());
+            QString::fromStdString(name.is_string() ? name.get<std::string>() : std::string()), tableRow,
+            nameColumn, KeyName());
         const Json* picture = FindPicture(old, FindCategory(old, category.toStdString()), name);
         texturesOf[static_cast<std::size_t>(at - order.begin())].push_back(
             AssetJson::Merge(rows[i], picture, pictures.DeclaredKeys()));

@@ -27,17 +27,18 @@ public:
     QByteArray Import(const ReadGoogleSheet& reader, ReadGoogleSheet::Table& table,
                       const QByteArray& existing) const override {
         AssetJson::Json asset = AssetJson::Parse(existing);
-        const qsizetype keyColumn =
-            RequiredColumns::Check(reader, table, KeyName(), QStringLiteral("to match the rows to the asset's records"));
+        const qsizetype keyColumn = RequiredColumns::Check(
+            reader, table, KeyName(), QStringLiteral("to match the rows to the asset's records"));
         const AssetJson::Json old = asset.contains(listKey) ? asset[listKey] : AssetJson::Json::array();
         AssetJson::Json list = AssetJson::Json::array();
         UniqueKeys keys(reader.Place(), QStringLiteral("records"));
         qsizetype row = 2;
         for (const AssetJson::Json& record : sheet.Records(reader, table)) {
             const AssetJson::Json& value = record[key];
-            keys.Add(QString::fromStdString(value.is_string() ? value.get<std::string>() : value.dump()), row++,
-                     keyColumn, KeyName());
-            list.push_back(AssetJson::Merge(record, AssetJson::FindByKey(old, key, value), sheet.DeclaredKeys()));
+            keys.Add(QString::fromStdString(value.is_string() ? value.get<std::string>() : value.dump()),
+                     row++, keyColumn, KeyName());
+            list.push_back(
+                AssetJson::Merge(record, AssetJson::FindByKey(old, key, value), sheet.DeclaredKeys()));
         }
         asset[listKey] = std::move(list);
         return AssetJson::Dump(asset);

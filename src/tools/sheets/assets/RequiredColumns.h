@@ -11,6 +11,6 @@ class RequiredColumns {
 public:
     // Throws SheetError "<sheet>, row 1: no "<name>" column <why>" when the header lacks `name`;
     // else returns the column's index.
-    static qsizetype Check(const ReadGoogleSheet& reader, const ReadGoogleSheet::Table& table, const QString& name,
-                           const QString& why);
+    static qsizetype Check(const ReadGoogleSheet& reader, const ReadGoogleSheet::Table& table,
+                           const QString& name, const QString& why);
 };

@@ -11,7 +11,6 @@
 #include <QHash>
 #include <QStringDecoder>
 
-
 namespace {
 
 const QString kTermColumn = QStringLiteral("Term");
@@ -37,10 +36,11 @@ QByteArray TermTableSheet::Import(const ReadGoogleSheet& reader, ReadGoogleSheet
                                   const QByteArray& existing) const {
     const ReadGoogleSheet::Table old = ReadTable(existing);
     const QStringList sheetLanguages = table.isEmpty() ? QStringList() : TermRecord::Languages(table[0]);
-    const qsizetype termColumn =
-        RequiredColumns::Check(reader, table, kTermColumn, QStringLiteral("to match the rows to the table's terms"));
+    const qsizetype termColumn = RequiredColumns::Check(
+        reader, table, kTermColumn, QStringLiteral("to match the rows to the table's terms"));
     if (sheetLanguages.isEmpty()) {
-        throw SheetError(reader.Place().At({0}) + QStringLiteral(": no language column: at least one language"));
+        throw SheetError(reader.Place().At({0}) +
+                         QStringLiteral(": no language column: at least one language"));
     }
     QStringList languages = old.isEmpty() ? QStringList() : TermRecord::Languages(old[0]);
     for (const QString& language : sheetLanguages) {

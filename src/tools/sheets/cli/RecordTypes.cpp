@@ -5,9 +5,9 @@
 #include "base/DrawingPaletteColor.h"
 #include "base/DrawingPaletteGradient.h"
 #include "base/DrawingPalettePattern.h"
+#include "base/LanguageConfig.h"
 #include "base/TempListColor.h"
 #include "catalogue/TextureConfigItem.h"
-#include "base/LanguageConfig.h"
 #include "tools/sheets/assets/FieldsTable.h"
 #include "tools/sheets/assets/TermRecord.h"
 

@@ -62,9 +62,10 @@ std::optional<ReadGoogleSheet::Table> ReadSheet(const SheetsOptions& options, co
     // A sheet whose records were cut off, or never came, would empty the asset's list.
     if (!options.allowEmpty && ReadGoogleSheet::RecordCount(table) == 0) {
         const SheetPlace& place = reader.Place();
-        throw SheetError((table.size() <= 2 ? place.At({2}) + QStringLiteral(": no records: the sheet ends before it")
-                                            : place.At({2}, 0) + QStringLiteral(": no records: the first record "
-                                                                                "row starts with an empty cell")) +
+        throw SheetError((table.size() <= 2
+                              ? place.At({2}) + QStringLiteral(": no records: the sheet ends before it")
+                              : place.At({2}, 0) + QStringLiteral(": no records: the first record "
+                                                                  "row starts with an empty cell")) +
                          QStringLiteral(" (--allow-empty imports none)"));
     }
     return table;
@@ -153,8 +154,9 @@ int SheetsCommand::Run(const QStringList& arguments, QTextStream& out, QTextStre
     reader.SetTransferTimeout(options->timeoutMs);
     reader.SetDeadline(options->deadlineMs);
     reader.SetMaxDownloadBytes(options->maxDownloadBytes);
-    reader.SetPlace(SheetPlace(options->file.isEmpty() ? QStringLiteral("sheet %1 gid %2").arg(options->sheet, options->gid)
-                                                       : options->file,
+    reader.SetPlace(SheetPlace(options->file.isEmpty()
+                                   ? QStringLiteral("sheet %1 gid %2").arg(options->sheet, options->gid)
+                                   : options->file,
                                options->noHintRow ? -1 : 0));
     // An asset import writes every cell it reads over the asset's value: a cell that does not
     // convert would put the field's default there.

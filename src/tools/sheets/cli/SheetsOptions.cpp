@@ -69,10 +69,11 @@ std::optional<SheetsOptions> SheetsOptions::Parse(QCommandLineParser& parser, co
                                          .arg(QLatin1String(kTimeoutVariable))
                                          .arg(ReadGoogleSheet::kDefaultTransferTimeoutMs / 1000),
                                      QStringLiteral("seconds"));
-    const QCommandLineOption deadline(QStringLiteral("deadline"),
-                                      QStringLiteral("Fail a download not complete within <seconds> (default: %1).")
-                                          .arg(ReadGoogleSheet::kDefaultDeadlineMs / 1000),
-                                      QStringLiteral("seconds"));
+    const QCommandLineOption deadline(
+        QStringLiteral("deadline"),
+        QStringLiteral("Fail a download not complete within <seconds> (default: %1).")
+            .arg(ReadGoogleSheet::kDefaultDeadlineMs / 1000),
+        QStringLiteral("seconds"));
     const QCommandLineOption maxSize(QStringLiteral("max-size"),
                                      QStringLiteral("Fail a download larger than <MiB> (default: %1).")
                                          .arg(ReadGoogleSheet::kDefaultMaxDownloadBytes >> 20),
@@ -115,8 +116,8 @@ std::optional<SheetsOptions> SheetsOptions::Parse(QCommandLineParser& parser, co
             .arg(RecordTypes::Names().join(QStringLiteral(", ")),
                  AssetSheets::Names().join(QStringLiteral(", "))));
     parser.addHelpOption();
-    parser.addOptions({file, sheet, gid, document, asset, output, baseUrl, timeout, deadline, maxSize, patternFolder,
-                       raw, noHintRow, allowEmpty, open, verbose});
+    parser.addOptions({file, sheet, gid, document, asset, output, baseUrl, timeout, deadline, maxSize,
+                       patternFolder, raw, noHintRow, allowEmpty, open, verbose});
     parser.addPositionalArgument(QStringLiteral("type"), QStringLiteral("A record or asset type, or export."),
                                  QStringLiteral("[export] <type>"));
 

@@ -168,7 +168,7 @@ TEST(AssetSheets, RefuseWhatTheyCannotWriteSafely) {
         const char* sheet;
         const char* reason;
     } cases[] = {
-       // Without its key column a sheet's rows could not be matched to the asset's records.
+        // Without its key column a sheet's rows could not be matched to the asset's records.
         {"BrushConfigs", "", "name,count,tags\n-,-,-\nA,1,x\n", "row 1: no \"type\" column"},
         {"LanguageConfigs", "", "name,count,tags\n-,-,-\nA,1,x\n", "row 1: no \"code\" column"},
         {"ColorPackList", "", "name,count,tags\n-,-,-\nA,1,x\n", "row 1: no \"packId\" column"},

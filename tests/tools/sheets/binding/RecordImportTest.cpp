@@ -61,8 +61,9 @@ TEST(RecordImport, EnumCellsTakeAValueByNameOrNumber) {
             ImportRecords<BrushConfig>(reader, refused);
             ADD_FAILURE() << cell << " imported";
         } catch (const SheetError& error) {
-            EXPECT_TRUE(error.Message().startsWith("row 3, column B \"type\": Input is not a BrushType: one of "
-                                                   "Eraser, Bucket, "))
+            EXPECT_TRUE(
+                error.Message().startsWith("row 3, column B \"type\": Input is not a BrushType: one of "
+                                           "Eraser, Bucket, "))
                 << error.what();
             EXPECT_TRUE(error.Message().endsWith(QStringLiteral(" - ") + cell)) << error.what();
         }
