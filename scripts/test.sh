@@ -5,6 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh release
 scripts/check-layers.py build/release
+# The tree keeps the layout .clang-format gives it (checked on the tracked sources).
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+else
+  echo "test: not a git checkout, the format check is skipped"
+fi
 scripts/context-map.py build/release --check
 jobs="$(nproc)"
 ctest --preset release -j "$jobs"
