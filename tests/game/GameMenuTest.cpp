@@ -239,6 +239,7 @@ TEST_F(GameTest, TheCurrentColourButtonAndTheSwatchMarkersFollowEveryColourChang
     ASSERT_FALSE(textures.empty());
     menu.FocusColorPack(textures.front(), true);
     ColorItem& texture = s.TapSwatch(0);
+    ASSERT_TRUE(texture.Config() && texture.Config()->texture);
     ASSERT_TRUE(face.GetTexture());
     ASSERT_TRUE(texture.IsSelected());
     const Color picked{0.2f, 0.6f, 0.3f, 1.f};
