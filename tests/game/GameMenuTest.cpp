@@ -504,6 +504,11 @@ TEST_F(GameTest, NoControlCoversThePictureAtItsFittedSize) {
         const QRectF picture = FittedPicture(s);
         ASSERT_GT(picture.width(), 0.25 * c.window.width()) << "the picture is shown at a useful size";
         ASSERT_TRUE(QRectF(QPointF(0, 0), QSizeF(c.window)).contains(picture));
+        // Taps just inside each corner reach the picture.
+        const QRectF inside = picture.adjusted(3, 3, -3, -3);
+        for (const QPointF corner : {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight()})
+            EXPECT_EQ(s.canvas.childAt(corner.toPoint()), static_cast<QWidget*>(menu.sceneView.data()))
+                << "a tap at (" << corner.x() << ", " << corner.y() << ")";
         std::vector<QWidget*> controls;
         for (auto* button : menu.Widget().findChildren<QAbstractButton*>())
             controls.push_back(button);
