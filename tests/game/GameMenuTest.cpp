@@ -506,7 +506,8 @@ TEST_F(GameTest, NoControlCoversThePictureAtItsFittedSize) {
         ASSERT_TRUE(QRectF(QPointF(0, 0), QSizeF(c.window)).contains(picture));
         // Taps just inside each corner reach the picture.
         const QRectF inside = picture.adjusted(3, 3, -3, -3);
-        for (const QPointF corner : {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight()})
+        for (const QPointF corner :
+             {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight()})
             EXPECT_EQ(s.canvas.childAt(corner.toPoint()), static_cast<QWidget*>(menu.sceneView.data()))
                 << "a tap at (" << corner.x() << ", " << corner.y() << ")";
         std::vector<QWidget*> controls;
