@@ -13,7 +13,7 @@ start() {
   settle
 }
 alive() { kill -0 "$pid" 2>/dev/null || { tail -30 "$scratch/out"; fail "the app ended: $1"; }; }
-grab() { timeout 10 import -window "$wid" "$1" || { tail -30 "$scratch/out"; fail "screenshot $1"; }; }
+grab() { shoot "$wid" "$1" || { tail -30 "$scratch/out"; fail "screenshot $1"; }; }
 # Waits until two window captures 0.25 s apart agree: the tap's animations have ended.
 settle() {
   sleep 0.3

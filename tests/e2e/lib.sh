@@ -18,3 +18,12 @@ wait_window() {
   cat "$1" >&2
   fail "no window"
 }
+# Screenshot of window $1 into $2. A window that is still being mapped or redrawn can refuse
+# the read ("Resource temporarily unavailable"): try again a few times before giving up.
+shoot() {
+  for _ in 1 2 3 4 5; do
+    timeout 10 import -window "$1" "$2" 2>/dev/null && return 0
+    sleep 0.3
+  done
+  timeout 10 import -window "$1" "$2"
+}

@@ -51,7 +51,7 @@ last=""
 # missed would leave the test quitting the same screen twice).
 check_screen() {
   local file="$scratch/$(echo "$1" | tr ' ' -).png"
-  timeout 10 import -window "$wid" "$file" || fail "$1: screenshot"
+  shoot "$wid" "$file" || fail "$1: screenshot"
   [ "$(colours "$file")" -gt 50 ] || fail "$1 looks empty"
   if [ -n "$last" ]; then
     local diff; diff=$(compare -metric AE -fuzz 2% "$last" "$file" null: 2>&1 | awk '{printf "%d", $1}' || true)
@@ -80,7 +80,7 @@ quit() {
 # screens' bottom buttons up: wait for it (up to 5 s) before tapping them.
 wait_band() {
   for _ in $(seq 1 25); do
-    timeout 10 import -window "$wid" "$scratch/band.png" || fail "screenshot"
+    shoot "$wid" "$scratch/band.png" || fail "screenshot"
     local c; c=$(pixel "$scratch/band.png" $(px 40 1900))
     [ "$c" = "230,230,237" ] && return 0
     sleep 0.2
