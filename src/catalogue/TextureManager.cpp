@@ -5,6 +5,7 @@
 #include "catalogue/TextureConfigList.h"
 #include "engine/core/AppContext.h"
 #include "engine/core/FileUtil.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/ImageCodec.h"
 #include "save/GameData.h"
@@ -388,7 +389,11 @@ void TextureManager::RemoveFromQueue(const Ref<QueuedCell>& levelItem) {
 void TextureManager::Update() {
     auto& state = State();
     auto& queue = state.levelItemQueue;
-    if (queue.empty() || *state.loadingCount >= state.maxLoadingCount)
+    if (queue.empty())
+        return;
+    // Cells wait in the queue; a load that ends frees a place through a posted task.
+    AppContext::Current().Demand().KeepRunning("cell queue");
+    if (*state.loadingCount >= state.maxLoadingCount)
         return;
     const Ref<QueuedCell> cell = queue.front();
     queue.erase(queue.begin());

@@ -3,6 +3,7 @@
 #include "colour/ColorButton.h"
 #include "colour/PointerArea.h"
 #include "engine/core/AppContext.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/TimeState.h"
 #include "engine/ui/FillImage.h"
 #include "engine/ui/RectTransform.h"
@@ -67,6 +68,8 @@ void ToolButton::Update() {
         const float k = GlideFactor(damping, Time::DeltaTime());
         const Vec2 p = box.anchoredPosition();
         box.SetAnchoredPosition({p.x + k * (target.x - p.x), p.y + k * (target.y - p.y)});
+        if (std::abs(target.x - p.x) + std::abs(target.y - p.y) > 0.05f)
+            AppContext::Current().Demand().KeepRunning("tool glide");
     }
     if (useColorButtonColor) {
         if (auto button = ColorButton::CurrentColorButton())

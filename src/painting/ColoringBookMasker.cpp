@@ -1,5 +1,7 @@
 #include "painting/ColoringBookMasker.h"
 
+#include "engine/core/AppContext.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TimeState.h"
 #include "engine/paint/DecalCommand.h"
@@ -87,6 +89,8 @@ void ColoringBookMasker::Update() {
             mask->Tex.Reset();
             mask->Seg = -1;
             mask->Owners.clear();
+        } else if (mask->Tex) {
+            AppContext::Current().Demand().WakeAt(Time::UnscaledTime() + (MaskLifetime - mask->Age) + 1e-3);
         }
     }
     // A released entry never matches again; dropping it keeps the list as long as the

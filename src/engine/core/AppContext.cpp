@@ -3,6 +3,7 @@
 #include "engine/core/AppLifecycle.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FileUtil.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -52,6 +53,7 @@ AppContext::AppContext(AppContextOptions opts) : options(std::move(opts)) {
             input->ReleaseAll();
     });
     loop = std::make_unique<FrameLoop>(*this);
+    demand = std::make_unique<FrameDemand>();
 }
 
 AppContext::~AppContext() {

@@ -1,6 +1,6 @@
 #pragma once
 // AppContext: the one object that holds everything the app treats as process-wide —
-// the scene, the frame loop and its clocks, routines, tweens, input, preferences, the
+// the scene, the frame loop, what it is needed for and its clocks, routines, tweens, input, preferences, the
 // log, the platform profile and lifecycle notifications, plus typed slotTable for the app's
 // own class-wide state (single-instance caches, class-wide events, pools).
 //
@@ -19,6 +19,7 @@ namespace tintora {
 
 class Scene;
 class FrameLoop;
+class FrameDemand;
 class TimeState;
 class RoutineScheduler;
 class TweenManager;
@@ -58,6 +59,7 @@ public:
 
     Scene& GetScene() { return *scene; }
     FrameLoop& Loop() { return *loop; }
+    FrameDemand& Demand() { return *demand; }
     TimeState& Time() { return *time; }
     RoutineScheduler& Routines() { return *routines; }
     TweenManager& Tweens() { return *tweens; }
@@ -101,6 +103,7 @@ private:
     std::unique_ptr<TweenManager> tweens;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<FrameLoop> loop;
+    std::unique_ptr<FrameDemand> demand;
     std::unordered_map<std::type_index, std::shared_ptr<void>> slotTable;
     std::vector<std::shared_ptr<void>> slotOrder;
     std::vector<std::function<void()>> shutdownHooks;

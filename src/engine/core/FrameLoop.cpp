@@ -1,6 +1,7 @@
 #include "engine/core/FrameLoop.h"
 
 #include "engine/core/AppContext.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Input.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -20,6 +21,13 @@ void FrameLoop::Step(float deltaSeconds) {
     ctx.GetScene().LateUpdate();
     ctx.Routines().Tick(true);
     OnDraw.Raise();
+    // What the loop itself knows needs the next frame; components add their own.
+    FrameDemand& demand = ctx.Demand();
+    if (ctx.Tweens().ActiveCount() > 0)
+        demand.KeepRunning("tween");
+    if (ctx.GetInput().AnythingHeld())
+        demand.KeepRunning("input");
+    ctx.Routines().AddNeeds(demand);
 }
 
 void FrameLoop::StepFrames(int count, float deltaSeconds) {

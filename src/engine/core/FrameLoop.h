@@ -2,8 +2,8 @@
 // The frame loop: one Step is one frame. Order within a frame:
 //   time advances -> input for the frame -> pending Starts -> Update -> routines ->
 //   tweens -> LateUpdate -> end-of-frame routines -> draw.
-// The app drives it from a 60 fps timer (engine/platform/FrameDriver); tests call Step
-// with a fixed frame time. Main thread only.
+// The app drives it from a 60 fps timer while frames are needed (engine/platform/FrameDriver,
+// engine/core/FrameDemand); tests call Step with a fixed frame time. Main thread only.
 
 #include "engine/core/Event.h"
 

@@ -191,4 +191,8 @@ void Input::BeginFrame() {
     }
 }
 
+bool Input::AnythingHeld() const {
+    return !queue.empty() || !held.empty() || !keysHeld.empty() || !touches.empty();
+}
+
 } // namespace tintora

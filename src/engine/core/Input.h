@@ -77,6 +77,9 @@ public:
     const Touch& GetTouch(int index) const { return touches.at(static_cast<size_t>(index)); }
     const std::vector<Touch>& Touches() const { return touches; }
     bool TouchSupported() const { return true; }
+    // A button, key or finger is down, or events wait for the next frame: the frame loop
+    // keeps running (a held key repeats, a held finger may become a long press).
+    bool AnythingHeld() const;
     int ScreenWidth() const { return screenWidth; }
     int ScreenHeight() const { return screenHeight; }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/AppContext.h"
 #include "engine/core/Component.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Log.h"
 #include "engine/core/TimeState.h"
 
@@ -184,6 +185,33 @@ void RoutineScheduler::Tick(bool endOfFrame) {
     // A finished or cancelled routine's frame is destroyed here (children before parents
     // is not required: each frame only refers to its own locals).
     std::erase_if(running, [](const auto& s) { return s->done; });
+}
+
+void RoutineScheduler::AddNeeds(FrameDemand& demand) const {
+    const auto& time = AppContext::Current().Time();
+    for (const auto& s : running) {
+        if (s->done)
+            continue;
+        switch (s->wait.kind) {
+        case RoutineWait::Kind::GameSeconds:
+            // Game time stands still at a zero time scale: such a wait comes due with input.
+            if (time.TimeScale() > 0.f)
+                demand.WakeAt(time.UnscaledTime() +
+                              (s->wait.until - time.TimeSinceStart()) / time.TimeScale());
+            break;
+        case RoutineWait::Kind::RealSeconds:
+            demand.WakeAt(s->wait.until);
+            break;
+        case RoutineWait::Kind::Child:
+            // The child asks for itself; its parent resumes in the frame after it ends.
+            if (!s->wait.child || s->wait.child->done)
+                demand.KeepRunning("routine");
+            break;
+        default:
+            demand.KeepRunning("routine");
+            break;
+        }
+    }
 }
 
 } // namespace tintora

@@ -25,6 +25,7 @@
 namespace tintora {
 
 class Component;
+class FrameDemand;
 class RoutineScheduler;
 struct RoutineState;
 
@@ -126,6 +127,9 @@ public:
     // Resumes every routine whose wait is over (the update phase), or the end-of-frame ones.
     void Tick(bool endOfFrame = false);
     std::size_t RunningCount() const { return running.size(); }
+    // Asks for the frames the waiting routines need: every frame for a polled or next-frame
+    // wait, the due time for a timed one.
+    void AddNeeds(FrameDemand& demand) const;
     void Clear();
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/platform/MainThreadQueue.h"
 
 #include "engine/core/AppContext.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TimeState.h"
 
@@ -41,6 +42,19 @@ public:
             if (t.task)
                 t.task();
         }
+        AskForDue(state);
+    }
+
+    // A task posted in this frame runs in the next; a delayed one wakes the loop when due.
+    static void AskForDue(const QueueState& state) {
+        FrameDemand& demand = AppContext::Current().Demand();
+        const long long frame = Time::FrameCount();
+        for (const PendingTask& t : state.tasks) {
+            if (t.postedFrame >= frame)
+                demand.KeepRunning("posted task");
+            else
+                demand.WakeAt(t.dueTime);
+        }
     }
 };
 
@@ -59,6 +73,8 @@ void MainThreadQueue::Post(Task task, double delaySeconds) {
     EnsurePump(state);
     state.tasks.push_back({Time::FrameCount(), Time::UnscaledTime() + (delaySeconds > 0 ? delaySeconds : 0.0),
                            std::move(task)});
+    // Posted from outside a frame (a finished load, a reply), it needs a frame to run in.
+    AppContext::Current().Demand().Wake();
 }
 
 int MainThreadQueue::PendingCount() {

@@ -1,6 +1,7 @@
 #include "screens/game/PaintingView.h"
 
 #include "engine/core/AppContext.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -146,19 +147,27 @@ void PaintingView::Invalidate() {
             dirty += ScreenRectOfPixels(*layer, changed);
     }
     const double seconds = context->Time().UnscaledDeltaTime();
+    const bool wasComplete = idleSeconds >= kIdleSeconds;
     idleSeconds = dirty.isEmpty() ? idleSeconds + seconds : 0.0;
+    FrameDemand& demand = context->Demand();
+    const double now = context->Time().UnscaledTime();
     if (moving) {
         stillSeconds += seconds;
         if (stillSeconds >= kSettleSeconds) {
             RedrawAll(false); // settled: the smooth picture, the same as if it never moved
+            demand.KeepRunning("view settled");
             return;
         }
+        // The loop may sleep between the last move and the settled frame, but not through it.
+        demand.WakeAt(now + (kSettleSeconds - stillSeconds));
     } else if (dirty.isEmpty()) {
         // A still frame: bring the composite up to date now, so that the first frame of the
         // next move has little or nothing to catch up on (the frames of a stroke are spared
         // it). Drawing it whole takes a frame's time: that waits for a longer rest.
         composite.Update(context->GetScene(), *camera, idleSeconds >= kIdleSeconds);
     }
+    if (!moving && !wasComplete)
+        demand.WakeAt(now + std::max(0.0, kIdleSeconds - idleSeconds)); // the longer rest's update
     if (dirty.isEmpty())
         return;
     lastPaintRegion = dirty;

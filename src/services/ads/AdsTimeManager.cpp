@@ -1,6 +1,8 @@
 #include "services/ads/AdsTimeManager.h"
 
+#include "engine/core/AppContext.h"
 #include "engine/core/AppLifecycle.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/TimeState.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsPopup.h"
@@ -72,6 +74,13 @@ void AdsTimeManager::Update() {
     }
     if (time >= maxTime)
         ReachEnd();
+    // The countdown moves every frame while shown; before it, the loop may sleep until it
+    // is due.
+    FrameDemand& demand = AppContext::Current().Demand();
+    if (isShowCountdown)
+        demand.KeepRunning("ad countdown");
+    else if (time < timeToShowCountdown)
+        demand.WakeAt(Time::UnscaledTime() + (timeToShowCountdown - time));
 }
 
 void AdsTimeManager::ReachEnd() {

@@ -1,5 +1,7 @@
 #include "services/ads/LoadingOverlay.h"
 
+#include "engine/core/AppContext.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TimeState.h"
 #include "engine/ui/FillImage.h"
@@ -50,6 +52,7 @@ void LoadingOverlay::Update() {
     // One fill and empty of the ring per 1.2 seconds.
     phase = std::fmod(phase + Time::UnscaledDeltaTime() / 1.2f, 1.f);
     ring->SetFillAmount(0.15f + 0.8f * std::abs(std::sin(phase * 3.14159265f)));
+    AppContext::Current().Demand().KeepRunning("loading ring");
 }
 
 } // namespace tintora

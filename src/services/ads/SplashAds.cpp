@@ -1,5 +1,7 @@
 #include "services/ads/SplashAds.h"
 
+#include "engine/core/AppContext.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/TimeState.h"
 #include "framework/UIManager.h"
 #include "services/ads/DelayedCall.h"
@@ -30,6 +32,8 @@ void SplashAds::Update() {
     if (time >= 4.f && objLoading && objLoading->ActiveSelf())
         objLoading->SetActive(false);
     time += Time::DeltaTime();
+    if (time < 4.f && objLoading && objLoading->ActiveSelf())
+        AppContext::Current().Demand().WakeAt(Time::UnscaledTime() + (4.f - time));
 }
 
 } // namespace tintora

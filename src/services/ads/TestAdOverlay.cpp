@@ -1,5 +1,7 @@
 #include "services/ads/TestAdOverlay.h"
 
+#include "engine/core/AppContext.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TimeState.h"
 #include "engine/ui/FillImage.h"
@@ -114,6 +116,8 @@ void TestAdOverlay::Update() {
         return;
     closeCountdown = std::max(0.f, closeCountdown - Time::UnscaledDeltaTime());
     RefreshCountdown();
+    if (closeCountdown > 0.f)
+        AppContext::Current().Demand().KeepRunning("ad close countdown");
 }
 
 void TestAdOverlay::RefreshCountdown() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/AppContext.h"
 #include "engine/core/FileUtil.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Log.h"
 #include "engine/core/TimeState.h"
 #include "engine/platform/INotifier.h"
@@ -46,8 +47,10 @@ int ReminderDelivery::DeliverDue() {
 
 void ReminderDelivery::Update() {
     const double now = Time::UnscaledTime();
-    if (now < nextCheck)
+    if (now < nextCheck) {
+        AppContext::Current().Demand().WakeAt(nextCheck);
         return;
+    }
     nextCheck = now + 30.0;
     DeliverDue();
 }
