@@ -32,6 +32,8 @@ packages=(
   dpkg-dev file desktop-file-utils appstream
   # the catalogue contact sheet (scripts/contact-sheet.sh)
   librsvg2-bin jq
+  # peers the benchmarks compare with (bench/publish)
+  libturbojpeg0-dev
 )
 
 missing=()

@@ -4,12 +4,31 @@
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/RenderTexture.h"
+#include "painting/CaptureComposite.h"
 #include "painting/LevelManager.h"
 #include "painting/OutlineFit.h"
 
 namespace tintora {
 
 Ref<Texture2D> CaptureManager::Capture() {
+    const auto& picture = LevelManager::I().textureConfigItem;
+    if (!picture || !picture->drawedTexture || !picture->drawedSprite || !captureCamera || !painted ||
+        !outline)
+        return {};
+    const int w = picture->drawedTexture->Width();
+    const int h = picture->drawedTexture->Height();
+    // An outline raster of the painting's own size, drawn untransformed: composed directly.
+    const Ref<Sprite>& lines = picture->outlineSprite;
+    if (lines && lines->texture && lines->rect.width == static_cast<float>(w) &&
+        lines->rect.height == static_cast<float>(h) && lines->rect.x == 0.f && lines->rect.y == 0.f) {
+        if (Ref<Texture2D> rgb = CaptureComposite::Compose(*picture->drawedTexture, *lines->texture,
+                                                           captureCamera->backgroundColor.ToColor32()))
+            return rgb;
+    }
+    return CaptureByCamera();
+}
+
+Ref<Texture2D> CaptureManager::CaptureByCamera() {
     const auto& picture = LevelManager::I().textureConfigItem;
     if (!picture || !picture->drawedTexture || !picture->drawedSprite || !captureCamera || !painted ||
         !outline)

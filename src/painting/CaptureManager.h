@@ -24,6 +24,10 @@ public:
     // Precondition: the current picture (LevelManager::textureConfigItem) has been saved at
     // least once. Empty when that does not hold.
     Ref<Texture2D> Capture();
+    // The same through the capture camera, for outlines of another size or a vector one;
+    // Capture composes the usual same-size raster directly (CaptureComposite), pixel for
+    // pixel alike.
+    Ref<Texture2D> CaptureByCamera();
     // Diagnostic: writes Capture() as "capture.png" in the persistent data folder.
     void TestCapture();
 };

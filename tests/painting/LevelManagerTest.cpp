@@ -13,6 +13,8 @@
 #include "save/SaveManager.h"
 #include "support/SmallTmpfs.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -339,6 +341,42 @@ TEST(CaptureManager, OpaqueRgbOfTheSavedPaintingWithItsOutlineOnTop) {
     EXPECT_EQ(image->GetPixel32(100, 1900), Color32(255, 255, 255, 255))
         << "unpainted is the white background";
     EXPECT_FALSE(s.scene.captureManager->content->ActiveSelf());
+}
+
+// The direct composite of a same-size outline must be what the capture camera draws: a
+// soft-edged outline with every alpha, over paint with soft edges and over bare paper.
+TEST(CaptureManager, TheDirectCompositeMatchesTheCameraPixelForPixel) {
+    Session s;
+    auto lines = Texture2D::Create(2048, 2048);
+    for (int y = 0; y < 2048; ++y) {
+        for (int x = 0; x < 2048; ++x) {
+            const float d = std::hypot(x - 1024.f, y - 1024.f);
+            const float a = std::clamp(1.f - std::abs(d - 600.f) / 40.f, 0.f, 1.f); // a ring, 80 px of ramp
+            lines->SetPixel32(x, y, Color32(20, 10, 0, static_cast<std::uint8_t>(a * 255.f + 0.5f)));
+        }
+    }
+    lines->Apply();
+    auto picture = std::make_shared<TextureConfigItem>();
+    picture->textureName = "soft-ring";
+    picture->outlineSprite = Sprite::Create(lines, {0, 0, 2048, 2048}, {0.5f, 0.5f});
+    s.Open(picture);
+    s.scene.masker->SetEnabled(false);
+    s.Stamp(1024, 1024, 500);
+    s.Stamp(1624, 1024, 120); // across the ring's soft edge
+    ASSERT_EQ(s.scene.levelManager->SaveTexture(), PaintingSaveError::None);
+    const Ref<Texture2D> direct = CaptureManager::I().Capture();
+    const Ref<Texture2D> camera = CaptureManager::I().CaptureByCamera();
+    ASSERT_TRUE(direct && camera);
+    ASSERT_EQ(direct->Format(), TextureFormat::RGB24);
+    ASSERT_EQ(camera->Format(), TextureFormat::RGB24);
+    // The camera blends premultiplied 8-bit colour, rounding at each step; the direct
+    // composite rounds once. They may differ by a few levels where alpha is partial.
+    int worst = 0;
+    for (std::size_t i = 0, n = std::size_t{2048} * 2048 * 3; i < n; ++i)
+        worst = std::max(worst, std::abs(int(direct->Data()[i]) - int(camera->Data()[i])));
+    EXPECT_LE(worst, 3);
+    EXPECT_EQ(direct->GetPixel32(1024, 1024), Color32(255, 0, 0, 255));
+    EXPECT_EQ(direct->GetPixel32(1024, 1624), Color32(20, 10, 0, 255)) << "the ring's middle";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/gfx/ImageCodec.h"
 
+#include "engine/gfx/JpegEncoder.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
@@ -494,26 +496,7 @@ QByteArray ImageCodec::EncodePng(const std::uint8_t* pixels, int width, int heig
 
 QByteArray ImageCodec::EncodeJpeg(const std::uint8_t* pixels, int width, int height, int stride, int channels,
                                   bool bottomUp, int quality) {
-    QImage img(width, height, QImage::Format_RGB888);
-    for (int y = 0; y < height; ++y) {
-        const int srcRow = bottomUp ? height - 1 - y : y;
-        const std::uint8_t* src = pixels + static_cast<ptrdiff_t>(srcRow) * stride;
-        unsigned char* dst = img.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            if (channels >= 3) {
-                dst[3 * x] = src[channels * x];
-                dst[3 * x + 1] = src[channels * x + 1];
-                dst[3 * x + 2] = src[channels * x + 2];
-            } else {
-                dst[3 * x] = dst[3 * x + 1] = dst[3 * x + 2] = src[channels * x];
-            }
-        }
-    }
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "JPEG", quality);
-    return out;
+    return JpegEncoder::Encode(pixels, width, height, stride, channels, bottomUp, quality);
 }
 
 } // namespace tintora

@@ -11,6 +11,8 @@
 // 6 is 3 % smaller and 15 % slower), and 8-bit grey, grey + alpha, RGB and RGBA PNGs are
 // decoded directly (inflate in one call, SSE2 unfiltering) in about 0.7 x libpng's time.
 // Other PNGs (palette, 16-bit, interlaced, colour-keyed) and JPEGs go through Qt's readers.
+// JPEGs are written straight from the rows by libjpeg-turbo (engine/gfx/JpegEncoder); an
+// empty result means the library refused.
 // Figures: bench/catalogue.
 
 #include <QByteArray>

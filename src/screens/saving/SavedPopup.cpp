@@ -197,6 +197,11 @@ bool SavedPopup::TryPublish() {
     }
     const QByteArray jpeg = image->EncodeToJPG(JpegQuality);
     image->Destroy();
+    if (jpeg.isEmpty()) { // nothing to hand the gallery: an empty file would pass for a picture
+        Log::Error("Gallery: the picture could not be encoded as JPEG");
+        ShowSaveFailure("the picture could not be encoded as JPEG");
+        return true;
+    }
     // Only the saver's report tells whether the picture is in the gallery; it comes later.
     const std::string name = GalleryFileName::For(AppContext::Current().Clock().NowLocal());
     gallery.SaveImage(jpeg, Album, name, [self = SelfRef<SavedPopup>()](const GallerySaveResult& result) {
