@@ -10,10 +10,17 @@
 
 namespace tintora {
 
-Ref<Texture2D> CaptureManager::Capture() {
+const TextureConfigItem* CaptureManager::SavedPicture() const {
     const auto& picture = LevelManager::I().textureConfigItem;
     if (!picture || !picture->drawedTexture || !picture->drawedSprite || !captureCamera || !painted ||
         !outline)
+        return nullptr;
+    return picture.get();
+}
+
+Ref<Texture2D> CaptureManager::Capture() {
+    const TextureConfigItem* picture = SavedPicture();
+    if (!picture)
         return {};
     const int w = picture->drawedTexture->Width();
     const int h = picture->drawedTexture->Height();
@@ -29,9 +36,8 @@ Ref<Texture2D> CaptureManager::Capture() {
 }
 
 Ref<Texture2D> CaptureManager::CaptureByCamera() {
-    const auto& picture = LevelManager::I().textureConfigItem;
-    if (!picture || !picture->drawedTexture || !picture->drawedSprite || !captureCamera || !painted ||
-        !outline)
+    const TextureConfigItem* picture = SavedPicture();
+    if (!picture)
         return {};
     const int w = picture->drawedTexture->Width();
     const int h = picture->drawedTexture->Height();

@@ -6,6 +6,7 @@
 // background, opaque white. One per scene (CaptureManager::I()). Main thread only.
 
 #include "base/SceneSingleton.h"
+#include "catalogue/TextureConfigItem.h"
 #include "engine/core/GameObject.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/SpriteRenderer.h"
@@ -30,6 +31,10 @@ public:
     Ref<Texture2D> CaptureByCamera();
     // Diagnostic: writes Capture() as "capture.png" in the persistent data folder.
     void TestCapture();
+
+private:
+    // The current picture when it has a saved painting and the rig is whole, else null.
+    const TextureConfigItem* SavedPicture() const;
 };
 
 } // namespace tintora
