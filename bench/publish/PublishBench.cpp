@@ -92,14 +92,13 @@ void EncodeJpeg(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
-// The whole publish before the file is handed to the gallery: capture, then encode.
+// The whole publish before the file is handed to the gallery: the capture composed row by row
+// into the encoder (CaptureManager::CaptureJpeg, what the gallery button runs).
 void Publish(benchmark::State& state) {
     Rig::Get();
     for (auto _ : state) {
-        Ref<Texture2D> image = CaptureManager::I().Capture();
-        const QByteArray jpeg = image->EncodeToJPG(Quality);
+        const QByteArray jpeg = CaptureManager::I().CaptureJpeg(Quality);
         benchmark::DoNotOptimize(jpeg.data());
-        image->Destroy();
     }
 }
 

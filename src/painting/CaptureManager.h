@@ -29,12 +29,21 @@ public:
     // Capture composes the usual same-size raster directly (CaptureComposite), pixel for
     // pixel alike.
     Ref<Texture2D> CaptureByCamera();
+    // Capture() as a JPEG file's bytes at `quality`, composed row by row into the encoder
+    // when it can be (no whole image in between). Empty when Capture() would be, or when
+    // the encoder refuses.
+    QByteArray CaptureJpeg(int quality);
+    // Whether there is a saved painting to capture.
+    bool HasSavedPicture() const { return SavedPicture() != nullptr; }
     // Diagnostic: writes Capture() as "capture.png" in the persistent data folder.
     void TestCapture();
 
 private:
     // The current picture when it has a saved painting and the rig is whole, else null.
     const TextureConfigItem* SavedPicture() const;
+    // The outline raster to compose directly with the picture's painting, or null when the
+    // camera must draw it (another size, a vector outline).
+    const Texture2D* DirectOutline(const TextureConfigItem& picture) const;
 };
 
 } // namespace tintora

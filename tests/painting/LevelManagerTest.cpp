@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 using namespace tintora;
@@ -376,6 +377,13 @@ TEST(CaptureManager, TheDirectCompositeMatchesTheCameraPixelForPixel) {
         worst = std::max(worst, std::abs(int(direct->Data()[i]) - int(camera->Data()[i])));
     EXPECT_LE(worst, 3);
     EXPECT_EQ(direct->GetPixel32(1024, 1024), Color32(255, 0, 0, 255));
+    // The gallery's JPEG is composed row by row into the encoder: the same picture, top row first.
+    const QImage jpeg = QImage::fromData(CaptureManager::I().CaptureJpeg(90), "JPG");
+    ASSERT_EQ(jpeg.size(), QSize(2048, 2048));
+    const QRgb red = jpeg.pixel(1024, 2047 - 1024), ring = jpeg.pixel(1024, 2047 - 1624);
+    EXPECT_NEAR(qRed(red), 255, 6);
+    EXPECT_NEAR(qGreen(red), 0, 6);
+    EXPECT_NEAR(qRed(ring), 20, 8) << "the ring's middle, near the top of the file";
     EXPECT_EQ(direct->GetPixel32(1024, 1624), Color32(20, 10, 0, 255)) << "the ring's middle";
 }
 

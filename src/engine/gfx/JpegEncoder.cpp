@@ -31,9 +31,9 @@ void GreyOfGreyAlpha(const std::uint8_t* src, int width, std::uint8_t* dst) {
 }
 
 // Nothing with a destructor lives in this frame: longjmp leaves it on an error.
-bool Compress(jpeg_compress_struct& info, ErrorJump& error, const std::uint8_t* pixels, int width, int height,
-              int stride, int channels, bool bottomUp, int quality, std::uint8_t* greyRow,
-              unsigned char** out, unsigned long* outSize) {
+bool Compress(jpeg_compress_struct& info, ErrorJump& error, int width, int height, int channels, int quality,
+              const JpegEncoder::RowSource& rowAt, std::uint8_t* greyRow, unsigned char** out,
+              unsigned long* outSize) {
     if (setjmp(error.jump)) {
         jpeg_destroy_compress(&info);
         return false;
@@ -61,9 +61,7 @@ bool Compress(jpeg_compress_struct& info, ErrorJump& error, const std::uint8_t* 
     jpeg_set_quality(&info, std::clamp(quality, 1, 100), TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        const int y = static_cast<int>(info.next_scanline);
-        const std::uint8_t* row =
-            pixels + static_cast<std::ptrdiff_t>(bottomUp ? height - 1 - y : y) * stride;
+        const std::uint8_t* row = rowAt(static_cast<int>(info.next_scanline));
         if (channels == 2) {
             GreyOfGreyAlpha(row, width, greyRow);
             row = greyRow;
@@ -81,7 +79,20 @@ bool Compress(jpeg_compress_struct& info, ErrorJump& error, const std::uint8_t* 
 
 QByteArray JpegEncoder::Encode(const std::uint8_t* pixels, int width, int height, int stride, int channels,
                                bool bottomUp, int quality, std::string* error) {
-    if (!pixels || width <= 0 || height <= 0 || channels < 1 || channels > 4) {
+    if (!pixels) {
+        if (error)
+            *error = "no pixels to encode";
+        return {};
+    }
+    return EncodeRows(
+        width, height, channels, quality,
+        [=](int y) { return pixels + static_cast<std::ptrdiff_t>(bottomUp ? height - 1 - y : y) * stride; },
+        error);
+}
+
+QByteArray JpegEncoder::EncodeRows(int width, int height, int channels, int quality, const RowSource& rowAt,
+                                   std::string* error) {
+    if (!rowAt || width <= 0 || height <= 0 || channels < 1 || channels > 4) {
         if (error)
             *error = "no pixels to encode";
         return {};
@@ -93,8 +104,8 @@ QByteArray JpegEncoder::Encode(const std::uint8_t* pixels, int width, int height
     jumpOnError.base.error_exit = OnError;
     unsigned char* out = nullptr;
     unsigned long outSize = 0;
-    const bool done = Compress(info, jumpOnError, pixels, width, height, stride, channels, bottomUp, quality,
-                               greyRow.data(), &out, &outSize);
+    const bool done =
+        Compress(info, jumpOnError, width, height, channels, quality, rowAt, greyRow.data(), &out, &outSize);
     QByteArray bytes;
     if (done)
         bytes = QByteArray(reinterpret_cast<const char*>(out), static_cast<qsizetype>(outSize));

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tintora {
@@ -14,6 +15,12 @@ struct JpegEncoder {
     // Empty, with *error set when given, when the library refuses (a size it cannot take).
     static QByteArray Encode(const std::uint8_t* pixels, int width, int height, int stride, int channels,
                              bool bottomUp, int quality, std::string* error = nullptr);
+    // The same with each row asked for when the encoder needs it: `rowAt(y)` gives the
+    // file's row y (top first) as `channels` bytes a pixel, valid until the next call. A
+    // picture made row by row is encoded without ever being whole in memory.
+    using RowSource = std::function<const std::uint8_t*(int y)>;
+    static QByteArray EncodeRows(int width, int height, int channels, int quality, const RowSource& rowAt,
+                                 std::string* error = nullptr);
 };
 
 } // namespace tintora

@@ -190,13 +190,11 @@ bool SavedPopup::TryPublish() {
     IGallerySaver& gallery = SavingServices::GallerySaver();
     if (!gallery.CanWriteImages())
         return false;
-    Ref<Texture2D> image = CaptureManager::I().Capture();
-    if (!image) {
+    if (!CaptureManager::I().HasSavedPicture()) {
         Log::Warning("Gallery: the picture has not been saved yet");
         return true; // permitted, but there is nothing to save
     }
-    const QByteArray jpeg = image->EncodeToJPG(JpegQuality);
-    image->Destroy();
+    const QByteArray jpeg = CaptureManager::I().CaptureJpeg(JpegQuality);
     if (jpeg.isEmpty()) { // nothing to hand the gallery: an empty file would pass for a picture
         Log::Error("Gallery: the picture could not be encoded as JPEG");
         ShowSaveFailure("the picture could not be encoded as JPEG");
