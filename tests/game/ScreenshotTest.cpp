@@ -159,6 +159,7 @@ TEST_P(Shots, PaintingScreenAndPopups) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSizes, Shots, ::testing::ValuesIn(PhoneSizesInEnglish()), ShotName);
+INSTANTIATE_TEST_SUITE_P(WindowShapes, Shots, ::testing::ValuesIn(WindowShapes()), ShotName);
 INSTANTIATE_TEST_SUITE_P(SmallPhoneEveryLanguage, Shots, ::testing::ValuesIn(SmallPhoneInEveryLanguage()),
                          ShotName);
 
