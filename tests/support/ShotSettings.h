@@ -37,4 +37,11 @@ inline std::vector<ShotSetting> WindowShapes() {
     return {{{450, 800}, "en"}, {{900, 1200}, "en"}, {{1200, 750}, "en"}, {{1920, 1080}, "en"}};
 }
 
+inline bool IsWindowShape(QSize size) {
+    for (const ShotSetting& shape : WindowShapes())
+        if (shape.size == size)
+            return true;
+    return false;
+}
+
 } // namespace tintora::test
