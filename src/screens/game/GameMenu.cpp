@@ -34,6 +34,7 @@
 #include "screens/game/PaintingStage.h"
 #include "screens/game/PaintingView.h"
 #include "screens/saving/SaveFailureNotice.h"
+#include "screens/widgets/BannerSpace.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsTimeManager.h"
 
@@ -485,7 +486,8 @@ void GameMenu::UpdatePaintingArea() {
         stage->scene.coloringBook ? stage->scene.coloringBook->OutlineSize() : PixelSize{};
     QRectF area;
     if (LayoutShape::Of(&root).IsLandscape()) {
-        // Between the rail down the left edge and the side panel, the whole height.
+        // Between the rail down the left edge and the side panel, the whole height above the
+        // banner when one shows (it runs along the whole bottom edge).
         float railRight = 0.f;
         for (const QWidget* button : {buttonBack.data(), buttonUndo.data(), buttonRedo.data(),
                                       buttonPickColor.data(), buttonOver.data(), buttonTutorial.data()}) {
@@ -495,8 +497,9 @@ void GameMenu::UpdatePaintingArea() {
         }
         const float panelLeft = static_cast<float>(BottomLayout->mapTo(&root, QPoint(0, 0)).x());
         const float left = railRight + margin;
+        const float banner = BannerSpace::Height() * ppu;
         const QRectF free(left, margin, std::max(1.f, panelLeft - margin - left),
-                          std::max(1.f, static_cast<float>(viewHeight) - 2.f * margin));
+                          std::max(1.f, static_cast<float>(viewHeight) - 2.f * margin - banner));
         area = PaintingArea::Choose(free, QRectF(), QSizeF(picture.x, picture.y), margin);
     } else {
         const float top = GameMenuBuilder::TopBarHeight * ppu;
