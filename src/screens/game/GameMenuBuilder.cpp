@@ -162,19 +162,15 @@ void GameMenuBuilder::BuildTopBar(GameMenu& menu) {
     const Vec2 size{kTopButton, kTopButton};
     menu.buttonBack =
         Button(root, "Back", "back", S::Surface, AnchoredRect::Fixed({0.f, 1.f}, size, {kEdge, -kEdge}));
-    menu.buttonUndo =
-        Button(root, "Undo", "undo", S::Surface, AnchoredRect::Fixed({0.5f, 1.f}, size, {-84.f, -kEdge}));
-    menu.buttonRedo =
-        Button(root, "Redo", "redo", S::Surface, AnchoredRect::Fixed({0.5f, 1.f}, size, {84.f, -kEdge}));
+    // Undo, redo and the rail move with the window's shape: Arrange places them.
+    menu.buttonUndo = Button(root, "Undo", "undo", S::Surface, {});
+    menu.buttonRedo = Button(root, "Redo", "redo", S::Surface, {});
     menu.buttonDone = Button(root, "Done", "check", S::Filled,
                              AnchoredRect::Fixed({1.f, 1.f}, {300.f, kTopButton}, {-kEdge, -kEdge}));
     menu.buttonDone->SetCaptionTerm("Game_Done");
 
     // The left rail: picking, painting over lines, the tutorial.
-    const Vec2 rail{kRailButton, kRailButton};
-    const float x = kEdge + (kTopButton - kRailButton) / 2.f;
-    menu.buttonPickColor = Button(root, "PickColor", "eyedropper", S::Surface,
-                                  AnchoredRect::Fixed({0.f, 1.f}, rail, {x, -212.f}));
+    menu.buttonPickColor = Button(root, "PickColor", "eyedropper", S::Surface, {});
     auto* selected = new SelectionRing(menu.buttonPickColor);
     selected->setObjectName(QStringLiteral("selected"));
     selected->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -182,8 +178,7 @@ void GameMenuBuilder::BuildTopBar(GameMenu& menu) {
     selected->hide();
     menu.pickSelected = selected;
 
-    menu.buttonOver = Button(root, "PaintOverLines", "layers", S::Surface,
-                             AnchoredRect::Fixed({0.f, 1.f}, rail, {x, -356.f}));
+    menu.buttonOver = Button(root, "PaintOverLines", "layers", S::Surface, {});
     // First child of the toggle: the "on" badge.
     auto* on = new FillImage(menu.buttonOver);
     on->setObjectName(QStringLiteral("OverOn"));
@@ -198,8 +193,7 @@ void GameMenuBuilder::BuildTopBar(GameMenu& menu) {
     on->hide();
     menu.overIndicator = on;
 
-    menu.buttonTutorial =
-        Button(root, "Tutorial", "help", S::Surface, AnchoredRect::Fixed({0.f, 1.f}, rail, {x, -500.f}));
+    menu.buttonTutorial = Button(root, "Tutorial", "help", S::Surface, {});
 }
 
 void GameMenuBuilder::BuildFullPanel(GameMenu& menu) {
