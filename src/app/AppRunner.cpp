@@ -10,10 +10,12 @@
 #include "app/MainWindow.h"
 #include "app/PaintingDebugView.h"
 #include "app/SingleInstance.h"
+#include "app/WindowPlacement.h"
 #include "app/WindowToFront.h"
 #include "app/paintdebug/PaintDebug.h"
 #include "engine/core/AppContext.h"
 #include "engine/core/AppLifecycle.h"
+#include "engine/core/FileUtil.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -150,16 +152,29 @@ int AppRunner::RunWindow() {
     PrepareRun();
     QApplication::setWindowIcon(AppIcon::Load());
     MainWindow window(context);
+    const std::string placementFile = WindowPlacement::PathIn(dataFolder);
+    std::string noPlacement;
+    const std::optional<WindowPlacement> placement = WindowPlacement::Load(placementFile, &noPlacement);
+    if (placement)
+        placement->ApplyTo(window);
+    else if (FileUtil::Exists(placementFile))
+        Log::Warning("The window opens at its default size: " + noPlacement);
     instance.SetRaiseHandler([&window] { WindowToFront::Bring(window); });
     AppScene::Build(window, SceneOptions(true));
     LifecycleBridge lifecycle(context);
-    window.show();
+    if (placement && placement->maximised)
+        window.showMaximized();
+    else
+        window.show();
     if (window.windowHandle())
         lifecycle.Watch(window.windowHandle());
     FrameDriver driver(context);
     driver.Start();
     const int code = QApplication::exec();
     driver.Stop();
+    std::string error;
+    if (!WindowPlacement::Of(window).Save(placementFile, &error))
+        Log::Warning("The window's size and place are not kept for the next run: " + error);
     context.Lifecycle().NotifyQuit();
     return code;
 }

@@ -1,6 +1,8 @@
 #include "ColourRig.h"
 #include "support/ClippedTexts.h"
+#include "support/PopupWidth.h"
 #include "support/ShotSettings.h"
+#include "support/UnreachableButtons.h"
 
 #include "colour/ColorPageItem.h"
 #include "colour/ColorSubPage.h"
@@ -95,10 +97,16 @@ TEST_P(ColourShotsTest, ColourPageTabsAndTheEditor) {
     QCoreApplication::processEvents();
     const QImage shot = canvas.grab().toImage();
     EXPECT_TRUE(WidgetScreenshot::Save(canvas, ShotPath(Name("editor"))));
+    for (const auto& button : UnreachableButtons(editor->Widget()))
+        ADD_FAILURE() << "editor: a click does not reach " << button;
+    if (IsWindowShape(GetParam().size)) {
+        EXPECT_LE(WidestCard(editor->Widget()), ReadablePopupWidth) << "the editor is too wide to read";
+    }
     ExpectNear(DrawnAt(shot, *editor->items[0]->img), garden[0]);
     ExpectNear(DrawnAt(shot, *editor->items[3]->img), editor->ComposedColor());
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, ColourShotsTest, ::testing::ValuesIn(PhoneSizesInEnglish()), ShotName);
+INSTANTIATE_TEST_SUITE_P(WindowShapes, ColourShotsTest, ::testing::ValuesIn(WindowShapes()), ShotName);
 INSTANTIATE_TEST_SUITE_P(SmallPhoneEveryLanguage, ColourShotsTest,
                          ::testing::ValuesIn(SmallPhoneInEveryLanguage()), ShotName);

@@ -1,8 +1,9 @@
-# The user's journey through the real window, at a phone size and at the 1080 x 1920 canvas.
+# The user's journey through the real window, at a phone size, at the 1080 x 1920 canvas and
+# once in a landscape desktop window.
 # painting_check judges the saved painting against the regions of the picture painted.
 if(XVFB_RUN)
   set(journey_picture ${TINTORA_GENERATED_ASSETS}/Pictures/animals/cat.png)
-  foreach(size phone:540x960 full:1080x1920)
+  foreach(size phone:540x960 full:1080x1920 desktop:1920x1080)
     string(REPLACE ":" ";" name_and_size ${size})
     list(GET name_and_size 0 name)
     list(GET name_and_size 1 dimensions)

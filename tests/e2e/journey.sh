@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A user's journey through the real window under Xvfb, at a phone size given as WxH (540x960
-# unless given), as a user without ads (--no-ads keeps the timed ad break from landing in the
+# A user's journey through the real window under Xvfb, at a window size given as WxH (540x960
+# unless given: a phone; a landscape size such as 1920x1080 takes the landscape arrangement),
+# as a user without ads (--no-ads keeps the timed ad break from landing in the
 # middle of a stroke): start on an empty data folder, pick a language and skip the onboarding,
 # open a picture, fill three regions with the bucket, draw with the brush and the pencil, undo
 # the pencil, pick a colour from the picture, make a palette of three colours in the colour
@@ -36,14 +37,29 @@ record_colour() {
     awk '{printf "%02X%02X%02X", $1, $2, $3}'
 }
 
-# Layout of the painting screen (layout units).
-bucket=(350 1580); brush=(568 1580); pencil=(786 1580)
-undo=(456 104); done_button=(890 104); pick=(104 276)
-swatch() { echo $(( 76 + 103 * ($1 - 1) )) 1290; } # the strip's Nth swatch
-palette_title=(546 1124); slider_knob=(536 1424)
-# Picture regions: the picture (2048 x 2048 pixels) fills the square 188..892 x 249..953,
-# clear of the side buttons.
-on_picture() { echo $(( 188 + $1 * 704 / 2048 )) $(( 249 + $2 * 704 / 2048 )); }
+# Layout (layout units). The tool area, the colour page and Done sit at the right edge in
+# landscape (r), the popups at the centre (c); on a phone both are the whole canvas.
+bucket=($(r 350 1580)); brush=($(r 568 1580)); pencil=($(r 786 1580))
+done_button=($(r 890 104))
+swatch() { r $(( 76 + 103 * ($1 - 1) )) 1290; } # the strip's Nth swatch
+palette_title=($(r 546 1124)); slider_knob=($(r 536 1424))
+if [ "$landscape" = 1 ]; then
+  # Six columns of square cards; undo and picking in the rail down the left edge.
+  cell=$(( (CW - 80 - 160) / 6 ))
+  first_category=($(( 40 + cell / 2 )) $(( 270 + cell * 95 / 200 )))
+  first_work=($(( 40 + cell / 2 )) $(( 270 + cell / 2 )))
+  first_picture=($(( CW / 12 - 24 + 32 )) $(( 254 + (CW / 6 - 48) / 2 )))
+  undo=(104 248); pick=(104 572)
+  # The picture fills the window's height less a margin between the rail and the side panel.
+  side=1872; left=$(( 192 + (CW - 1080 - 24 - 192 - side) / 2 )); top=24
+else
+  first_category=(280 500); first_work=(280 516); first_picture=(276 432)
+  undo=(456 104); pick=(104 276)
+  # The picture fills the square 188..892 x 249..953, clear of the side buttons.
+  side=704; left=188; top=249
+fi
+# Picture regions: the picture is 2048 x 2048 pixels.
+on_picture() { echo $(( left + $1 * side / 2048 )) $(( top + $2 * side / 2048 )); }
 # Points deep inside four regions (60 pixels or more from their lines).
 region_a=(1280 1440); region_b=(1640 1520); region_c=(640 980); region_d=(700 1420)
 orange=FB8C00; yellow=FDD835; green=2E7D32; light_blue=29B6F6; purple=7E57C2 # the "Basic" palette
@@ -51,19 +67,19 @@ orange=FB8C00; yellow=FDD835; green=2E7D32; light_blue=29B6F6; purple=7E57C2 # t
 start
 alive "start"
 shot language
-tap 408 518       # English
-tap 540 1555      # Done
+tap $(c 408 518)  # English
+tap $(c 540 1555) # Done
 shot onboarding
-tap 540 1736      # Get started
-for _ in 1 2 3 4 5; do tap 859 101; done # skip each question
-tap 540 1736      # Start colouring
+tap $(c 540 1736) # Get started
+for _ in 1 2 3 4 5; do tap $(c 859 101); done # skip each question
+tap $(c 540 1736) # Start colouring
 shot home
-tap 280 500       # Animals
+tap "${first_category[@]}" # Animals
 shot category
-tap 276 432       # its first picture: the opening animation, then the painting screen
+tap "${first_picture[@]}"  # its first picture: the opening animation, then the painting screen
 sleep 1; settle
 alive "opening a picture"
-for _ in 1 2 3; do tap 540 1595; done # the first painting session's tutorial: next, next, got it
+for _ in 1 2 3; do tap $(c 540 1595); done # the first painting session's tutorial: next, next, got it
 shot painting
 
 tap "${bucket[@]}"
@@ -83,16 +99,16 @@ near "$(colour_at "${slider_knob[@]}")" "$orange" || fail "picking did not take 
 
 tap "${palette_title[@]}"                             # the colour page
 shot colour-page
-tap 540 1800                                          # New palette: the editor on a blank palette
+tap $(r 540 1800)                                     # New palette: the editor on a blank palette
 shot editor-blank
-tap 188 388; tap 760 916                              # slot 1: red from the wheel
-tap 364 388; tap 420 720                              # slot 2: green
-tap 540 388; tap 330 1000                             # slot 3: sky blue, then less saturated
-drag 950 1484 660 1484
+tap $(c 188 388); tap $(c 760 916)                    # slot 1: red from the wheel
+tap $(c 364 388); tap $(c 420 720)                    # slot 2: green
+tap $(c 540 388); tap $(c 330 1000)                   # slot 3: sky blue, then less saturated
+drag $(c 950 1484) $(c 660 1484)
 shot editor
-tap 764 1684                                          # Save
+tap $(c 764 1684)                                     # Save
 shot my-palettes
-tap 236 696                                           # the new palette's row: it goes to the strip
+tap $(r 236 696)                                      # the new palette's row: it goes to the strip
 tap $(swatch 2)                                       # its green
 tap "${bucket[@]}"; tap $(on_picture "${region_d[@]}")
 shot custom-palette
@@ -100,16 +116,16 @@ cp "$last" "$scratch/before-quit.png"
 
 tap "${done_button[@]}"                               # saved
 shot saved
-tap 540 1440                                          # publish
+tap $(c 540 1440)                                     # publish
 shot rate
 ls "$gallery"/Tintora/Tintora\ *.jpg >/dev/null 2>&1 || fail "publishing wrote no JPEG into the gallery's Tintora album"
 jpeg=$(ls "$gallery"/Tintora/Tintora\ *.jpg | head -n 1)
 [[ "$(basename "$jpeg")" =~ ^Tintora\ [0-9]{4}-[0-9]{2}-[0-9]{2}\ [0-9]{2}-[0-9]{2}-[0-9]{2}\.jpg$ ]] ||
   fail "the gallery file is named $(basename "$jpeg"), not by the local date and time"
 [ "$(identify -format %m "$jpeg")" = JPEG ] || fail "$jpeg is not a JPEG"
-tap 350 1274                                          # not now
-tap 840 1440                                          # home
-tap 810 1810                                          # the works tab
+tap $(c 350 1274)                                     # not now
+tap $(c 840 1440)                                     # home
+tap $(c 810 1810)                                     # the works tab
 shot works
 kill -TERM "$pid"
 set +e; wait "$pid"; code=$?; set -e
@@ -142,15 +158,16 @@ shot home-again
 first_home=$(ls "$scratch"/*-home.png | head -n 1)
 differ=$(compare -metric AE -fuzz 10% "$first_home" "$last" null: 2>&1 | awk '{printf "%d", $1}' || true)
 [ "${differ:-0}" -lt $(( W * H / 10 )) ] || fail "the second start does not open on home ($differ pixels differ)"
-tap 810 1810                                          # the works tab
-tap 280 516                                           # the work
+tap $(c 810 1810)                                     # the works tab
+tap "${first_work[@]}"                                # the work
 shot work-popup
-tap 540 1560                                          # continue
+tap $(c 540 1560)                                     # continue
 sleep 1; settle
 shot continued
 near "$(colour_at $(on_picture "${region_d[@]}"))" "$custom" || fail "the continued painting lost its fourth region"
 # The strip (palette name, swatches, selection ring) is as it was before quitting.
-geometry=${W}x$(( 170 * H / 1920 ))+0+$(( 1210 * H / 1920 )) # the strip's band, full width
+read -r strip_x strip_y <<<"$(px $(r 0 1210))"
+geometry=$(( W - strip_x ))x$(( 170 * s_num / s_den ))+${strip_x}+${strip_y} # the strip's band
 strip_diff=$(compare -metric AE -fuzz 8% <(convert "$scratch/before-quit.png" -crop "$geometry" png:-) \
   <(convert "$last" -crop "$geometry" png:-) null: 2>&1 | awk '{printf "%d", $1}' || true)
 [ "${strip_diff:-0}" -lt $(( W * H / 400 )) ] || fail "the strip after the restart differs from before ($strip_diff pixels)"

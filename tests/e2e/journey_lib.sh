@@ -26,8 +26,17 @@ settle() {
     mv "$scratch/settle-b.png" "$scratch/settle-a.png"
   done
 }
-# Points are layout units of the 1080 x 1920 canvas (x from the left, y from the top).
-px() { echo $(( $1 * W / 1080 )) $(( $2 * H / 1920 )); }
+# Points are layout units of the canvas (x from the left, y from the top): the 1080 x 1920
+# reference at the largest scale that fits the window, extended along the longer side, so a
+# landscape window is wider than 1080 units (CW of them).
+if [ $(( W * 1920 )) -gt $(( H * 1080 )) ]; then s_num=$H; s_den=1920; else s_num=$W; s_den=1080; fi
+CW=$(( W * s_den / s_num ))
+landscape=$([ $(( CW * 4 )) -ge $(( 1920 * 5 )) ] && echo 1 || echo 0)
+px() { echo $(( $1 * s_num / s_den )) $(( $2 * s_num / s_den )); }
+# A point of a phone-wide part of the screen given in its own units: centred (popups, the
+# onboarding, the tab bar) or along the right edge (the painting screen's side panel).
+c() { echo $(( $1 + (CW - 1080) / 2 )) "$2"; }
+r() { echo $(( $1 + CW - 1080 )) "$2"; }
 # A press held as long as a finger's (a click of no duration is no tap a user makes).
 tap() {
   timeout 5 xdotool mousemove --window "$wid" $(px "$1" "$2") mousedown 1 sleep 0.08 mouseup 1 || fail "tap $1,$2"

@@ -518,7 +518,11 @@ TEST_F(GameTest, NoControlCoversThePictureAtItsFittedSize) {
         for (QWidget* control : controls) {
             if (!control->isVisibleTo(&s.canvas))
                 continue;
-            const QRectF hit(control->mapTo(&s.canvas, QPoint(0, 0)), QSizeF(control->size()));
+            // What the control's ancestors leave of it: a strip page scrolled aside is clipped
+            // by the strip, wherever the strip sits.
+            QRectF hit(control->mapTo(&s.canvas, QPoint(0, 0)), QSizeF(control->size()));
+            for (QWidget* w = control->parentWidget(); w && w != &s.canvas; w = w->parentWidget())
+                hit &= QRectF(w->mapTo(&s.canvas, QPoint(0, 0)), QSizeF(w->size()));
             EXPECT_FALSE(hit.intersects(picture))
                 << control->objectName().toStdString() << " at (" << hit.x() << ", " << hit.y() << ") "
                 << hit.width() << " x " << hit.height() << " covers the picture at (" << picture.x() << ", "

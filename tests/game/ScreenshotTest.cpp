@@ -1,9 +1,11 @@
 // Pictures of the painting screen in each panel state and of its popups, at the phone size
-// and at twice it, and on a small phone in every offered language, for judging the look
+// and at twice it, in one window of each shape (where no popup grows wider than a reader
+// takes in), and on a small phone in every offered language, for judging the look
 // (written under <temp>/tintora-game-shots). No text on them is cut.
 
 #include "GameRig.h"
 #include "support/ClippedTexts.h"
+#include "support/PopupWidth.h"
 #include "support/ShotSettings.h"
 #include "support/UnreachableButtons.h"
 
@@ -51,6 +53,10 @@ protected:
         if (top) {
             for (const auto& button : UnreachableButtons(*top))
                 ADD_FAILURE() << name.toStdString() << ": a click does not reach " << button;
+            if (IsWindowShape(GetParam().size) && top != &GameMenu::I()->Widget()) {
+                EXPECT_LE(WidestCard(*top), ReadablePopupWidth)
+                    << name.toStdString() << ": a popup too wide to read";
+            }
         }
         for (const auto& text : ClippedTexts(s.canvas))
             ADD_FAILURE() << GetParam().language << " " << name.toStdString() << ": " << text;
@@ -159,6 +165,7 @@ TEST_P(Shots, PaintingScreenAndPopups) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSizes, Shots, ::testing::ValuesIn(PhoneSizesInEnglish()), ShotName);
+INSTANTIATE_TEST_SUITE_P(WindowShapes, Shots, ::testing::ValuesIn(WindowShapes()), ShotName);
 INSTANTIATE_TEST_SUITE_P(SmallPhoneEveryLanguage, Shots, ::testing::ValuesIn(SmallPhoneInEveryLanguage()),
                          ShotName);
 

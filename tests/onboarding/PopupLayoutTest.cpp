@@ -1,10 +1,13 @@
 // The onboarding and settings popups in every offered language on a small phone (450 x 800
-// pixels): every shown text fits its place (nothing cut or running over) and every shown
-// button takes a click at its centre. Screenshots of each state in each language are kept
+// pixels), and in English in one window of each shape: every shown text fits its place
+// (nothing cut or running over), every shown button takes a click at its centre, and no
+// popup grows wider than a reader takes in. Screenshots of each state in each language are kept
 // to look at.
 
 #include "OnboardingRig.h"
 #include "support/ClippedTexts.h"
+#include "support/PopupWidth.h"
+#include "support/ShotSettings.h"
 #include "support/UnreachableButtons.h"
 
 #include "engine/ui/RectTransform.h"
@@ -95,15 +98,13 @@ std::vector<State> States() {
     return states;
 }
 
-} // namespace
-
-TEST(PopupLayout, EveryTextFitsInEveryLanguage) {
-    OnboardingRig rig;
-    rig.canvas.resize(450, 800);
-    const auto languages = LanguageConfigs::I();
-    ASSERT_TRUE(languages);
-    for (const auto& config : languages->configs) {
-        Localization::Current().SetCurrentLanguage(config.code);
+// Goes through every state in each of `languages` on a canvas of `size`.
+void CheckEveryState(OnboardingRig& rig, QSize size, const std::vector<std::string>& languages) {
+    rig.canvas.resize(size);
+    const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
+    const bool shape = IsWindowShape(size) && size != QSize(450, 800);
+    for (const std::string& code : languages) {
+        Localization::Current().SetCurrentLanguage(code);
         // The states follow one another as a user would go through them; each language starts over.
         if (auto popup = FirstPopup::I())
             UIManager::DestroyMenu(*popup);
@@ -113,16 +114,39 @@ TEST(PopupLayout, EveryTextFitsInEveryLanguage) {
             ASSERT_NE(root, nullptr) << state.name;
             rig.Frames(2);
             for (const auto& text : ClippedTexts(*root))
-                ADD_FAILURE() << config.code << " " << state.name << ": " << text;
+                ADD_FAILURE() << at << " " << code << " " << state.name << ": " << text;
             for (const auto& button : UnreachableButtons(*root))
-                ADD_FAILURE() << state.name << ": a click does not reach " << button;
+                ADD_FAILURE() << at << " " << state.name << ": a click does not reach " << button;
+            EXPECT_LE(WidestCard(*root), ReadablePopupWidth)
+                << at << " " << state.name << ": too wide to read";
             const QString file =
-                ShotFolder() + "/" + QString::fromStdString(state.name + "-" + config.code) + ".png";
+                ShotFolder() + "/" +
+                QString::fromStdString((shape ? at + "-" : std::string()) + state.name + "-" + code) + ".png";
             EXPECT_TRUE(WidgetScreenshot::Save(UIManager::UICanvas(), file)) << file.toStdString();
             if (state.name == "language" || state.name == "settings" || state.name.rfind("tutorial", 0) == 0)
                 UIManager::Hide(state.name == "language"   ? ChooseLanguagePopup::Identifier
                                 : state.name == "settings" ? SettingPopup::Identifier
                                                            : TutorialPopup::Identifier);
         }
+    }
+}
+
+} // namespace
+
+TEST(PopupLayout, EveryTextFitsInEveryLanguage) {
+    OnboardingRig rig;
+    const auto languages = LanguageConfigs::I();
+    ASSERT_TRUE(languages);
+    std::vector<std::string> codes;
+    for (const auto& config : languages->configs)
+        codes.push_back(config.code);
+    CheckEveryState(rig, {450, 800}, codes);
+}
+
+TEST(PopupLayout, EveryPopupFitsEveryWindowShape) {
+    OnboardingRig rig;
+    for (const ShotSetting& shape : WindowShapes()) {
+        SCOPED_TRACE(std::to_string(shape.size.width()) + "x" + std::to_string(shape.size.height()));
+        CheckEveryState(rig, shape.size, {shape.language});
     }
 }

@@ -1,4 +1,5 @@
-// The category grid: rows of two cells in a virtualising list, the cells' lazy loading
+// The category grid: rows of square cells in a virtualising list (two to a row on a phone,
+// more on wider windows), the cells' lazy loading
 // through the artwork store's queue, their subscriptions, and the grid's back key.
 
 #include "ScreensFixture.h"
@@ -7,7 +8,9 @@
 #include "engine/ui/FillImage.h"
 #include "engine/ui/ListScroller.h"
 #include "engine/ui/MemoryLocalization.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UICanvas.h"
 #include "framework/SwitchMenu.h"
 #include "painting/LevelManager.h"
 #include "painting/PaintingScene.h"
@@ -55,6 +58,35 @@ protected:
 
 } // namespace
 
+TEST_F(GridTest, ColumnsFollowTheWindowsShapeAndCardsStaySquare) {
+    const struct {
+        QSize window;
+        int columns;
+    } cases[] = {{{450, 800}, 2}, {{900, 1200}, 3}, {{1200, 750}, 6}, {{1920, 1080}, 6}, {{450, 800}, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.window.width()) + "x" + std::to_string(c.window.height()));
+        UIManager::UICanvas().resize(c.window);
+        auto grid = Open("many");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid->columns, c.columns);
+        EXPECT_EQ(grid->GetNumberOfCells(*grid->scroller), (30 + c.columns - 1) / c.columns);
+        int shown = 0;
+        for (const auto& cell : VisibleCells(grid)) {
+            if (cell->container->isHidden())
+                continue;
+            ++shown;
+            const Vec2 card =
+                RectTransform::SizeInUnits(cell->container) * UIManager::UICanvas().ScaleFactor();
+            EXPECT_NEAR(card.x, card.y, 0.04f * card.x) << "a square card";
+            // Comfortable: thumbnails large enough to tell apart, none a giant half of the window.
+            EXPECT_GT(card.x, 150.f);
+            EXPECT_LT(card.x, c.window.width() / 2.f);
+        }
+        EXPECT_GE(shown, c.columns) << "a full first row";
+        EXPECT_EQ(shown % c.columns, 0) << "whole rows of 30 pictures";
+    }
+}
+
 TEST_F(GridTest, RowCountIsHalfThePicturesRoundedUpAndAnOddLastRowHidesItsSecondCell) {
     auto grid = Open("empty");
     EXPECT_EQ(grid->GetNumberOfCells(*grid->scroller), 0);
@@ -74,7 +106,8 @@ TEST_F(GridTest, RowCountIsHalfThePicturesRoundedUpAndAnOddLastRowHidesItsSecond
 
     grid = Open("odd");
     ASSERT_EQ(grid->GetNumberOfCells(*grid->scroller), 3);
-    EXPECT_FLOAT_EQ(grid->GetCellViewSize(*grid->scroller, 2), 400.f);
+    // Square cards: a row is half the phone canvas less the margin high, plus a spacing.
+    EXPECT_FLOAT_EQ(grid->GetCellViewSize(*grid->scroller, 2), 524.f);
     const auto cells = VisibleCells(grid);
     ASSERT_EQ(cells.size(), 6u);
     int hidden = 0;

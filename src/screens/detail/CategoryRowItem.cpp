@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Theme.h"
 
+#include <algorithm>
+
 namespace tintora {
 
 namespace {
@@ -20,6 +22,19 @@ protected:
         RectTransform::ApplyChildren(*this);
     }
 };
+// Column j of `columns`, with half a spacing between cells and the margin at the edges.
+AnchoredRect ColumnPlace(int j, int columns) {
+    const float gap = Theme::Default().spacing * 0.5f;
+    const float edge = Theme::Default().margin - gap;
+    AnchoredRect place = AnchoredRect::Stretch();
+    place.anchorMin = {static_cast<float>(j) / static_cast<float>(columns), 0.f};
+    place.anchorMax = {static_cast<float>(j + 1) / static_cast<float>(columns), 1.f};
+    const float left = j == 0 ? edge : gap;
+    const float right = j == columns - 1 ? edge : gap;
+    place.SetOffsetMin({left, gap});
+    place.SetOffsetMax({-right, -gap});
+    return place;
+}
 } // namespace
 
 Ref<CategoryRowItem> CategoryRowItem::Create(const Ref<GameObject>& parent, QWidget& scrollerContent) {
@@ -37,26 +52,38 @@ Ref<CategoryRowItem> CategoryRowItem::Create(const Ref<GameObject>& parent, QWid
         if (auto o = weakObject.lock(); o && o->IsAlive())
             o->SetActive(active);
     };
-    const float gap = Theme::Default().spacing * 0.5f;
-    const float edge = Theme::Default().margin - gap;
-    for (int j = 0; j < CellsPerRow; ++j) {
-        AnchoredRect place = AnchoredRect::Stretch();
-        place.anchorMin = {static_cast<float>(j) / CellsPerRow, 0.f};
-        place.anchorMax = {static_cast<float>(j + 1) / CellsPerRow, 1.f};
-        const float left = j == 0 ? edge : gap;
-        const float right = j == CellsPerRow - 1 ? edge : gap;
-        place.SetOffsetMin({left, gap});
-        place.SetOffsetMax({-right, -gap});
-        row->items.push_back(LevelItem::Create(object, *inner, place));
-    }
+    row->inner = inner;
+    row->SetColumns(CellsPerRow);
     object->SetActive(true);
     return row;
 }
 
-void CategoryRowItem::SetData(const std::vector<std::shared_ptr<TextureConfigItem>>& data, int i) {
-    const int n = static_cast<int>(items.size());
-    for (int j = 0; j < n; ++j) {
-        const std::size_t index = static_cast<std::size_t>(i * n + j);
+void CategoryRowItem::SetColumns(int columns) {
+    columns = std::max(1, columns);
+    if (columns == shownColumns || !inner)
+        return;
+    shownColumns = columns;
+    while (static_cast<int>(items.size()) < columns) {
+        const int j = static_cast<int>(items.size());
+        items.push_back(LevelItem::Create(GetGameObjectRef(), *inner, ColumnPlace(j, columns)));
+    }
+    for (int j = 0; j < static_cast<int>(items.size()); ++j) {
+        const Ref<LevelItem>& item = items[static_cast<std::size_t>(j)];
+        QWidget* slot = item && item->container ? item->container->parentWidget() : nullptr;
+        if (!slot)
+            continue;
+        if (j < columns)
+            RectTransform::Place(*slot, ColumnPlace(j, columns));
+        else
+            item->Init(nullptr); // hidden, and out of the store's queue
+    }
+}
+
+void CategoryRowItem::SetData(const std::vector<std::shared_ptr<TextureConfigItem>>& data, int i,
+                              int columns) {
+    SetColumns(columns);
+    for (int j = 0; j < shownColumns && j < static_cast<int>(items.size()); ++j) {
+        const std::size_t index = static_cast<std::size_t>(i * shownColumns + j);
         if (items[static_cast<std::size_t>(j)])
             items[static_cast<std::size_t>(j)]->Init(index < data.size() ? data[index] : nullptr);
     }

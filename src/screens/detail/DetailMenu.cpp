@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/FillImage.h"
+#include "engine/ui/LayoutShapeWatch.h"
 #include "engine/ui/ListScroller.h"
 #include "engine/ui/RoundButton.h"
 #include "engine/ui/TextLabel.h"
@@ -9,10 +10,12 @@
 #include "framework/SwitchMenu.h"
 #include "screens/home/CategoryItem.h"
 #include "screens/widgets/BannerSpace.h"
+#include "screens/widgets/ScrollingGrid.h"
 #include "screens/widgets/UiFactory.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsTimeManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tintora {
@@ -40,6 +43,35 @@ void DetailMenu::Awake() {
     scroller->paddingTop = 8.f;
     scroller->paddingBottom = t.margin;
     UiFactory::BindClick(close, SelfRef<DetailMenu>(), &DetailMenu::OnClose);
+    const auto self = SelfRef<DetailMenu>();
+    LayoutShapeWatch::FollowSize(*body, [self](const LayoutShape& shape) {
+        if (self)
+            self->FitColumns(shape.units.x);
+    });
+}
+
+void DetailMenu::FitColumns(float width) {
+    if (width <= 0.f)
+        return;
+    const Theme& t = Theme::Default();
+    const int fit = LayoutShape::Columns(width, ScrollingGrid::MinCellWidth, t.spacing, t.margin,
+                                         ScrollingGrid::MaxColumns);
+    // Square cards: the first column's card is as high as it is wide (the others differ by
+    // less than a spacing), with half a spacing above and below it.
+    const float gap = t.spacing * 0.5f;
+    const int rowHeight =
+        static_cast<int>(std::round(width / static_cast<float>(fit) - t.margin + 2.f * gap));
+    if (fit == columns && rowHeight == height)
+        return;
+    const bool shown = scroller && scroller->ContentSize() > 0.f;
+    const float at =
+        shown && scroller->ScrollSize() > 0.f ? scroller->ScrollPosition() / scroller->ScrollSize() : 0.f;
+    columns = fit;
+    height = rowHeight;
+    if (shown) {
+        scroller->ReloadData(at);
+        scroller->RefreshActiveCellViews();
+    }
 }
 
 void DetailMenu::Start() {
@@ -100,7 +132,7 @@ void DetailMenu::Update() {
 }
 
 int DetailMenu::GetNumberOfCells(ListScroller&) {
-    return static_cast<int>(std::ceil(static_cast<double>(data().size()) * 0.5));
+    return static_cast<int>(std::ceil(static_cast<double>(data().size()) / std::max(1, columns)));
 }
 
 float DetailMenu::GetCellViewSize(ListScroller&, int) {
@@ -116,7 +148,7 @@ ListCellView* DetailMenu::GetCellView(ListScroller& list, int dataIndex, int) {
         return row->Cell();
     });
     if (auto it = rows.find(view); it != rows.end() && it->second)
-        it->second->SetData(data(), dataIndex);
+        it->second->SetData(data(), dataIndex, columns);
     return view;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // DetailMenu: the picture grid of one category ("DetailMenu", Menu layer): a header with
-// the back button and the category's name, and a virtualising list of rows of two picture
-// cells (only rows in view exist; rows scrolled out are recycled). It is the list's data
+// the back button and the category's name, and a virtualising list of rows of square picture
+// cells, as many to a row as fit the width (two on a phone, more on a tablet or in
+// landscape; only rows in view exist, rows scrolled out are recycled). It is the list's data
 // source. Every Init shows its category from the top. While open it is on the ad timer's
 // ignore list. Back and the back key slide the home screen in from the left (the key is
 // ignored while a slide runs), then the loading-overlay interstitial is tried.
@@ -33,7 +34,8 @@ public:
     QPointer<ListScroller> scroller;
     std::function<Ref<CategoryRowItem>(const Ref<GameObject>& parent, QWidget& content)>
         categoryRowItemPrefab = &CategoryRowItem::Create;
-    int height = 400;
+    int height = 400; // of a row, in layout units
+    int columns = CategoryRowItem::CellsPerRow;
     std::shared_ptr<TextureCategory> category;
 
     // The category's pictures (the category's own list), empty without a category.
@@ -57,6 +59,9 @@ public:
     const std::map<ListCellView*, Ref<CategoryRowItem>>& Rows() const { return rows; }
 
 private:
+    // Columns and row height for a list `width` units wide; reloads the list when they change.
+    void FitColumns(float width);
+
     std::map<ListCellView*, Ref<CategoryRowItem>> rows;
     QPointer<QWidget> body;
     float placedBanner = -1.f;

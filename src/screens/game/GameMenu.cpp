@@ -14,6 +14,7 @@
 #include "engine/paint/PaintEvents.h"
 #include "engine/paint/PaintStateManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutShape.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundButton.h"
 #include "engine/ui/WidgetTweens.h"
@@ -33,6 +34,7 @@
 #include "screens/game/PaintingStage.h"
 #include "screens/game/PaintingView.h"
 #include "screens/saving/SaveFailureNotice.h"
+#include "screens/widgets/BannerSpace.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsTimeManager.h"
 
@@ -480,18 +482,37 @@ void GameMenu::UpdatePaintingArea() {
                                 std::max(clipTop, static_cast<float>(panel->mapTo(&root, QPoint(0, 0)).y())));
     }
     const float margin = kPictureMargin * ppu;
-    const float top = GameMenuBuilder::TopBarHeight * ppu;
-    const float height = std::max(1.f, panelTop - margin - top);
-    const float width = std::max(1.f, static_cast<float>(sceneView->width()) - 2.f * margin);
-    QRectF rail;
-    for (const QWidget* button : {buttonPickColor.data(), buttonOver.data(), buttonTutorial.data()}) {
-        if (button && !button->isHidden())
-            rail |= QRectF(button->mapTo(&root, QPoint(0, 0)), QSizeF(button->size()));
-    }
     const PixelSize picture =
         stage->scene.coloringBook ? stage->scene.coloringBook->OutlineSize() : PixelSize{};
-    const QRectF area =
-        PaintingArea::Choose(QRectF(margin, top, width, height), rail, QSizeF(picture.x, picture.y), margin);
+    QRectF area;
+    if (LayoutShape::Of(&root).IsLandscape()) {
+        // Between the rail down the left edge and the side panel, the whole height above the
+        // banner when one shows (it runs along the whole bottom edge).
+        float railRight = 0.f;
+        for (const QWidget* button : {buttonBack.data(), buttonUndo.data(), buttonRedo.data(),
+                                      buttonPickColor.data(), buttonOver.data(), buttonTutorial.data()}) {
+            if (button && !button->isHidden())
+                railRight = std::max(
+                    railRight, static_cast<float>(button->mapTo(&root, QPoint(button->width(), 0)).x()));
+        }
+        const float panelLeft = static_cast<float>(BottomLayout->mapTo(&root, QPoint(0, 0)).x());
+        const float left = railRight + margin;
+        const float banner = BannerSpace::Height() * ppu;
+        const QRectF free(left, margin, std::max(1.f, panelLeft - margin - left),
+                          std::max(1.f, static_cast<float>(viewHeight) - 2.f * margin - banner));
+        area = PaintingArea::Choose(free, QRectF(), QSizeF(picture.x, picture.y), margin);
+    } else {
+        const float top = GameMenuBuilder::TopBarHeight * ppu;
+        const float height = std::max(1.f, panelTop - margin - top);
+        const float width = std::max(1.f, static_cast<float>(sceneView->width()) - 2.f * margin);
+        QRectF rail;
+        for (const QWidget* button : {buttonPickColor.data(), buttonOver.data(), buttonTutorial.data()}) {
+            if (button && !button->isHidden())
+                rail |= QRectF(button->mapTo(&root, QPoint(0, 0)), QSizeF(button->size()));
+        }
+        area = PaintingArea::Choose(QRectF(margin, top, width, height), rail, QSizeF(picture.x, picture.y),
+                                    margin);
+    }
     stage->Shape().SetRect({static_cast<float>(area.x()), static_cast<float>(viewHeight - area.bottom()),
                             static_cast<float>(area.width()), static_cast<float>(area.height())});
 }

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/FillImage.h"
 #include "engine/ui/IconView.h"
+#include "engine/ui/LayoutShapeWatch.h"
 #include "engine/ui/PassThroughPanel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundButton.h"
@@ -41,6 +42,18 @@ RoundButton* Button(QWidget& parent, const char* name, const char* icon, RoundBu
     b->SetIconName(icon);
     RectTransform::Place(*b, at);
     return b;
+}
+
+// The side panel's column along the right edge (landscape), `height` high from `y` up; a
+// negative height is the whole height.
+AnchoredRect SideColumn(float height = -1.f, float y = 0.f) {
+    AnchoredRect r;
+    r.anchorMin = {1.f, 0.f};
+    r.anchorMax = {1.f, height < 0.f ? 1.f : 0.f};
+    r.pivot = {1.f, 0.f};
+    r.sizeDelta = {GameMenuBuilder::SidePanelWidth, height < 0.f ? 0.f : height};
+    r.anchoredPosition = {0.f, y};
+    return r;
 }
 
 // Anchored to the bottom edge across the whole parent, `height` high.
@@ -95,6 +108,52 @@ void GameMenuBuilder::Build(GameMenu& menu, PaintingStage& stage) {
     menu.brushPage = GameObject::Create("BrushPage", menu.GetGameObjectRef())->AddComponent<BrushPage>();
     menu.brushPage->gameObject().SetActive(false);
     menu.colorPage = ColorPage::Create(menu.GetGameObjectRef());
+
+    const auto self = menu.SelfRef<GameMenu>();
+    LayoutShapeWatch::Follow(root, [self](const LayoutShape& shape) {
+        if (self)
+            Arrange(*self, shape);
+    });
+}
+
+void GameMenuBuilder::Arrange(GameMenu& menu, const LayoutShape& shape) {
+    const bool side = shape.IsLandscape();
+    const Vec2 top{kTopButton, kTopButton};
+    const Vec2 rail{kRailButton, kRailButton};
+    const float railX = kEdge + (kTopButton - kRailButton) / 2.f;
+    // Portrait: undo and redo side by side at the top centre, the rail under the back button.
+    // Landscape: one rail down the left edge, back first.
+    const float step = 144.f;
+    const float railTop = side ? -(kEdge + 3.f * step + 40.f) : -212.f;
+    if (menu.buttonUndo)
+        RectTransform::Place(*menu.buttonUndo,
+                             side ? AnchoredRect::Fixed({0.f, 1.f}, top, {kEdge, -(kEdge + step)})
+                                  : AnchoredRect::Fixed({0.5f, 1.f}, top, {-84.f, -kEdge}));
+    if (menu.buttonRedo)
+        RectTransform::Place(*menu.buttonRedo,
+                             side ? AnchoredRect::Fixed({0.f, 1.f}, top, {kEdge, -(kEdge + 2.f * step)})
+                                  : AnchoredRect::Fixed({0.5f, 1.f}, top, {84.f, -kEdge}));
+    RoundButton* const railButtons[] = {menu.buttonPickColor, menu.buttonOver, menu.buttonTutorial};
+    for (int i = 0; i < 3; ++i) {
+        if (railButtons[i])
+            RectTransform::Place(
+                *railButtons[i],
+                AnchoredRect::Fixed({0.f, 1.f}, rail, {railX, railTop - static_cast<float>(i) * step}));
+    }
+    if (menu.BottomLayout)
+        RectTransform::Of(*menu.BottomLayout)
+            .SetPlacement(side ? SideColumn(BottomLayoutHeight, GameMenu::BottomOffset)
+                               : BottomStrip(BottomLayoutHeight, GameMenu::BottomOffset));
+    if (auto* band =
+            menu.Widget().findChild<QWidget*>(QStringLiteral("BottomBand"), Qt::FindDirectChildrenOnly))
+        RectTransform::Place(*band,
+                             side ? SideColumn(GameMenu::BottomOffset) : BottomStrip(GameMenu::BottomOffset));
+    // The pages cover the whole screen on a phone, the side panel in landscape.
+    for (BaseUI* page :
+         {static_cast<BaseUI*>(menu.brushPage.Get()), static_cast<BaseUI*>(menu.colorPage.Get())}) {
+        if (page)
+            RectTransform::Place(page->Widget(), side ? SideColumn() : AnchoredRect::Stretch());
+    }
 }
 
 void GameMenuBuilder::BuildTopBar(GameMenu& menu) {
@@ -103,19 +162,15 @@ void GameMenuBuilder::BuildTopBar(GameMenu& menu) {
     const Vec2 size{kTopButton, kTopButton};
     menu.buttonBack =
         Button(root, "Back", "back", S::Surface, AnchoredRect::Fixed({0.f, 1.f}, size, {kEdge, -kEdge}));
-    menu.buttonUndo =
-        Button(root, "Undo", "undo", S::Surface, AnchoredRect::Fixed({0.5f, 1.f}, size, {-84.f, -kEdge}));
-    menu.buttonRedo =
-        Button(root, "Redo", "redo", S::Surface, AnchoredRect::Fixed({0.5f, 1.f}, size, {84.f, -kEdge}));
+    // Undo, redo and the rail move with the window's shape: Arrange places them.
+    menu.buttonUndo = Button(root, "Undo", "undo", S::Surface, {});
+    menu.buttonRedo = Button(root, "Redo", "redo", S::Surface, {});
     menu.buttonDone = Button(root, "Done", "check", S::Filled,
                              AnchoredRect::Fixed({1.f, 1.f}, {300.f, kTopButton}, {-kEdge, -kEdge}));
     menu.buttonDone->SetCaptionTerm("Game_Done");
 
     // The left rail: picking, painting over lines, the tutorial.
-    const Vec2 rail{kRailButton, kRailButton};
-    const float x = kEdge + (kTopButton - kRailButton) / 2.f;
-    menu.buttonPickColor = Button(root, "PickColor", "eyedropper", S::Surface,
-                                  AnchoredRect::Fixed({0.f, 1.f}, rail, {x, -212.f}));
+    menu.buttonPickColor = Button(root, "PickColor", "eyedropper", S::Surface, {});
     auto* selected = new SelectionRing(menu.buttonPickColor);
     selected->setObjectName(QStringLiteral("selected"));
     selected->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -123,8 +178,7 @@ void GameMenuBuilder::BuildTopBar(GameMenu& menu) {
     selected->hide();
     menu.pickSelected = selected;
 
-    menu.buttonOver = Button(root, "PaintOverLines", "layers", S::Surface,
-                             AnchoredRect::Fixed({0.f, 1.f}, rail, {x, -356.f}));
+    menu.buttonOver = Button(root, "PaintOverLines", "layers", S::Surface, {});
     // First child of the toggle: the "on" badge.
     auto* on = new FillImage(menu.buttonOver);
     on->setObjectName(QStringLiteral("OverOn"));
@@ -139,8 +193,7 @@ void GameMenuBuilder::BuildTopBar(GameMenu& menu) {
     on->hide();
     menu.overIndicator = on;
 
-    menu.buttonTutorial =
-        Button(root, "Tutorial", "help", S::Surface, AnchoredRect::Fixed({0.f, 1.f}, rail, {x, -500.f}));
+    menu.buttonTutorial = Button(root, "Tutorial", "help", S::Surface, {});
 }
 
 void GameMenuBuilder::BuildFullPanel(GameMenu& menu) {

@@ -6,7 +6,16 @@
 // tool area (`BottomLayout`, 225 units above the bottom edge, over a white band that leaves
 // room for the banner) holding the full panel — palette row, strip, lightness slider,
 // brush row — and the compact bar; the brush page and the colour page. Layout units of the
-// 1080-wide canvas. Main thread only.
+// 1080-wide canvas.
+//
+// Arrange places those parts for the window's shape, and the builder has the screen follow
+// each change of shape. Portrait (phone and tablet) is the layout above. In landscape the
+// tool area, the band under it and the brush and colour pages move into a side panel
+// `SidePanelWidth` wide along the right edge (Done stays at its top-right corner), back,
+// undo and redo join the picking and tutorial buttons in a rail down the left edge, and the
+// picture takes the height between them. Main thread only.
+
+#include "engine/ui/LayoutShape.h"
 
 namespace tintora {
 
@@ -19,8 +28,10 @@ public:
     static constexpr float LessPanelHeight = 218.f;
     static constexpr float BottomLayoutHeight = 700.f;
     static constexpr float TopBarHeight = 208.f;
+    static constexpr float SidePanelWidth = 1080.f;
 
     static void Build(GameMenu& menu, PaintingStage& stage);
+    static void Arrange(GameMenu& menu, const LayoutShape& shape);
 
 private:
     static void BuildTopBar(GameMenu& menu);

@@ -45,6 +45,11 @@ void HomeMenu::Awake() {
     };
     const TabSpec specs[] = {{"Tab_Library", "grid", "Home_Library", libraryPanel},
                              {"Tab_MyWorks", "image", "Home_MyWorks", profilePanel}};
+    // The tabs share a phone's width at the bar's centre, so a wide window keeps them together.
+    AnchoredRect rowPlace = AnchoredRect::Stretch();
+    rowPlace.anchorMin.x = rowPlace.anchorMax.x = 0.5f;
+    rowPlace.sizeDelta.x = TabRowWidth;
+    auto* tabRow = UiFactory::Add<QWidget>(*tabBar, rowPlace);
     const float n = static_cast<float>(std::size(specs));
     for (std::size_t i = 0; i < std::size(specs); ++i) {
         auto object = GameObject::Create(specs[i].name, GetGameObjectRef());
@@ -52,7 +57,7 @@ void HomeMenu::Awake() {
         AnchoredRect place = AnchoredRect::Stretch();
         place.anchorMin = {static_cast<float>(i) / n, 0.f};
         place.anchorMax = {static_cast<float>(i + 1) / n, 1.f};
-        tab->BuildTab(*tabBar, place, specs[i].icon, specs[i].term);
+        tab->BuildTab(*tabRow, place, specs[i].icon, specs[i].term);
         tab->panel = specs[i].panel;
         mainTabs.push_back(tab);
     }

@@ -38,6 +38,7 @@ public:
     void OnTabClicked(const Ref<Home_MainTap>& tab);
 
     static constexpr float TabBarHeight = 210.f;
+    static constexpr float TabRowWidth = 1080.f;
 
 private:
     void PlaceForBanner(float bannerHeight);

@@ -1,5 +1,7 @@
 #include "screens/onboarding/FirstPopup.h"
 
+#include "engine/ui/LayoutShapeWatch.h"
+
 #include "engine/core/AppContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/FillImage.h"
@@ -167,6 +169,14 @@ void FirstPopup::Start() {
         end->setVisible(false);
     ClickWiring::OnClick(buttonGetStart, self, &FirstPopup::GetStart);
     ClickWiring::OnClick(buttonContinueEnd, self, &FirstPopup::Hide);
+    // A wide window keeps the pages a phone's width, centred, so the answer cards stay a
+    // readable size.
+    LayoutShapeWatch::FollowSize(Widget(), [self](const LayoutShape&) {
+        if (!self)
+            return;
+        self->placedBanner = -1.f;
+        self->PlaceForBanner(BannerSpace::Height());
+    });
 }
 
 void FirstPopup::Update() {
@@ -177,7 +187,13 @@ void FirstPopup::PlaceForBanner(float height) {
     if (height == placedBanner || !body)
         return;
     placedBanner = height;
-    RectTransform::Of(*body).SetPlacement(UiFactory::Inset(0.f, height, 0.f, 0.f));
+    AnchoredRect place = UiFactory::Inset(0.f, height, 0.f, 0.f);
+    if (RectTransform::SizeInUnits(&Widget()).x > ColumnWidth) {
+        place.anchorMin.x = place.anchorMax.x = place.pivot.x = 0.5f;
+        place.sizeDelta.x = ColumnWidth;
+        place.anchoredPosition.x = 0.f;
+    }
+    RectTransform::Of(*body).SetPlacement(place);
 }
 
 void FirstPopup::GetStart() {

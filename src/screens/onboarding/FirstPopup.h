@@ -67,6 +67,8 @@ private:
     bool AdvancePage();
     void ShowProgress(int index);
     void PlaceForBanner(float height);
+    // The widest the pages grow, in layout units (the phone canvas).
+    static constexpr float ColumnWidth = 1080.f;
 
     std::vector<OnboardingPage> content;
     bool hasContent = false;

@@ -1,11 +1,13 @@
 #include "screens/widgets/GridLayoutGroup.h"
 
+#include "engine/ui/LayoutShape.h"
 #include "engine/ui/RectTransform.h"
 
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace tintora {
 
@@ -25,8 +27,26 @@ float GridLayoutGroup::HeightFor(int count) const {
     return 2.f * padding + static_cast<float>(rows) * cellHeight + static_cast<float>(rows - 1) * spacing;
 }
 
+bool GridLayoutGroup::FitToWidth() {
+    if (minCellWidth <= 0.f)
+        return false;
+    const float width = RectTransform::SizeInUnits(this).x;
+    if (width <= 0.f)
+        return false;
+    const int cols = LayoutShape::Columns(width, minCellWidth, spacing, padding, maxColumns);
+    const float cellWidth =
+        (width - 2.f * padding - static_cast<float>(cols - 1) * spacing) / static_cast<float>(cols);
+    const float height = std::round(cellWidth * cellAspect + cellExtraHeight);
+    if (cols == columns && std::abs(height - cellHeight) < 1.f)
+        return false;
+    columns = cols;
+    cellHeight = height;
+    return true;
+}
+
 float GridLayoutGroup::Relayout() {
     requested = false;
+    FitToWidth();
     const int cols = std::max(1, columns);
     int index = 0;
     for (QObject* child : children()) {
@@ -74,6 +94,10 @@ bool GridLayoutGroup::event(QEvent* event) {
         break;
     case QEvent::ChildRemoved:
         RequestLayout();
+        break;
+    case QEvent::Resize:
+        if (FitToWidth())
+            RequestLayout();
         break;
     default:
         break;

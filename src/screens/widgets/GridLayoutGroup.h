@@ -5,7 +5,12 @@
 // are anchored as fractions of the width, so a laid-out grid follows width changes without
 // laying out again. It lays out when children come, go, show or hide (once per event-loop
 // turn) or when Relayout is called; while disabled it leaves the children where they are.
-// OnLayout reports the height the grid needs. Main thread only.
+// OnLayout reports the height the grid needs.
+//
+// With `minCellWidth` set, the columns follow the grid's width instead: as many as fit cells
+// at least that wide (up to `maxColumns`), each `cellAspect` times its width high plus
+// `cellExtraHeight` (a caption under a square picture); a width change that changes either
+// lays the grid out again. Main thread only.
 
 #include "engine/core/Event.h"
 
@@ -23,6 +28,11 @@ public:
     float spacing = 24.f;
     float padding = 0.f;
 
+    float minCellWidth = 0.f; // 0: the fixed `columns` and `cellHeight` above
+    int maxColumns = 6;
+    float cellAspect = 1.f;
+    float cellExtraHeight = 0.f;
+
     bool IsLayoutEnabled() const { return layoutEnabled; }
     void SetLayoutEnabled(bool value);
 
@@ -39,6 +49,8 @@ protected:
 
 private:
     void RequestLayout();
+    // Columns and cell height for the current width (adaptive grids); true when they changed.
+    bool FitToWidth();
 
     bool layoutEnabled = true;
     bool requested = false;

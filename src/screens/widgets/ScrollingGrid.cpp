@@ -9,7 +9,7 @@
 namespace tintora {
 
 ScrollingGrid ScrollingGrid::Build(const std::string& name, const Ref<GameObject>& parent,
-                                   QWidget& parentWidget, const AnchoredRect& placement, float cellHeight) {
+                                   QWidget& parentWidget, const AnchoredRect& placement, float cellAspect) {
     const Theme& t = Theme::Default();
     ScrollingGrid result;
     auto listObject = GameObject::Create(name, parent);
@@ -23,7 +23,9 @@ ScrollingGrid ScrollingGrid::Build(const std::string& name, const Ref<GameObject
     containerUi->SetWidget(result.grid, true);
     RectTransform::Place(*result.grid, AnchoredRect::Stretch());
     result.grid->columns = 2;
-    result.grid->cellHeight = cellHeight;
+    result.grid->minCellWidth = MinCellWidth;
+    result.grid->maxColumns = MaxColumns;
+    result.grid->cellAspect = cellAspect;
     result.grid->spacing = t.spacing;
     result.grid->padding = t.margin - 8.f;
     const Ref<CustomScrollRect> view = result.scroll;

@@ -15,7 +15,7 @@ void LibraryPanel::Awake() {
     QObject::connect(buttonSetting, &QAbstractButton::clicked, buttonSetting, [] { OpenSettings(); });
 
     const ScrollingGrid list = ScrollingGrid::Build("CategoryList", GetGameObjectRef(), Widget(),
-                                                    UiFactory::Inset(0.f, 0.f, 0.f, HeaderHeight), 460.f);
+                                                    UiFactory::Inset(0.f, 0.f, 0.f, HeaderHeight), 0.95f);
     scroll = list.scroll;
     grid = list.grid;
     categoryUI = list.container->AddComponent<CategoryUI>();

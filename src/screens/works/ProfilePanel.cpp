@@ -20,7 +20,7 @@ void ProfilePanel::Awake() {
     buttonSetting = BuildHeader("Home_MyWorks");
 
     const ScrollingGrid list = ScrollingGrid::Build("WorksList", GetGameObjectRef(), Widget(),
-                                                    UiFactory::Inset(0.f, 0.f, 0.f, HeaderHeight), 500.f);
+                                                    UiFactory::Inset(0.f, 0.f, 0.f, HeaderHeight), 1.f);
     scroll = list.scroll;
     grid = list.grid;
     levelItemContainer = list.container;
