@@ -107,6 +107,7 @@ TEST_F(GameTest, AStrokeRedrawsOnlyWherePaintChangedAndThatCoversEveryChange) {
     input.QueueTouch(0, TouchPhase::Began, c);
     s.Frames(stage.scene.paintableSprite->touchHoldFrames);
     s.ctx.Loop().StepSeconds(0.3);
+    view.grab(); // what the window paints when the view settles, before the finger moves on
     for (int i = 1; i <= 6; ++i) {
         const QImage before = view.grab().toImage();
         const int full = view.FullRedraws();
@@ -129,9 +130,9 @@ TEST_F(GameTest, AStrokeRedrawsOnlyWherePaintChangedAndThatCoversEveryChange) {
     EXPECT_EQ(view.FullRedraws(), full + 1) << "a zoom redraws everything";
 }
 
-// A move draws from the composite, unsmoothed; once it stops the view is drawn layer by
-// layer again, exactly as if it never moved. And the window shows just that: the parts of
-// the view left out under the sheet leave nothing stale where it shows through.
+// A move draws from the composite, unsmoothed; once it stops the view is drawn from it once
+// more, smoothed: the still picture within the filter's rounding. And the window shows just that: the parts
+// of the view left out under the sheet leave nothing stale where it shows through.
 TEST_F(GameTest, AMoveDrawsTheCompositeAndTheSettledViewIsTheStillPicture) {
     Session s(data.Path(), {540, 960});
     GameMenu& menu = s.Open(RingPicture("ring"));
@@ -165,7 +166,12 @@ TEST_F(GameTest, AMoveDrawsTheCompositeAndTheSettledViewIsTheStillPicture) {
     s.Frames(2);
     EXPECT_FALSE(view.Moving());
     EXPECT_EQ(view.FullRedraws(), full + 3) << "settling redraws the whole view once";
-    EXPECT_TRUE(Same(Grab(view), LayerByLayer(s, view).convertToFormat(QImage::Format_RGB32)));
+    // One filtered pass over the flattened picture: the still picture within the filter's
+    // rounding, a level or two, more only along the lines' edges.
+    const QImage settled = Grab(view), still = LayerByLayer(s, view).convertToFormat(QImage::Format_RGB32);
+    const int area = view.width() * view.height();
+    EXPECT_LT(Differing(still, settled, 2), area / 100);
+    EXPECT_LT(Differing(still, settled, 32), area / 10000);
     EXPECT_TRUE(Same(OnScreen(s.canvas), Grab(s.canvas)));
 }
 

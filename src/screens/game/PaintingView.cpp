@@ -20,6 +20,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tintora {
 
@@ -154,7 +155,8 @@ void PaintingView::Invalidate() {
     if (moving) {
         stillSeconds += seconds;
         if (stillSeconds >= kSettleSeconds) {
-            RedrawAll(false); // settled: the smooth picture, the same as if it never moved
+            RedrawAll(false); // settled: the smooth picture, from the composite when it is current
+            settling = true;
             demand.KeepRunning("view settled");
             return;
         }
@@ -175,7 +177,7 @@ void PaintingView::Invalidate() {
     update(dirty);
 }
 
-void PaintingView::DrawMoving(QPainter& painter, const QRegion& region) {
+void PaintingView::DrawComposite(QPainter& painter, const QRegion& region, bool smooth) {
     camera->SetViewSize(width(), height());
     if (camera->clearToBackground) {
         const Color& bg = camera->backgroundColor;
@@ -201,9 +203,10 @@ void PaintingView::DrawMoving(QPainter& painter, const QRegion& region) {
     toView = QTransform::fromScale(static_cast<double>(full.width()) / image.width(),
                                    static_cast<double>(full.height()) / image.height()) *
              toView;
-    // Unsmoothed, unantialiased and clipped to one rectangle at a time: Qt's direct path for
-    // a turned image, several times faster than the filtered one.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Clipped to one rectangle at a time. Unsmoothed and unantialiased while moving: Qt's
+    // direct path for a turned image, several times faster than the filtered one. Settled,
+    // one filtered pass over the flattened picture instead of one for each layer.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const QRect& r : region) {
         painter.resetTransform();
@@ -220,7 +223,14 @@ void PaintingView::paintEvent(QPaintEvent* event) {
         return;
     }
     if (moving && composite.Update(context->GetScene(), *camera)) {
-        DrawMoving(painter, event->region());
+        DrawComposite(painter, event->region(), false);
+        return;
+    }
+    // The frame that ends a move: the composite was current while moving, and paint that
+    // came since is brought in without redrawing it whole.
+    const bool settled = std::exchange(settling, false);
+    if (settled && composite.Update(context->GetScene(), *camera, false)) {
+        DrawComposite(painter, event->region(), true);
         return;
     }
     // The painter is clipped to the region asked for: only those pixels are drawn.

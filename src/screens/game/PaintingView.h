@@ -11,9 +11,12 @@
 //    following a sliding panel — it redraws the whole view from the picture's composite
 //    (one image of paper, paint and outline, see PictureComposite), turned and scaled
 //    without smoothing: one plain lookup a screen pixel instead of two filtered layers;
-//  - once places have stood still for kSettleSeconds, or when anything else changes, it
-//    redraws the whole view layer by layer, smoothed, as the scene renderer draws it: the
-//    still picture is the same as without the composite.
+//  - once places have stood still for kSettleSeconds it redraws the whole view from the
+//    composite once more, smoothed (from the halving nearest its size on screen): one
+//    filtered pass instead of one for each layer, the same picture within the rounding
+//    of the filter;
+//  - when anything else changes, it redraws the whole view layer by layer, smoothed, as
+//    the scene renderer draws it.
 // A whole-view redraw leaves out what the opaque bottom sheets hide (HiddenBySheets), which
 // also spares Qt drawing those sheets and all on them again. The composite is kept current
 // in still frames; the frames of a stroke never touch it. Main thread only.
@@ -80,7 +83,8 @@ private:
     Look Signature(std::map<int, std::uint64_t>& layerVersions) const;
     // Asks for the whole view, drawn from the composite or layer by layer.
     void RedrawAll(bool fromComposite);
-    void DrawMoving(QPainter& painter, const QRegion& region);
+    // The whole view from the composite: unsmoothed while moving, smoothed once settled.
+    void DrawComposite(QPainter& painter, const QRegion& region, bool smooth);
     QRect ScreenRectOfPixels(const class PaintableTexture& layer, const struct RectInt& pixels) const;
 
     AppContext* context;
@@ -92,6 +96,7 @@ private:
     std::map<int, std::uint64_t> seenLayers;
     PictureComposite composite;
     bool moving = false;
+    bool settling = false;     // the next whole redraw ends a move
     double stillSeconds = 0.0; // places unchanged, while moving
     double idleSeconds = 0.0;  // paint and places unchanged
     int fullRedraws = 0;
