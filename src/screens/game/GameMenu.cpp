@@ -51,8 +51,6 @@ GameMenuStatics& Statics() {
     return AppContext::Current().Slot<GameMenuStatics>();
 }
 
-// Half-height units of the main camera per zoom key.
-constexpr float kZoomKeyStep = 1.5f;
 // The selection slot no swatch has.
 constexpr int NoSwatch = -1;
 // Room between the picture and the panels around it.
@@ -453,10 +451,19 @@ void GameMenu::HandleShortcuts() {
             LevelManager::I().Redo();
             break;
         case PaintingShortcut::ZoomIn:
-            stage->ZoomStep(kZoomKeyStep);
+            stage->navigation->ZoomNotches(1.f, stage->navigation->ViewCentre());
             break;
         case PaintingShortcut::ZoomOut:
-            stage->ZoomStep(-kZoomKeyStep);
+            stage->navigation->ZoomNotches(-1.f, stage->navigation->ViewCentre());
+            break;
+        case PaintingShortcut::Fit:
+            stage->navigation->FitView();
+            break;
+        case PaintingShortcut::TurnLeft:
+            stage->navigation->RotateStep(1);
+            break;
+        case PaintingShortcut::TurnRight:
+            stage->navigation->RotateStep(-1);
             break;
         case PaintingShortcut::None:
             break;
