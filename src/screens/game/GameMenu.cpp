@@ -27,6 +27,7 @@
 #include "screens/brushes/BrushPage.h"
 #include "screens/brushes/BrushPanel.h"
 #include "screens/brushes/LessToolPanel.h"
+#include "screens/game/FitViewButton.h"
 #include "screens/game/GameMenuBuilder.h"
 #include "screens/game/PaintingArea.h"
 #include "screens/game/PaintingShortcuts.h"
@@ -125,6 +126,7 @@ void GameMenu::WireButtons() {
     // Undo and redo go straight to the painting session.
     wire(buttonUndo, [] { LevelManager::I().Undo(); });
     wire(buttonRedo, [] { LevelManager::I().Redo(); });
+    wire(buttonFitView, [this] { stage->navigation->FitView(); });
 }
 
 void GameMenu::Start() {

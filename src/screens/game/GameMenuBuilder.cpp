@@ -19,6 +19,7 @@
 #include "screens/brushes/BrushPanel.h"
 #include "screens/brushes/LessToolPanel.h"
 #include "screens/brushes/SheetBackground.h"
+#include "screens/game/FitViewButton.h"
 #include "screens/game/GameMenu.h"
 #include "screens/game/PaintingStage.h"
 #include "screens/game/PaintingView.h"
@@ -141,6 +142,9 @@ void GameMenuBuilder::BuildTopBar(GameMenu& menu) {
 
     menu.buttonTutorial =
         Button(root, "Tutorial", "help", S::Surface, AnchoredRect::Fixed({0.f, 1.f}, rail, {x, -500.f}));
+
+    menu.buttonFitView = new FitViewButton(&root);
+    RectTransform::Place(*menu.buttonFitView, FitViewButton::Placement());
 }
 
 void GameMenuBuilder::BuildFullPanel(GameMenu& menu) {
