@@ -37,10 +37,6 @@ Vec2 ViewNavigation::Midpoint(const Touch& t0, const Touch& t1) {
     return (t0.position + t1.position) * 0.5f;
 }
 
-float ViewNavigation::ScrollWheelAxis() {
-    return AppContext::Current().GetInput().MouseScrollDelta().y * AxisPerNotch;
-}
-
 void ViewNavigation::RotateObject(float angle) {
     if (paintable)
         paintable->transform().localRotationZ += angle;

@@ -52,8 +52,6 @@ public:
     static float PinchIncrement(const Touch& t0, const Touch& t1, float zoomSpeed);
     static float TwistDegrees(const Touch& t0, const Touch& t1);
     static Vec2 Midpoint(const Touch& t0, const Touch& t1);
-    // The wheel as a scroll axis: 0.1 per notch.
-    static float ScrollWheelAxis();
 
     // Rotates `paintable` about its own z axis, when set.
     void RotateObject(float angle);

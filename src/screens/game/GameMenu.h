@@ -15,7 +15,7 @@
 // The fit button (FitViewButton) and the 0 key fit the picture back into view, straightened.
 //
 // Desktop habits: Ctrl+Z undo, Ctrl+Shift+Z and Ctrl+Y redo, + and - zoom, [ and ] turn the
-// picture, the wheel zooms (Shift + wheel and R + drag turn it, see ZoomAndPan2),
+// picture, the wheel zooms (Shift + wheel and R + drag turn it, see ViewNavigation),
 // Escape is the back key (it closes an open page first).
 //
 // Made on its first showing and kept; its subscriptions last as long as it does. I() is the
