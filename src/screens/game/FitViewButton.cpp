@@ -13,7 +13,7 @@ constexpr float kTop = -212.f;
 FitViewButton::FitViewButton(QWidget* parent) : RoundButton(parent, Style::Surface) {
     setObjectName(QStringLiteral("FitView"));
     SetIconName("fit_view");
-    accessibleName.Bind("Game_FitView", [this](const QString& text) { setAccessibleName(text); });
+    nameTerm.Bind("Game_FitView", [this](const QString& text) { setAccessibleName(text); });
 }
 
 AnchoredRect FitViewButton::Placement() {

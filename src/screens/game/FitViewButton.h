@@ -20,7 +20,7 @@ public:
     static AnchoredRect Placement();
 
 private:
-    TermBinding accessibleName;
+    TermBinding nameTerm;
 };
 
 } // namespace tintora
