@@ -10,6 +10,10 @@ void ZoomAndPan::Zoom(float increment) {
                                   math::Clamp(s.y + increment, minZoom, maxZoom), 1.f});
 }
 
+Vec2 ZoomAndPan::ViewCentre() const {
+    return rectTransform ? rectTransform->Position() : Vec2{};
+}
+
 void ZoomAndPan::ApplyPan() {
     if (rectTransform)
         rectTransform->Move(difference.XY());

@@ -22,6 +22,8 @@ public:
     float maxZoom = 2.f;
 
     void Zoom(float increment);
+    // The rectangle's centre.
+    Vec2 ViewCentre() const override;
 
 protected:
     float ZoomSpeed() const override { return zoomSpeed; }

@@ -16,6 +16,7 @@
 #include "painting/ColoringBookMasker.h"
 #include "screens/brushes/BrushPage.h"
 #include "screens/brushes/LessToolPanel.h"
+#include "screens/game/FitViewButton.h"
 #include "screens/game/PaintingView.h"
 #include "services/ads/AdsTimeManager.h"
 #include "support/TempDir.h"
@@ -350,7 +351,17 @@ TEST_F(GameTest, DesktopKeysActOncePerPressWhateverTheFrameTheirKeysLandIn) {
         s.StrokeAtCentre();
     Input& input = s.ctx.GetInput();
     // Key events as Qt delivers them, with the modifiers held and the physical key.
-    enum : quint32 { CtrlKey = 37, ShiftKey = 50, ZKey = 52, YKey = 29, EqualKey = 21, MinusKey = 20 };
+    enum : quint32 {
+        CtrlKey = 37,
+        ShiftKey = 50,
+        ZKey = 52,
+        YKey = 29,
+        EqualKey = 21,
+        MinusKey = 20,
+        ZeroKey = 19,
+        BracketLeftKey = 34,
+        BracketRightKey = 35
+    };
     auto key = [&](int code, bool down, Qt::KeyboardModifiers mods, quint32 scan) {
         const QKeyEvent e(down ? QEvent::KeyPress : QEvent::KeyRelease, code, mods, scan, 0, 0);
         QtInputBridge::QueueKey(input, e);
@@ -434,6 +445,31 @@ TEST_F(GameTest, DesktopKeysActOncePerPressWhateverTheFrameTheirKeysLandIn) {
     chord({}, Qt::Key_Minus, MinusKey);
     s.Frames(1);
     EXPECT_GT(camera.orthographicSize, size);
+
+    // [ and ] turn the picture 15 degrees; 0, and the fit button, animate back to the fitted
+    // view (the one the surface fits the picture to), straight.
+    const ZoomAndPan2& navigation = *s.Stage().navigation;
+    const Camera& fitted = *s.Stage().shapeCamera;
+    chord({}, Qt::Key_BracketRight, BracketRightKey);
+    chord({}, Qt::Key_BracketRight, BracketRightKey);
+    chord({}, Qt::Key_BracketLeft, BracketLeftKey);
+    s.Frames(1);
+    EXPECT_NEAR(navigation.PictureRotation(), -15.f, 1e-3f);
+    for (const bool button : {false, true}) {
+        if (button)
+            s.Menu().buttonFitView->click();
+        else
+            chord({}, Qt::Key_0, ZeroKey);
+        s.Frames(1);
+        EXPECT_TRUE(navigation.IsFitting());
+        s.Frames(30);
+        EXPECT_FLOAT_EQ(camera.orthographicSize, fitted.orthographicSize);
+        EXPECT_EQ(camera.gameObject().WorldPosition(), fitted.gameObject().WorldPosition());
+        EXPECT_EQ(navigation.PictureRotation(), 0.f);
+        chord({}, Qt::Key_Equal, EqualKey);
+        chord({}, Qt::Key_BracketLeft, BracketLeftKey);
+        s.Frames(1);
+    }
 
     // A full-screen layer that owns the input (a full-screen ad) stops them too.
     const int undoBefore = history.UndoCount();

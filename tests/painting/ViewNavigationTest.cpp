@@ -249,7 +249,7 @@ TEST(ViewNavigation, OnADesktopTheWheelZoomsTheMiddleButtonDragsAndAPinchKeepsIt
     Input& input = ctx.GetInput();
     input.QueueWheel({0.f, 1.f});
     ctx.Loop().StepFrames(1);
-    EXPECT_FLOAT_EQ(rig.camera->orthographicSize, 10.f - 0.1f * 5.f) << "one notch is 0.1 of the scroll axis";
+    EXPECT_FLOAT_EQ(rig.camera->orthographicSize, 10.f / 1.25f) << "one notch zooms in 1.25 x";
 
     const Vec2 grab{300.f, 700.f}, drop{420.f, 640.f};
     const Vec2 grabbed = rig.camera->ScreenToWorldPoint(grab);
@@ -268,7 +268,7 @@ TEST(ViewNavigation, OnADesktopTheWheelZoomsTheMiddleButtonDragsAndAPinchKeepsIt
     Frame({{0, TouchPhase::Began, c - Vec2{50.f, 0}}, {1, TouchPhase::Began, c + Vec2{50.f, 0}}});
     const Vec2 pinned = rig.camera->ScreenToWorldPoint(c);
     Frame({{0, TouchPhase::Moved, c - Vec2{70.f, 0}}, {1, TouchPhase::Moved, c + Vec2{70.f, 0}}});
-    EXPECT_FLOAT_EQ(rig.camera->orthographicSize, 9.5f - 40.f * 5.f * 0.01f);
+    EXPECT_FLOAT_EQ(rig.camera->orthographicSize, 8.f - 40.f * 5.f * 0.01f);
     const Vec2 stillThere = rig.camera->ScreenToWorldPoint(c);
     EXPECT_NEAR(stillThere.x, pinned.x, 1e-4f);
     EXPECT_NEAR(stillThere.y, pinned.y, 1e-4f);

@@ -8,12 +8,19 @@ void Input::QueuePointerMove(Vec2 p) {
     queue.push_back({RawEvent::Kind::Move, 0, false, TouchPhase::Began, p});
 }
 
-void Input::QueueMouseButton(int button, bool down, Vec2 p) {
-    queue.push_back({RawEvent::Kind::Button, button, down, TouchPhase::Began, p});
+void Input::QueueMouseButton(int button, bool down, Vec2 p, bool doubleClick) {
+    RawEvent e{RawEvent::Kind::Button, button, down, TouchPhase::Began, p};
+    e.doubleClick = doubleClick;
+    queue.push_back(e);
 }
 
 void Input::QueueWheel(Vec2 delta) {
     queue.push_back({RawEvent::Kind::Wheel, 0, false, TouchPhase::Began, delta});
+}
+
+void Input::QueueWheel(Vec2 delta, Vec2 position, unsigned modifiers) {
+    queue.push_back(
+        {RawEvent::Kind::Wheel, 0, false, TouchPhase::Began, delta, modifiers, 0, position, true});
 }
 
 void Input::QueueKey(int key, bool down, unsigned modifiers, int nativeKey) {
@@ -109,7 +116,9 @@ void Input::BeginFrame() {
     keysPressed.clear();
     keysReleased.clear();
     keyPresses.clear();
+    doubleClicked.clear();
     scroll = {};
+    wheelSteps.clear();
 
     // Releases held back from the previous frame (pressed and released in one frame).
     for (int b : pendingRelease) {
@@ -152,12 +161,17 @@ void Input::BeginFrame() {
                 held.insert(e.code);
                 pressed.insert(e.code);
                 pendingRelease.erase(e.code);
+                if (e.doubleClick)
+                    doubleClicked.insert(e.code);
             } else {
                 ReleaseButton(e.code);
             }
             break;
         case RawEvent::Kind::Wheel:
+            if (e.hasAt)
+                mousePosition = e.at;
             scroll += e.position;
+            wheelSteps.push_back({e.position, mousePosition, e.modifiers});
             break;
         case RawEvent::Kind::Key:
             ApplyKey(e);

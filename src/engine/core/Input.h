@@ -48,12 +48,25 @@ struct KeyPress {
     bool Has(KeyModifier m) const { return (modifiers & m) != 0; }
 };
 
+// One wheel event: its turn in notches (120 eighths of a degree; a trackpad's fine deltas are
+// fractions), where the pointer was and the modifiers the event carried.
+struct WheelStep {
+    Vec2 delta;
+    Vec2 position;
+    unsigned modifiers = NoModifier;
+
+    bool Has(KeyModifier m) const { return (modifiers & m) != 0; }
+};
+
 class Input {
 public:
     // Raw events from the platform (screen pixels, bottom-left origin).
     void QueuePointerMove(Vec2 position);
-    void QueueMouseButton(int button, bool down, Vec2 position);
+    // `doubleClick`: the press is the second of a double click.
+    void QueueMouseButton(int button, bool down, Vec2 position, bool doubleClick = false);
+    // A wheel turn at the current pointer, or at `position` with the event's modifiers.
     void QueueWheel(Vec2 delta);
+    void QueueWheel(Vec2 delta, Vec2 position, unsigned modifiers = NoModifier);
     // `nativeKey`, when not 0, identifies the physical key (a scan code).
     void QueueKey(int key, bool down, unsigned modifiers = NoModifier, int nativeKey = 0);
     void QueueTouch(int fingerId, TouchPhase phase, Vec2 position);
@@ -67,7 +80,11 @@ public:
     bool GetMouseButton(int button) const { return held.count(button) != 0; }
     bool GetMouseButtonDown(int button) const { return pressed.count(button) != 0; }
     bool GetMouseButtonUp(int button) const { return released.count(button) != 0; }
+    // A press of this frame was the second of a double click.
+    bool GetMouseButtonDoubleClick(int button) const { return doubleClicked.count(button) != 0; }
+    // This frame's wheel turns summed, and one by one (oldest first).
     Vec2 MouseScrollDelta() const { return scroll; }
+    const std::vector<WheelStep>& WheelSteps() const { return wheelSteps; }
     bool GetKey(int key) const { return keysHeld.count(key) != 0; }
     bool GetKeyDown(int key) const { return keysPressed.count(key) != 0; }
     bool GetKeyUp(int key) const { return keysReleased.count(key) != 0; }
@@ -97,6 +114,11 @@ private:
         Vec2 position;
         unsigned modifiers = NoModifier;
         int nativeKey = 0;
+        // Wheel: where it turned, when known (the pointer moves there).
+        Vec2 at;
+        bool hasAt = false;
+        // Button: the second press of a double click.
+        bool doubleClick = false;
     };
     void ApplyKey(const RawEvent& e);
     void ReleaseKey(int key);
@@ -107,12 +129,13 @@ private:
     std::vector<RawEvent> queue;
 
     Vec2 mousePosition;
-    std::set<int> held, pressed, released, pendingRelease;
+    std::set<int> held, pressed, released, pendingRelease, doubleClicked;
     std::set<int> keysHeld, keysPressed, keysReleased, pendingKeyRelease;
     // Native key of a held key -> the key code it was pressed as.
     std::map<int, int> heldByNativeKey;
     std::vector<KeyPress> keyPresses;
     Vec2 scroll;
+    std::vector<WheelStep> wheelSteps;
     std::vector<Touch> touches;
     std::map<int, TouchPhase> pendingTouchEnd;
     int screenWidth = 1080;

@@ -56,7 +56,7 @@ bool QtInputBridge::Handle(QEvent* event) {
         if (e->source() != Qt::MouseEventNotSynthesized)
             return false;
         input->QueueMouseButton(ButtonIndex(e->button()), event->type() != QEvent::MouseButtonRelease,
-                                flip(e->position()));
+                                flip(e->position()), event->type() == QEvent::MouseButtonDblClick);
         return true;
     }
     case QEvent::MouseMove: {
@@ -69,7 +69,8 @@ bool QtInputBridge::Handle(QEvent* event) {
     case QEvent::Wheel: {
         auto* e = static_cast<QWheelEvent*>(event);
         // One notch (120 eighths of a degree) is one unit, as game engines report the wheel.
-        input->QueueWheel({e->angleDelta().x() / 120.f, e->angleDelta().y() / 120.f});
+        input->QueueWheel({e->angleDelta().x() / 120.f, e->angleDelta().y() / 120.f}, flip(e->position()),
+                          Modifiers(e->modifiers()));
         return true;
     }
     case QEvent::KeyPress:

@@ -2,7 +2,8 @@
 // Translates Qt input events of a view into the engine's per-frame input, converting
 // positions once to pixels with the origin at the bottom left and y up. Mouse events
 // synthesised from touch are ignored (touches arrive as touches). Keys go in with the
-// modifiers of their own event and their native scan code; auto-repeats are dropped.
+// modifiers of their own event and their native scan code; auto-repeats are dropped. A wheel
+// turn goes in with its position and modifiers, a double click as a press marked double.
 
 class QEvent;
 class QKeyEvent;

@@ -28,6 +28,7 @@
 #include "screens/brushes/BrushPage.h"
 #include "screens/brushes/BrushPanel.h"
 #include "screens/brushes/LessToolPanel.h"
+#include "screens/game/FitViewButton.h"
 #include "screens/game/GameMenuBuilder.h"
 #include "screens/game/PaintingArea.h"
 #include "screens/game/PaintingShortcuts.h"
@@ -53,8 +54,6 @@ GameMenuStatics& Statics() {
     return AppContext::Current().Slot<GameMenuStatics>();
 }
 
-// Half-height units of the main camera per zoom key.
-constexpr float kZoomKeyStep = 1.5f;
 // The selection slot no swatch has.
 constexpr int NoSwatch = -1;
 // Room between the picture and the panels around it.
@@ -129,6 +128,7 @@ void GameMenu::WireButtons() {
     // Undo and redo go straight to the painting session.
     wire(buttonUndo, [] { LevelManager::I().Undo(); });
     wire(buttonRedo, [] { LevelManager::I().Redo(); });
+    wire(buttonFitView, [this] { stage->navigation->FitView(); });
 }
 
 void GameMenu::Start() {
@@ -455,10 +455,19 @@ void GameMenu::HandleShortcuts() {
             LevelManager::I().Redo();
             break;
         case PaintingShortcut::ZoomIn:
-            stage->ZoomStep(kZoomKeyStep);
+            stage->navigation->ZoomNotches(1.f, stage->navigation->ViewCentre());
             break;
         case PaintingShortcut::ZoomOut:
-            stage->ZoomStep(-kZoomKeyStep);
+            stage->navigation->ZoomNotches(-1.f, stage->navigation->ViewCentre());
+            break;
+        case PaintingShortcut::Fit:
+            stage->navigation->FitView();
+            break;
+        case PaintingShortcut::TurnLeft:
+            stage->navigation->RotateStep(1);
+            break;
+        case PaintingShortcut::TurnRight:
+            stage->navigation->RotateStep(-1);
             break;
         case PaintingShortcut::None:
             break;

@@ -12,7 +12,10 @@
 // the whole screen; the timed ad's countdown badge. The done button stays disabled after
 // each picture load until the first stroke (PaintedChecker).
 //
-// Desktop habits: Ctrl+Z undo, Ctrl+Shift+Z and Ctrl+Y redo, + and - zoom, the wheel zooms,
+// The fit button (FitViewButton) and the 0 key fit the picture back into view, straightened.
+//
+// Desktop habits: Ctrl+Z undo, Ctrl+Shift+Z and Ctrl+Y redo, + and - zoom, [ and ] turn the
+// picture, the wheel zooms (Shift + wheel and R + drag turn it, see ViewNavigation),
 // Escape is the back key (it closes an open page first).
 //
 // Made on its first showing and kept; its subscriptions last as long as it does. I() is the
@@ -38,6 +41,7 @@ class BrushPanel;
 class ColorItem;
 class ColorPage;
 class ColorPaletteListView;
+class FitViewButton;
 class GradientGenerator;
 class LessToolPanel;
 class PaintingStage;
@@ -89,6 +93,7 @@ public:
     QPointer<RoundButton> buttonTutorial;
     QPointer<RoundButton> buttonUndo;
     QPointer<RoundButton> buttonRedo;
+    QPointer<FitViewButton> buttonFitView;
     QPointer<PaintingView> sceneView;
     Ref<GameObject> sliderContainer;
 

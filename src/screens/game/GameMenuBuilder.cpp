@@ -20,6 +20,7 @@
 #include "screens/brushes/BrushPanel.h"
 #include "screens/brushes/LessToolPanel.h"
 #include "screens/brushes/SheetBackground.h"
+#include "screens/game/FitViewButton.h"
 #include "screens/game/GameMenu.h"
 #include "screens/game/PaintingStage.h"
 #include "screens/game/PaintingView.h"
@@ -140,6 +141,10 @@ void GameMenuBuilder::Arrange(GameMenu& menu, const LayoutShape& shape) {
                 *railButtons[i],
                 AnchoredRect::Fixed({0.f, 1.f}, rail, {railX, railTop - static_cast<float>(i) * step}));
     }
+    if (menu.buttonFitView)
+        RectTransform::Place(*menu.buttonFitView,
+                             side ? AnchoredRect::Fixed({0.f, 1.f}, rail, {railX, railTop - 3.f * step})
+                                  : FitViewButton::Placement());
     if (menu.BottomLayout)
         RectTransform::Of(*menu.BottomLayout)
             .SetPlacement(side ? SideColumn(BottomLayoutHeight, GameMenu::BottomOffset)
@@ -194,6 +199,9 @@ void GameMenuBuilder::BuildTopBar(GameMenu& menu) {
     menu.overIndicator = on;
 
     menu.buttonTutorial = Button(root, "Tutorial", "help", S::Surface, {});
+
+    // Fitting the view again: at the right edge on a phone, last on the rail in landscape.
+    menu.buttonFitView = new FitViewButton(&root);
 }
 
 void GameMenuBuilder::BuildFullPanel(GameMenu& menu) {

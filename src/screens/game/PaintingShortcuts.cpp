@@ -7,19 +7,34 @@
 namespace tintora {
 
 namespace {
+// The view's keys, the same with Ctrl held or not.
+PaintingShortcut ViewKey(int key) {
+    switch (key) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return PaintingShortcut::ZoomIn;
+    case Qt::Key_Minus:
+        return PaintingShortcut::ZoomOut;
+    case Qt::Key_0:
+        return PaintingShortcut::Fit;
+    default:
+        return PaintingShortcut::None;
+    }
+}
+
 PaintingShortcut Of(const KeyPress& press) {
     if (press.Has(ControlModifier)) {
         if (press.key == Qt::Key_Z)
             return press.Has(ShiftModifier) ? PaintingShortcut::Redo : PaintingShortcut::Undo;
         if (press.key == Qt::Key_Y)
             return PaintingShortcut::Redo;
-        return PaintingShortcut::None;
+        return ViewKey(press.key);
     }
-    if (press.key == Qt::Key_Plus || press.key == Qt::Key_Equal)
-        return PaintingShortcut::ZoomIn;
-    if (press.key == Qt::Key_Minus)
-        return PaintingShortcut::ZoomOut;
-    return PaintingShortcut::None;
+    if (press.key == Qt::Key_BracketLeft)
+        return PaintingShortcut::TurnLeft;
+    if (press.key == Qt::Key_BracketRight)
+        return PaintingShortcut::TurnRight;
+    return ViewKey(press.key);
 }
 } // namespace
 

@@ -93,14 +93,9 @@ void PaintingStage::Build() {
     sync->main = scene.mainCamera;
     sync->still = shapeCamera;
     scene.coloringBook->SetWorldCamera(shapeCamera);
-}
-
-void PaintingStage::ZoomStep(float increment) {
-    if (!navigation)
-        return;
-    const Rect r = scene.shape->GetRect();
-    const Vec2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
-    navigation->Zoom(increment, &centre);
+    // What the panels leave free is what is in view; the picture fills it as fitted.
+    navigation->visibleShape = scene.shape;
+    navigation->fitView = shapeCamera;
 }
 
 } // namespace tintora

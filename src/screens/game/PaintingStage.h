@@ -2,7 +2,8 @@
 // PaintingStage: the painting scene as the painting screen shows it, built once per app
 // context (Ensure): the painting core's scene (PaintingScene, the brushes from the brush
 // list), view navigation that moves the main camera (ZoomAndPan2: pinch, two-finger pan and
-// twist, the mouse wheel, the middle button), and a white paper under the paint.
+// twist, the mouse wheel, the middle button; it judges what is in view within `Shape()` and
+// fits back to `shapeCamera`), and a white paper under the paint.
 //
 // The colouring surface fits the picture into the screen rectangle `Shape()` — the part of
 // the screen the painting screen's panels leave free — through `shapeCamera`, a camera that
@@ -34,8 +35,6 @@ public:
     static bool Exists();
 
     ScreenShape& Shape() { return *scene.shape; }
-    // Zooms about the centre of the shape (keys and buttons), in camera half-height units.
-    void ZoomStep(float increment);
 
 private:
     void Build();

@@ -1,5 +1,8 @@
 #include "engine/core/Input.h"
+#include "engine/platform/QtInputBridge.h"
 
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <Qt>
 
 #include <gtest/gtest.h>
@@ -123,4 +126,40 @@ TEST(Input, ReleaseAllLetsGoOfKeysButtonsAndTouchesInOrderWithTheQueue) {
     in.BeginFrame();
     EXPECT_FALSE(in.GetKeyUp(Qt::Key_Escape));
     EXPECT_EQ(in.TouchCount(), 0);
+}
+
+// The bridge hands a wheel turn over with where it happened and the modifiers it carried
+// (Shift + wheel turns the picture), in notches, one step per event; a double click's
+// second press is marked.
+TEST(Input, WheelStepsAndDoubleClicksKeepWhatTheirQtEventsCarried) {
+    Input in;
+    QtInputBridge bridge(in);
+    bridge.SetViewHeight(100);
+    QWheelEvent notch({10.0, 20.0}, {10.0, 20.0}, {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QWheelEvent fine({30.0, 40.0}, {30.0, 40.0}, {}, {0, -30}, Qt::NoButton, Qt::ShiftModifier,
+                     Qt::NoScrollPhase, false);
+    ASSERT_TRUE(bridge.Handle(&notch));
+    ASSERT_TRUE(bridge.Handle(&fine));
+    in.BeginFrame();
+    ASSERT_EQ(in.WheelSteps().size(), 2u);
+    EXPECT_EQ(in.WheelSteps()[0].delta, Vec2(0.f, 1.f));
+    EXPECT_EQ(in.WheelSteps()[0].position, Vec2(10.f, 80.f)) << "y up";
+    EXPECT_FALSE(in.WheelSteps()[0].Has(ShiftModifier));
+    EXPECT_EQ(in.WheelSteps()[1].delta, Vec2(0.f, -0.25f));
+    EXPECT_TRUE(in.WheelSteps()[1].Has(ShiftModifier));
+    EXPECT_EQ(in.MouseScrollDelta(), Vec2(0.f, 0.75f));
+    EXPECT_EQ(in.MousePosition(), Vec2(30.f, 60.f)) << "the pointer is where the wheel last turned";
+    in.BeginFrame();
+    EXPECT_TRUE(in.WheelSteps().empty());
+
+    const QPointF at(5.0, 5.0);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, at, at, Qt::MiddleButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MiddleButton, Qt::NoModifier);
+        ASSERT_TRUE(bridge.Handle(&e));
+        in.BeginFrame();
+        EXPECT_EQ(in.GetMouseButtonDoubleClick(Input::MiddleButton), type == QEvent::MouseButtonDblClick);
+    }
 }
