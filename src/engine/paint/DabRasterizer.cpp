@@ -206,6 +206,19 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
     MaskSampler maskSampler{&dab.mask,
                             dab.mask.width == surface.Width() && dab.mask.height == surface.Height(),
                             surface.Width(), surface.Height()};
+    if (mode == DecalBlendMode::Smudge && masked) {
+        // The mask where each pixel's paint comes from (edge pixels beyond the layer).
+        smudgeSourceMask.resize(static_cast<std::size_t>(box.width) * box.height);
+        std::uint8_t* out = smudgeSourceMask.data();
+        for (int y = box.y; y < box.yMax(); ++y) {
+            const std::uint8_t* row =
+                maskSampler.Row(std::clamp(y + dab.smudgeOffsetY, 0, surface.Height() - 1));
+            for (int x = box.x; x < box.xMax(); ++x, ++out) {
+                const int sx = std::clamp(x + dab.smudgeOffsetX, 0, surface.Width() - 1);
+                *out = row[static_cast<std::size_t>(maskSampler.Column(sx)) * dab.mask.bytesPerPixel];
+            }
+        }
+    }
     const float cx = dab.centerX, cy = dab.centerY;
     const float invW = 1.f / static_cast<float>(surface.Width()),
                 invH = 1.f / static_cast<float>(surface.Height());
@@ -382,10 +395,12 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
                     col = colours;
                     colStep = 4;
                 } else if (mode == DecalBlendMode::Smudge) {
-                    col = smudgeSource.data() + (static_cast<std::size_t>(y - smudgeBox.y) * smudgeBox.width +
-                                                 static_cast<std::size_t>(x0 - smudgeBox.x)) *
-                                                    4;
+                    const std::size_t at = static_cast<std::size_t>(y - smudgeBox.y) * smudgeBox.width +
+                                           static_cast<std::size_t>(x0 - smudgeBox.x);
+                    col = smudgeSource.data() + at * 4;
                     colStep = 4;
+                    if (masked)
+                        dabkernels::MultiplyCoverage(coverage, smudgeSourceMask.data() + at, 1, n);
                 }
                 const int lx = x0 - originX;
                 // A big stamp writing a whole fresh row blends it in a scratch row and streams

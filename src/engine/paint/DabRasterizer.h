@@ -5,6 +5,10 @@
 // not change (outside the shape, or where the mask is zero) are not touched, so neither the
 // surface nor the undo history pays for them.
 //
+// A masked smudge drags only paint from inside its mask: a pixel whose source lies outside
+// (on a line, in the next region) keeps its paint, so a region painted to the edge keeps
+// every pixel's alpha.
+//
 // Keeps scratch buffers between dabs (the smudge's source), so one rasterizer per layer;
 // not shared between threads. Main thread only.
 
@@ -27,6 +31,8 @@ private:
 
     std::vector<int> rowSpans;
     std::vector<std::uint8_t> smudgeSource;
+    // The mask under each source pixel of a masked smudge (same layout, one byte a pixel).
+    std::vector<std::uint8_t> smudgeSourceMask;
     RectInt smudgeBox;
 };
 
