@@ -13,6 +13,7 @@
 // not shared between threads. Main thread only.
 
 #include "engine/paint/PaintDab.h"
+#include "engine/paint/StrokeBuildUp.h"
 #include "engine/paint/TiledSurface.h"
 
 #include <cstdint>
@@ -26,6 +27,9 @@ public:
     // Returns the rectangle of pixels that may have changed; empty when nothing did.
     RectInt Apply(TiledSurface& surface, const PaintDab& dab, TileRecorder* recorder);
 
+    // Lets the wet layer of the last precise-build-up stroke go.
+    void EndStroke() { buildUp.Forget(); }
+
 private:
     void GatherSmudgeSource(const TiledSurface& surface, const PaintDab& dab, RectInt box);
 
@@ -34,6 +38,7 @@ private:
     // The mask under each source pixel of a masked smudge (same layout, one byte a pixel).
     std::vector<std::uint8_t> smudgeSourceMask;
     RectInt smudgeBox;
+    StrokeBuildUp buildUp;
 };
 
 } // namespace tintora

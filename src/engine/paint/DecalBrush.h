@@ -39,6 +39,8 @@ public:
     DecalJitter jitter;
     // Paper grain strength (PaperGrain), 0 = none.
     float grain = 0.f;
+    // Build each stroke up in 16 bits (StrokeBuildUp): for faint, heavily overlapping stamps.
+    bool preciseBuildUp = false;
 
     static Ref<DecalBrush> Active();
 

@@ -121,6 +121,7 @@ void PaintableSprite::Begin(int fingerId, Vec2 world, DecalBrush& active) {
 
 void PaintableSprite::Start(Stroke& stroke, DecalBrush& active) {
     stroke.started = true;
+    stroke.serial = ++lastSerial;
     const std::vector<Vec2> path = std::move(stroke.heldPath);
     stroke.heldPath.clear();
     stroke.lastStamp = path.front();
@@ -189,6 +190,7 @@ void PaintableSprite::Stamp(const Stroke& stroke, Vec2 world, const Vec2* previo
     PaintEvents& events = PaintEvents::Current();
     for (const auto& layer : gameObject().GetComponents<PaintableTexture>()) {
         DecalCommand command = active.CreateCommand(Vec3(world));
+        command.strokeId = stroke.serial;
         if (previous) {
             command.hasPreviousPosition = true;
             command.previousPosition = Vec3(*previous);
@@ -208,6 +210,8 @@ void PaintableSprite::End(int fingerId, bool lifted) {
     if (!started)
         return; // held back: nothing was painted, nothing is told
     PaintStateManager::Current().EndStep();
+    for (const auto& layer : gameObject().GetComponents<PaintableTexture>())
+        layer->EndStroke();
     if (lifted)
         PaintEvents::Current().onFingerUp.Raise(owner);
 }

@@ -65,6 +65,8 @@ private:
         // While held: where the finger has been, one point a frame, oldest first.
         std::vector<Vec2> heldPath;
         StrokeSmoother smoother;
+        // Tells this stroke's stamps from others' (DecalCommand::strokeId).
+        std::uint64_t serial = 0;
         bool started = false;
     };
     Ref<DecalBrush> CurrentBrush() const;
@@ -85,6 +87,7 @@ private:
     std::map<int, Ref<StrokeOwner>> owners;
     std::map<int, Stroke> strokes;
     Camera* strokeCamera = nullptr;
+    std::uint64_t lastSerial = 0;
     // Scratch path of the curve, reused between frames.
     std::vector<Vec2> curve;
 };
