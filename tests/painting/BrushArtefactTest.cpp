@@ -1,8 +1,10 @@
 // The artefacts a careful painter sees first, measured on real strokes of the shipped tools:
 // a smudge that pulls the lines' transparency into a painted region, watercolour stamp rings,
-// and an airbrush whose colour drifts off its own hue as it builds up.
+// and an airbrush whose colour drifts off its own hue as it builds up. Each stroke is also
+// kept as a stored image (GoldenImage.h, "Artefact_<tool>.png").
 
 #include "BrushTestStage.h"
+#include "GoldenImage.h"
 #include "TestRasters.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +91,7 @@ TEST(BrushArtefacts, SmudgeKeepsEveryPixelOfAPaintedRegionOpaque) {
     EXPECT_EQ(opaqueRegionPixels(), before);
     // It did smudge: the stripe's red is dragged along inside the body.
     EXPECT_GT(reddishLeftOfStripe(), 100);
+    golden::Check("Artefact_Smudge", *stage.layer->GetReadableCopy());
 }
 
 // A slow straight watercolour stroke: along its middle the alpha stays within 4 levels
@@ -106,6 +109,7 @@ TEST(BrushArtefacts, WatercolourHasNoStampRings) {
     }
     EXPECT_GT(lo, 20);
     EXPECT_LE(hi - lo, 4) << "alpha " << lo << " to " << hi;
+    golden::Check("Artefact_Watercolor", *stage.layer->GetReadableCopy());
 }
 
 // Airbrush strokes crossing each other, building up to full colour where they meet: every
@@ -135,4 +139,5 @@ TEST(BrushArtefacts, AirbrushBuildsUpWithoutColourDrift) {
     EXPECT_GT(painted, 20000);
     EXPECT_EQ(off, 0) << "of " << painted << " painted pixels; worst " << worst << " levels off";
     EXPECT_GT(stage.layer->GetPixel32(200, 150).a, 200);
+    golden::Check("Artefact_Airbrush", *stage.layer->GetReadableCopy());
 }
