@@ -1,6 +1,7 @@
 #include "painting/BrushManager.h"
 
 #include "base/BrushConfig.h"
+#include "base/ColorPackList.h"
 #include "engine/core/AppContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/TimeState.h"
@@ -36,6 +37,20 @@ BrushManagerStatics& Statics() {
 constexpr float FullVolumeSpeed = 100.f;
 // How fast the volume falls towards silence, per second.
 constexpr float FadeRate = 8.f;
+
+// A swatch of one of the palette asset's gradient palettes.
+bool IsGradientSwatch(const Ref<Texture2D>& texture) {
+    const auto palettes = ColorPackList::I();
+    if (!texture || !palettes)
+        return false;
+    for (const auto& pack : palettes->gradientPacks) {
+        for (const auto& swatch : pack ? pack->colors : decltype(pack->colors){}) {
+            if (swatch && swatch->texture == texture)
+                return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
 Event<Color>& BrushManager::OnColorChanged() {
@@ -138,6 +153,8 @@ void BrushManager::SetTexture(const Ref<Texture2D>& texture) {
         info->pen->tileTexture = texture;
         if (texture)
             info->pen->color = Color::White();
+        // A bucket fill with a gradient shows the gradient once across its region.
+        info->pen->fitTileToMask = type == BrushType::Bucket && IsGradientSwatch(texture);
     }
     OnTextureChanged().Raise(texture);
     GameData::I().SetCurrentTexture(texture);

@@ -63,6 +63,7 @@ DecalCommand DecalBrush::CreateCommand(Vec3 position) const {
     c.tilingScale = tilingScale;
     c.grain = grain;
     c.preciseBuildUp = preciseBuildUp;
+    c.fitTileToMask = fitTileToMask;
     jitter.Apply(c);
     return c;
 }

@@ -45,6 +45,10 @@ public:
     Ref<Texture2D> localMaskTexture;
     Color localMaskChannel{0.f, 0.f, 0.f, 1.f};
 
+    // Whoever sets localMaskTexture fits tilingScale and tilingOffset so that the tile
+    // texture spans the mask's bounds once (a gradient fill of one region).
+    bool fitTileToMask = false;
+
     // Low-opacity stamps of one stroke (strokeId, from the stroke that made it) build up in
     // 16 bits before they are rounded to the layer (StrokeBuildUp). 0 = no stroke.
     bool preciseBuildUp = false;
