@@ -8,6 +8,7 @@
 #include "engine/paint/DecalBrushSettings.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/platform/AudioSourceFactory.h"
+#include "painting/BrushAdjustments.h"
 #include "painting/BrushConfigs.h"
 #include "painting/ColoringBook.h"
 #include "painting/LevelManager.h"
@@ -123,6 +124,8 @@ std::shared_ptr<BrushInfo> BrushManager::CreateTool(BrushType type) {
     info->audioSource->SetLoop(!config->soundPlayOne);
     info->audioSource->SetVolume(maxVolume);
     brushSizeDict[info->brush->GetInstanceID()] = info->pen->radius;
+    brushOpacityDict[info->brush->GetInstanceID()] = info->pen->opacity;
+    ApplyAdjustments(type, *info);
     return info;
 }
 
@@ -168,12 +171,30 @@ void BrushManager::DisableBrush() {
     Container().SetActive(false);
 }
 
-void BrushManager::OnPenScale(float penScale) {
-    for (auto& [type, info] : brushDict) {
-        const auto authored = brushSizeDict.find(info->brush->GetInstanceID());
-        if (authored != brushSizeDict.end())
-            info->pen->radius = authored->second * penScale;
-    }
+void BrushManager::OnPenScale(float value) {
+    penScale = value;
+    for (auto& [type, info] : brushDict)
+        ApplyAdjustments(type, *info);
+}
+
+void BrushManager::ApplyAdjustments(BrushType type, BrushInfo& info) const {
+    const int id = info.brush->GetInstanceID();
+    if (const auto authored = brushSizeDict.find(id); authored != brushSizeDict.end())
+        info.pen->radius = authored->second * BrushAdjustments::Size(type) * penScale;
+    if (const auto authored = brushOpacityDict.find(id); authored != brushOpacityDict.end())
+        info.pen->opacity = authored->second * BrushAdjustments::Opacity(type);
+}
+
+void BrushManager::SetBrushSize(BrushType type, float factor) {
+    BrushAdjustments::SetSize(type, factor);
+    if (const auto it = brushDict.find(type); it != brushDict.end())
+        ApplyAdjustments(type, *it->second);
+}
+
+void BrushManager::SetBrushOpacity(BrushType type, float factor) {
+    BrushAdjustments::SetOpacity(type, factor);
+    if (const auto it = brushDict.find(type); it != brushDict.end())
+        ApplyAdjustments(type, *it->second);
 }
 
 void BrushManager::UpdateOffset() {
