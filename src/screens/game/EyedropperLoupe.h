@@ -17,7 +17,7 @@ class Camera;
 class EyedropperLoupe : public QWidget {
 public:
     // Screen pixels across the magnified area (odd, so one pixel is the middle).
-    static constexpr int Samples = 15;
+    static constexpr int Samples = 25;
     // The loupe's diameter, layout units.
     static constexpr float Diameter = 300.f;
 
