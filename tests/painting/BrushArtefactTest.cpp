@@ -52,10 +52,7 @@ float OffSegment(Color32 c, Color brush) {
 TEST(BrushArtefacts, SmudgeKeepsEveryPixelOfAPaintedRegionOpaque) {
     AppContext ctx;
     constexpr int W = 320, H = 200;
-    std::vector<std::string> rows(H, std::string(W, '.'));
-    for (auto& row : rows)
-        for (int x = 156; x < 164; ++x)
-            row[static_cast<std::size_t>(x)] = '#';
+    const std::vector<std::string> rows = tintora::testing::SplitByLine(W, H, 156, 164);
     BrushStage stage(W, H, tintora::testing::OutlineRaster(rows));
     BrushStage::Use(BrushType::Bucket, Color::Black());
     BrushStage::Tap(BrushStage::Screen(60.f, 100.f));

@@ -38,11 +38,7 @@ float Distance(Color32 a, Color32 b) {
 TEST(GradientFill, ABucketGradientSpansItsRegionOnce) {
     AppContext ctx;
     constexpr int W = 480, H = 240;
-    std::vector<std::string> rows(H, std::string(W, '.'));
-    for (auto& row : rows)
-        for (int x = 360; x < 364; ++x)
-            row[static_cast<std::size_t>(x)] = '#';
-    BrushStage stage(W, H, tintora::testing::OutlineRaster(rows));
+    BrushStage stage(W, H, tintora::testing::OutlineRaster(tintora::testing::SplitByLine(W, H, 360, 364)));
     const Ref<Texture2D> ocean = OceanSwatch();
     ASSERT_TRUE(ocean);
     BrushStage::Use(BrushType::Bucket);
