@@ -37,7 +37,7 @@ record_colour() {
 }
 
 # Layout of the painting screen (layout units).
-bucket=(350 1580); brush=(568 1580); pencil=(786 1580)
+bucket=(504 1580); brush=(661 1580); pencil=(818 1580)
 undo=(456 104); done_button=(890 104); pick=(104 276)
 swatch() { echo $(( 76 + 103 * ($1 - 1) )) 1290; } # the strip's Nth swatch
 palette_title=(546 1124); slider_knob=(536 1424)

@@ -21,7 +21,7 @@ constexpr int kBrushTypeCount = static_cast<int>(BrushType::Smudge) + 1;
 constexpr float kCellWidth = 184.f;
 constexpr float kCellHeight = 184.f;
 // The size and opacity sliders at the row's left end, and the gap after them.
-constexpr float kAdjustWidth = 260.f;
+constexpr float kAdjustWidth = 220.f;
 constexpr float kAdjustHeight = 176.f;
 constexpr float kAdjustGap = 24.f;
 
