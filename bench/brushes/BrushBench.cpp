@@ -6,9 +6,11 @@
 // radius (zoom 1: pen scale 1, one screen pixel per picture pixel), masking on. Each input
 // event is one frame of the frame loop, so the time includes everything a frame does while a
 // finger paints (the stroke, the brush manager, the masker), but not drawing the frame.
-// The table printed at the end gives each tool's time per event as a ratio to the median of
-// Memcpy16MiB from the same run. The bucket is timed per tap: the first tap in a region
-// (its mask made) and a second one (mask reused).
+// FastStroke is the same path as a quick stroke, every sixth event (24 pixels apart), so
+// that each event's segment is drawn along the stroke's smoothing curve (events a few
+// pixels apart are drawn straight). The table printed at the end gives each tool's time per
+// event as a ratio to the median of Memcpy16MiB from the same run. The bucket is timed per tap: the first tap
+// in a region (its mask made) and a second one (mask reused).
 
 #include "engine/core/AppContext.h"
 #include "engine/core/FrameLoop.h"
@@ -44,6 +46,8 @@ namespace {
 
 constexpr int Events = 500;
 constexpr float EventSpacing = 4.f;
+// A quick stroke takes every FastEvery-th event of the slow one.
+constexpr int FastEvery = 6;
 constexpr std::size_t MemcpyBytes = 16u << 20;
 constexpr float UnitsPerPixel = 0.01f;
 
@@ -67,6 +71,7 @@ struct StrokeRig {
     Ref<ColoringBookMasker> masker;
     Ref<PaintableTexture> layer;
     std::vector<Vec2> path;
+    std::vector<Vec2> fastPath;
     int outside = 0;
 
     StrokeRig() {
@@ -92,6 +97,10 @@ struct StrokeRig {
         path = CurveInsideOutside();
         for (Vec2& p : path)
             p = ToScreen(p);
+        for (std::size_t i = 0; i < path.size(); i += FastEvery)
+            fastPath.push_back(path[i]);
+        if (fastPath.back() != path.back())
+            fastPath.push_back(path.back());
     }
 
     Vec2 ToScreen(Vec2 pixel) const {
@@ -142,11 +151,11 @@ struct StrokeRig {
         AppContext::Current().Loop().StepFrames(1);
     }
 
-    void Stroke() {
-        Event(0, TouchPhase::Began, path.front());
-        for (std::size_t i = 1; i < path.size(); ++i)
-            Event(0, TouchPhase::Moved, path[i]);
-        Event(0, TouchPhase::Ended, path.back());
+    static void Stroke(const std::vector<Vec2>& events) {
+        Event(0, TouchPhase::Began, events.front());
+        for (std::size_t i = 1; i < events.size(); ++i)
+            Event(0, TouchPhase::Moved, events[i]);
+        Event(0, TouchPhase::Ended, events.back());
     }
 
     // Forgets the paint and its history; with `ageMasks` every region mask expires too.
@@ -180,21 +189,23 @@ void Memcpy16MiB(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * MemcpyBytes));
 }
 
-void Stroke(benchmark::State& state, BrushType type) {
+void Stroke(benchmark::State& state, BrushType type, bool fast) {
     StrokeRig& rig = Rig();
     rig.Use(type);
+    const std::vector<Vec2>& events = fast ? rig.fastPath : rig.path;
     int inside = 0;
-    for (const Vec2& p : rig.path) {
+    for (const Vec2& p : events) {
         const Vec2 pixel = rig.layer->WorldToPixel().Map(rig.scene.mainCamera->ScreenToWorldPoint(p));
         inside += rig.Outside(pixel);
     }
     for (auto _ : state) {
-        rig.Stroke();
+        StrokeRig::Stroke(events);
         state.PauseTiming();
         rig.Reset(false);
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * Events);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(events.size()));
+    state.counters["events"] = static_cast<double>(events.size());
     state.counters["radius_px"] = BrushManager::CurrentBrushInfo()->pen->radius / UnitsPerPixel;
     state.counters["events_outside"] = inside;
 }
@@ -238,6 +249,8 @@ public:
             if (!r.run_name.args.empty())
                 name += "/" + r.run_name.args;
             seconds[name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            if (const auto it = r.counters.find("events"); it != r.counters.end())
+                events[name] = it->second.value;
         }
     }
     void Finalize() override {
@@ -247,16 +260,18 @@ public:
             return;
         std::printf("\n%-22s %14s %10s\n", "stroke", "us per event", "x memcpy");
         for (const auto& [name, s] : seconds) {
-            if (name.rfind("Stroke/", 0) != 0)
+            const auto n = events.find(name);
+            if (n == events.end() || n->second <= 0.)
                 continue;
-            const double perEvent = s / Events;
-            std::printf("%-22s %14.1f %10.3f\n", name.c_str() + 7, perEvent * 1e6, perEvent / memcpy->second);
+            const double perEvent = s / n->second;
+            std::printf("%-22s %14.1f %10.3f\n", name.c_str(), perEvent * 1e6, perEvent / memcpy->second);
         }
         std::printf("memcpy of 16 MiB: %.3f ms\n", memcpy->second * 1e3);
     }
 
 private:
     std::map<std::string, double> seconds;
+    std::map<std::string, double> events;
 };
 
 const char* const TypeNames[] = {"Eraser",     "Bucket",   "Brush",    "Big_Brush", "Pencil",
@@ -272,9 +287,11 @@ int main(int argc, char** argv) {
         const auto type = static_cast<BrushType>(t);
         if (type == BrushType::Bucket)
             continue;
-        benchmark::RegisterBenchmark((std::string("Stroke/") + TypeNames[t]).c_str(), Stroke, type)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(4);
+        for (const bool fast : {false, true})
+            benchmark::RegisterBenchmark(
+                (std::string(fast ? "FastStroke/" : "Stroke/") + TypeNames[t]).c_str(), Stroke, type, fast)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(4);
     }
     benchmark::RegisterBenchmark("BucketTap/first", BucketTap, true)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BucketTap/second", BucketTap, false)->Unit(benchmark::kMillisecond);

@@ -1,12 +1,14 @@
 #include "painting/BrushManager.h"
 
 #include "base/BrushConfig.h"
+#include "base/ColorPackList.h"
 #include "engine/core/AppContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/TimeState.h"
 #include "engine/paint/DecalBrushSettings.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/platform/AudioSourceFactory.h"
+#include "painting/BrushAdjustments.h"
 #include "painting/BrushConfigs.h"
 #include "painting/ColoringBook.h"
 #include "painting/LevelManager.h"
@@ -36,6 +38,20 @@ BrushManagerStatics& Statics() {
 constexpr float FullVolumeSpeed = 100.f;
 // How fast the volume falls towards silence, per second.
 constexpr float FadeRate = 8.f;
+
+// A swatch of one of the palette asset's gradient palettes.
+bool IsGradientSwatch(const Ref<Texture2D>& texture) {
+    const auto palettes = ColorPackList::I();
+    if (!texture || !palettes)
+        return false;
+    for (const auto& pack : palettes->gradientPacks) {
+        for (const auto& swatch : pack ? pack->colors : decltype(pack->colors){}) {
+            if (swatch && swatch->texture == texture)
+                return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
 Event<Color>& BrushManager::OnColorChanged() {
@@ -108,6 +124,8 @@ std::shared_ptr<BrushInfo> BrushManager::CreateTool(BrushType type) {
     info->audioSource->SetLoop(!config->soundPlayOne);
     info->audioSource->SetVolume(maxVolume);
     brushSizeDict[info->brush->GetInstanceID()] = info->pen->radius;
+    brushOpacityDict[info->brush->GetInstanceID()] = info->pen->opacity;
+    ApplyAdjustments(type, *info);
     return info;
 }
 
@@ -138,6 +156,8 @@ void BrushManager::SetTexture(const Ref<Texture2D>& texture) {
         info->pen->tileTexture = texture;
         if (texture)
             info->pen->color = Color::White();
+        // A bucket fill with a gradient shows the gradient once across its region.
+        info->pen->fitTileToMask = type == BrushType::Bucket && IsGradientSwatch(texture);
     }
     OnTextureChanged().Raise(texture);
     GameData::I().SetCurrentTexture(texture);
@@ -151,12 +171,30 @@ void BrushManager::DisableBrush() {
     Container().SetActive(false);
 }
 
-void BrushManager::OnPenScale(float penScale) {
-    for (auto& [type, info] : brushDict) {
-        const auto authored = brushSizeDict.find(info->brush->GetInstanceID());
-        if (authored != brushSizeDict.end())
-            info->pen->radius = authored->second * penScale;
-    }
+void BrushManager::OnPenScale(float value) {
+    penScale = value;
+    for (auto& [type, info] : brushDict)
+        ApplyAdjustments(type, *info);
+}
+
+void BrushManager::ApplyAdjustments(BrushType type, BrushInfo& info) const {
+    const int id = info.brush->GetInstanceID();
+    if (const auto authored = brushSizeDict.find(id); authored != brushSizeDict.end())
+        info.pen->radius = authored->second * BrushAdjustments::Size(type) * penScale;
+    if (const auto authored = brushOpacityDict.find(id); authored != brushOpacityDict.end())
+        info.pen->opacity = authored->second * BrushAdjustments::Opacity(type);
+}
+
+void BrushManager::SetBrushSize(BrushType type, float factor) {
+    BrushAdjustments::SetSize(type, factor);
+    if (const auto it = brushDict.find(type); it != brushDict.end())
+        ApplyAdjustments(type, *it->second);
+}
+
+void BrushManager::SetBrushOpacity(BrushType type, float factor) {
+    BrushAdjustments::SetOpacity(type, factor);
+    if (const auto it = brushDict.find(type); it != brushDict.end())
+        ApplyAdjustments(type, *it->second);
 }
 
 void BrushManager::UpdateOffset() {

@@ -7,7 +7,9 @@
 // switch the container (EnableBrush / DisableBrush): tools paint only while it is active.
 // Colour and texture go to every tool that exists except the eraser's; OnPenScale rescales
 // every tool from its authored radius, so a stroke keeps its width on screen while the view
-// zooms.
+// zooms. The user's size and opacity of each brush (BrushAdjustments, the preference store)
+// scale the authored radius and opacity: SetBrushSize and SetBrushOpacity store and apply
+// them.
 //
 // While a picture is open, a press of the primary pointer on the picture starts the current
 // brush's sound (when sound is on): a looping sound whose volume follows the finger's speed
@@ -49,6 +51,8 @@ public:
     std::map<BrushType, std::shared_ptr<BrushInfo>> brushDict;
     // Each tool's authored radius, by the tool object's instance id.
     std::map<int, float> brushSizeDict;
+    // Each tool's authored opacity, by the tool object's instance id.
+    std::map<int, float> brushOpacityDict;
     bool isMouseDown = false;
     Vec3 lastFingerPos;
     float maxVolume = 0.05f;
@@ -58,6 +62,8 @@ public:
     Ref<DecalBrush> material;
     Vec3 offset{1.f, 1.f, 0.f};
     Vec3 scale{1.f, 1.f, 0.f};
+    // The last OnPenScale.
+    float penScale = 1.f;
 
     // The tool of `type`, made on first request; empty when BrushConfigs has no such type.
     std::shared_ptr<BrushInfo> GetBrushInfo(BrushType type);
@@ -67,8 +73,12 @@ public:
     void SetTexture(const Ref<Texture2D>& texture);
     void EnableBrush();
     void DisableBrush();
-    // Pen radius = authored radius x scale, for every tool made so far.
+    // Pen radius = authored radius x the user's size x scale, for every tool made so far.
     void OnPenScale(float scale);
+    // The user's size (opacity) of `type` as a factor of the authored one: stored, and
+    // applied to its tool when it exists.
+    void SetBrushSize(BrushType type, float factor);
+    void SetBrushOpacity(BrushType type, float factor);
     // Moves and scales the current tool's tile texture by `offset` and `scale`.
     void UpdateOffset();
     // A press landed on the picture: start of the brush sound.
@@ -79,6 +89,8 @@ public:
 
 private:
     std::shared_ptr<BrushInfo> CreateTool(BrushType type);
+    // Radius and opacity of `type`'s tool from its authored ones and the user's factors.
+    void ApplyAdjustments(BrushType type, BrushInfo& info) const;
     GameObject& Container();
     bool HitsPicture(Vec2 screen);
 };

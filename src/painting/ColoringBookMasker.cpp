@@ -167,6 +167,23 @@ void ColoringBookMasker::ApplyMask(DecalCommand& command, int segment) {
     mask.Age = 0.f;
     command.localMaskTexture = mask.Tex;
     command.localMaskChannel = Color{0.f, 0.f, 0.f, 1.f};
+    if (command.fitTileToMask && command.tileTexture)
+        FitTileToRegion(command, segment);
+}
+
+void ColoringBookMasker::FitTileToRegion(DecalCommand& command, int segment) const {
+    const RectInt box = regions.RegionBounds(segment);
+    if (box.IsEmpty())
+        return;
+    // A gradient swatch runs its colours once across its texture's diagonal, from the top
+    // left to the bottom right as the swatch shows it (the texture's u minus v, rows bottom
+    // up). Half the texture on each axis makes one run of it: that half is stretched over
+    // the region's box, top-left corner to bottom-right, so the fill shows the whole
+    // gradient once, whatever the region's size.
+    const float w = static_cast<float>(regions.Width()), h = static_cast<float>(regions.Height());
+    const float sx = 0.5f * w / static_cast<float>(box.width), sy = 0.5f * h / static_cast<float>(box.height);
+    command.tilingScale = {sx, sy};
+    command.tilingOffset = {-static_cast<float>(box.x) / w * sx, 0.5f - static_cast<float>(box.y) / h * sy};
 }
 
 Mask& ColoringBookMasker::GetMask(const Ref<Object>& owner, int segment) {

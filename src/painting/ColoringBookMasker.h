@@ -25,6 +25,10 @@
 // pixel takes the nearest region within the line's half-width plus two pixels instead of
 // being dropped, so thick lines have no dead zones; later commands on lines are dropped.
 //
+// A command that asks for it (DecalCommand::fitTileToMask, the bucket with a gradient) gets
+// its tile texture stretched over its region's bounds, so a gradient fill spans the region
+// once instead of repeating across a big one.
+//
 // A new region map releases every mask made for the previous one: their region numbers
 // and pixels belong to another picture.
 //
@@ -111,6 +115,8 @@ public:
     Mask& CreateMask(int segment, const Ref<Object>& owner);
     void ReplaceMask(Mask& mask, int segment);
     void ApplyMask(DecalCommand& command, int segment);
+    // Stretches the command's tile texture over the bounds of region `segment`.
+    void FitTileToRegion(DecalCommand& command, int segment) const;
     // Live masks, oldest first.
     const std::vector<std::unique_ptr<Mask>>& Masks() const { return masks; }
 

@@ -39,7 +39,7 @@ record_colour() {
 
 # Layout (layout units). The tool area, the colour page and Done sit at the right edge in
 # landscape (r), the popups at the centre (c); on a phone both are the whole canvas.
-bucket=($(r 350 1580)); brush=($(r 568 1580)); pencil=($(r 786 1580))
+bucket=($(r 504 1580)); brush=($(r 661 1580)); pencil=($(r 818 1580))
 done_button=($(r 890 104))
 swatch() { r $(( 76 + 103 * ($1 - 1) )) 1290; } # the strip's Nth swatch
 palette_title=($(r 546 1124)); slider_knob=($(r 536 1424))

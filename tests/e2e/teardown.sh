@@ -106,6 +106,6 @@ for how in term close; do
 done
 start "$scratch/painted"; painting; tap 546 1124 1.5; tap 540 1632 1.5; quit term "palette editor"
 start "$scratch/painted"; painting; tap 984 1580 1.5; quit close "brush page"
-start "$scratch/painted"; painting; tap 350 1580; tap 540 600; tap 890 104 1.5; quit term "saved popup"
+start "$scratch/painted"; painting; tap 504 1580; tap 540 600; tap 890 104 1.5; quit term "saved popup"
 start "$prepared"; tap 810 1692 1.5; quit close "works"
 echo "teardown: ok"

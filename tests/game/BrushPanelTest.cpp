@@ -2,7 +2,9 @@
 
 #include "colour/SwatchFace.h"
 #include "engine/ui/FillImage.h"
+#include "painting/BrushAdjustments.h"
 #include "painting/BrushManager.h"
+#include "screens/brushes/BrushAdjustControl.h"
 #include "screens/brushes/BrushItem.h"
 #include "screens/brushes/BrushPage.h"
 #include "screens/brushes/BrushPageItem.h"
@@ -127,3 +129,50 @@ TEST_F(GameTest, CompactBarFollowsTheBrushAndColourAndOpensTheBrushPage) {
 }
 
 } // namespace
+
+// The size and opacity sliders follow the current brush, change its tool at once, keep each
+// brush's own values, and a brush without a control shows that slider disabled.
+TEST_F(GameTest, BrushRowSizeAndOpacitySliders) {
+    Session s(data.Path());
+    GameMenu& menu = s.Open(RingPicture("ring"));
+    BrushPanel& row = *menu.brushPanel;
+    ASSERT_TRUE(row.adjust);
+    QSlider* size = row.adjust->SizeSlider();
+    QSlider* opacity = row.adjust->OpacitySlider();
+    EXPECT_FALSE(size->accessibleName().isEmpty());
+    EXPECT_FALSE(opacity->accessibleName().isEmpty());
+    EXPECT_TRUE(size->isVisible());
+
+    ExpectCurrent(row, Br);
+    const auto pen = BrushManager::CurrentBrushInfo()->pen;
+    const float radius = pen->radius, strength = pen->opacity;
+    EXPECT_EQ(size->value(), BrushAdjustControl::SizeToPosition(1.f)) << "the authored size";
+    EXPECT_EQ(opacity->value(), BrushAdjustControl::Steps) << "the authored opacity";
+    size->setValue(BrushAdjustControl::Steps);
+    opacity->setValue(0);
+    EXPECT_NEAR(pen->radius, radius * BrushAdjustments::MaxSize, radius * 1e-4f);
+    EXPECT_NEAR(pen->opacity, strength * BrushAdjustments::MinOpacity, 1e-5f);
+
+    Choose(menu, P);
+    EXPECT_EQ(size->value(), BrushAdjustControl::SizeToPosition(1.f)) << "Pencil keeps its own size";
+    Choose(menu, Br);
+    EXPECT_EQ(size->value(), BrushAdjustControl::Steps);
+    EXPECT_EQ(opacity->value(), 0);
+
+    Choose(menu, B);
+    EXPECT_FALSE(size->isEnabled());
+    EXPECT_FALSE(opacity->isEnabled());
+    Choose(menu, E);
+    EXPECT_TRUE(size->isEnabled());
+    EXPECT_FALSE(opacity->isEnabled());
+}
+
+TEST(BrushAdjustControl, SliderPositionsMapBothWays) {
+    for (int p : {0, 1, 37, 56, 99, 100}) {
+        EXPECT_EQ(BrushAdjustControl::SizeToPosition(BrushAdjustControl::PositionToSize(p)), p);
+        EXPECT_EQ(BrushAdjustControl::OpacityToPosition(BrushAdjustControl::PositionToOpacity(p)), p);
+    }
+    EXPECT_FLOAT_EQ(BrushAdjustControl::PositionToSize(0), BrushAdjustments::MinSize);
+    EXPECT_FLOAT_EQ(BrushAdjustControl::PositionToSize(100), BrushAdjustments::MaxSize);
+    EXPECT_NEAR(BrushAdjustControl::PositionToSize(BrushAdjustControl::SizeToPosition(1.f)), 1.f, 0.02f);
+}

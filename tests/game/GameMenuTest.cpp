@@ -17,6 +17,7 @@
 #include "screens/brushes/BrushPage.h"
 #include "screens/brushes/LessToolPanel.h"
 #include "screens/game/FitViewButton.h"
+#include "screens/game/EyedropperLoupe.h"
 #include "screens/game/PaintingView.h"
 #include "services/ads/AdsTimeManager.h"
 #include "support/TempDir.h"
@@ -204,6 +205,18 @@ TEST_F(GameTest, PickingTakesEveryColourUnderTheFingerAndEndsAtTheRelease) {
     input.QueueTouch(0, TouchPhase::Began, s.PictureCentre());
     s.Frames(2);
     EXPECT_TRUE(Near(GameData::I().CurrentColor(), red)) << "the paint under the finger";
+    // The loupe shows while the pick is held: above the finger, magnifying the paint there,
+    // its ring in the colour taken.
+    ASSERT_TRUE(menu.loupe);
+    EXPECT_TRUE(menu.loupe->isVisible());
+    EXPECT_TRUE(Near(menu.loupe->Centre(), red));
+    EXPECT_EQ(menu.loupe->Area().width(), EyedropperLoupe::Samples);
+    const int fingerY = menu.sceneView->height() - static_cast<int>(s.PictureCentre().y);
+    EXPECT_LT(menu.loupe->geometry().bottom(), fingerY) << "the finger does not hide it";
+    EXPECT_EQ(menu.loupe->parentWidget(), menu.sceneView.data());
+    const QImage drawn = menu.loupe->grab().toImage();
+    const QColor ring = drawn.pixelColor(drawn.width() / 2, 4);
+    EXPECT_TRUE(Near(Color{float(ring.redF()), float(ring.greenF()), float(ring.blueF()), 1.f}, red, 0.05f));
     const Vec2 outside{5.f, static_cast<float>(s.canvas.height()) - 5.f}; // the page around the picture
     input.QueueTouch(0, TouchPhase::Moved, outside);
     s.Frames(2);
@@ -214,6 +227,7 @@ TEST_F(GameTest, PickingTakesEveryColourUnderTheFingerAndEndsAtTheRelease) {
 
     EXPECT_FALSE(menu.IsPicking());
     EXPECT_FALSE(menu.pickSelected->isVisibleTo(menu.buttonPickColor));
+    EXPECT_FALSE(menu.loupe->isVisible()) << "the loupe goes with the finger";
     EXPECT_FALSE(s.Stage().scene.readColor->gameObject().ActiveSelf());
     EXPECT_EQ(PaintStateManager::Current().UndoCount(), strokes) << "the picking gesture painted nothing";
     EXPECT_TRUE(Near(GameData::I().CurrentColor(), background)) << "the last colour read stays";

@@ -115,7 +115,10 @@ TEST_F(GameTest, AStrokeRedrawsOnlyWherePaintChangedAndThatCoversEveryChange) {
         input.QueueTouch(0, TouchPhase::Moved, c + Vec2{8.f * i, 3.f * i});
         s.Frames(1);
         EXPECT_EQ(view.FullRedraws(), full) << "a stroke does not redraw the whole view";
-        ASSERT_EQ(view.PaintRedraws(), partial + 1);
+        // The stroke's curve lags the finger by one event: the first move paints nothing yet.
+        ASSERT_EQ(view.PaintRedraws(), i == 1 ? partial : partial + 1);
+        if (i == 1)
+            continue;
         const QRegion region = view.LastPaintRegion();
         EXPECT_LT(region.boundingRect().width() * region.boundingRect().height(),
                   view.width() * view.height() / 8);

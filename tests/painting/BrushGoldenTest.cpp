@@ -1,21 +1,12 @@
-// One fixed stroke of every tool on a small layer, compared with a stored image, so that a
-// change to a tool's look is a deliberate change. On a mismatch (or a missing image) the
-// actual image is written to brush-golden-actual/ in the test's working folder; running
-// with TINTORA_UPDATE_GOLDEN=1 rewrites the stored images instead.
-//
-// Tolerance: every premultiplied channel within 4 of 255 and a mean difference below 0.5 of
-// 255, room for rounding changes in the rasterizer but not for a different look.
+// One fixed stroke of every tool on a small layer, compared with a stored image (GoldenImage.h).
 
 #include "BrushTestStage.h"
+#include "GoldenImage.h"
 #include "TestRasters.h"
-#include "engine/core/FileUtil.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 
 using namespace tintora;
@@ -32,10 +23,6 @@ const Color StrokeColour{0.8f, 0.15f, 0.3f, 1.f};
 const char* const TypeNames[] = {"Eraser",     "Bucket",   "Brush",    "Big_Brush", "Pencil",
                                  "Watercolor", "Airbrush", "Spray",    "Pastel",    "Splatter",
                                  "Marker",     "Tech_Pen", "Ball_Pen", "Smudge"};
-
-std::filesystem::path GoldenFolder() {
-    return std::filesystem::path(TINTORA_SOURCE_DIR) / "tests/painting/golden";
-}
 
 // Three vertical bands: nothing, yellow paint, blue paint, so every tool shows how it
 // meets bare paper and paint that is already there.
@@ -72,21 +59,6 @@ std::vector<Vec2> SCurve() {
     return points;
 }
 
-// The layer's pixels, premultiplied, bottom row first.
-std::vector<std::uint8_t> Premultiplied(const Texture2D& t) {
-    std::vector<std::uint8_t> out;
-    out.reserve(static_cast<std::size_t>(t.Width() * t.Height() * 4));
-    for (int y = 0; y < t.Height(); ++y) {
-        for (int x = 0; x < t.Width(); ++x) {
-            const Color32 c = t.GetPixel32(x, y);
-            for (int v : {int(c.r), int(c.g), int(c.b)})
-                out.push_back(static_cast<std::uint8_t>((v * c.a + 127) / 255));
-            out.push_back(c.a);
-        }
-    }
-    return out;
-}
-
 Ref<Texture2D> PaintWith(BrushType type) {
     const bool bucket = type == BrushType::Bucket;
     BrushStage stage(W, H, bucket ? RingOutline() : Ref<Texture2D>());
@@ -99,23 +71,6 @@ Ref<Texture2D> PaintWith(BrushType type) {
     return stage.layer->GetReadableCopy();
 }
 
-struct Difference {
-    int maxChannel = 0;
-    double mean = 0.;
-};
-
-Difference Compare(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
-    Difference d;
-    double sum = 0.;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const int delta = std::abs(int(a[i]) - int(b[i]));
-        d.maxChannel = std::max(d.maxChannel, delta);
-        sum += delta;
-    }
-    d.mean = sum / static_cast<double>(a.size());
-    return d;
-}
-
 class BrushGolden : public ::testing::TestWithParam<int> {};
 
 } // namespace
@@ -126,32 +81,7 @@ TEST_P(BrushGolden, TheToolPaintsItsStoredStroke) {
     const std::string name = TypeNames[GetParam()];
     const Ref<Texture2D> actual = PaintWith(type);
     ASSERT_TRUE(actual);
-    const QByteArray png = actual->EncodeToPNG();
-    const std::filesystem::path golden = GoldenFolder() / (name + ".png");
-
-    if (const char* update = std::getenv("TINTORA_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        std::filesystem::create_directories(GoldenFolder());
-        ASSERT_TRUE(FileUtil::WriteFileAtomically(golden.string(), png));
-        return;
-    }
-    auto saveActual = [&] {
-        QDir().mkpath("brush-golden-actual");
-        const std::string path = "brush-golden-actual/" + name + ".png";
-        FileUtil::WriteFileAtomically(path, png);
-        return std::filesystem::absolute(path).string();
-    };
-    QByteArray stored;
-    if (!FileUtil::ReadFile(golden.string(), stored)) {
-        FAIL() << "no stored image " << golden << "; actual written to " << saveActual();
-    }
-    auto expected = Texture2D::Create(1, 1);
-    ASSERT_TRUE(expected->LoadImage(stored));
-    ASSERT_EQ(expected->Width(), W);
-    ASSERT_EQ(expected->Height(), H);
-    const Difference d = Compare(Premultiplied(*actual), Premultiplied(*expected));
-    if (d.maxChannel > 4 || d.mean >= 0.5)
-        ADD_FAILURE() << name << " differs from " << golden << " (largest channel difference " << d.maxChannel
-                      << ", mean " << d.mean << "); actual written to " << saveActual();
+    golden::Check(name, *actual);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTool, BrushGolden, ::testing::Range(0, 14),
@@ -168,10 +98,10 @@ TEST(BrushGoldenSet, EveryToolLooksDifferentFromEveryOther) {
     {
         BrushStage stage(W, H);
         ASSERT_TRUE(stage.layer->LoadFromData(BandsPng(), false));
-        background = Premultiplied(*stage.layer->GetReadableCopy());
+        background = golden::Premultiplied(*stage.layer->GetReadableCopy());
     }
     for (int t = 0; t < 14; ++t)
-        marks.push_back(Premultiplied(*PaintWith(static_cast<BrushType>(t))));
+        marks.push_back(golden::Premultiplied(*PaintWith(static_cast<BrushType>(t))));
 
     auto differs = [](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b,
                       std::size_t px) {

@@ -22,4 +22,14 @@ inline Ref<Texture2D> OutlineRaster(const std::vector<std::string>& rowsBottomFi
     return tex;
 }
 
+// Rows of a `w` x `h` raster, open but for a vertical line over columns [x0, x1): two
+// regions side by side.
+inline std::vector<std::string> SplitByLine(int w, int h, int x0, int x1) {
+    std::vector<std::string> rows(static_cast<std::size_t>(h), std::string(static_cast<std::size_t>(w), '.'));
+    for (auto& row : rows)
+        for (int x = x0; x < x1; ++x)
+            row[static_cast<std::size_t>(x)] = '#';
+    return rows;
+}
+
 } // namespace tintora::testing

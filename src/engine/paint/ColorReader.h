@@ -10,6 +10,8 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Color.h"
 
+#include <QImage>
+
 namespace tintora {
 
 class ColorReader : public Component {
@@ -20,6 +22,11 @@ public:
 
     // The colour of screen pixel `screen` (bottom-left origin) as drawn through `camera`.
     static Color ColorAt(Camera& camera, Vec2 screen);
+    // The `size` x `size` screen pixels centred on `screen`'s pixel (a loupe's view), as drawn
+    // through `camera`, top row first; outside the view transparent.
+    static QImage AreaAt(Camera& camera, Vec2 screen, int size);
+    // The camera it reads through: `camera`, else the scene's first active one (may be null).
+    Camera* ReadingCamera() const;
 
     void Update() override;
 };

@@ -221,6 +221,38 @@ void BlendMix(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, con
     }
 }
 
+void BlendBuildUp(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, std::uint16_t* acc,
+                  const std::uint8_t* base, int n, const std::uint8_t straight[4], std::uint32_t alpha16,
+                  bool multiply) {
+    constexpr float Inv255 = 1.f / 255.f, Inv65535 = 1.f / 65535.f;
+    for (int i = 0; i < n; ++i, d += 4, s += 4, base += 4) {
+        if (k[i] == 0) {
+            if (d != s)
+                std::memcpy(d, s, 4);
+            continue;
+        }
+        const std::uint32_t a16 = (k[i] * alpha16 + 127) / 255;
+        const std::uint32_t before = acc[i];
+        const std::uint32_t now = before + ((65535 - before) * a16 + 32767) / 65535;
+        acc[i] = static_cast<std::uint16_t>(now);
+        if (!multiply) {
+            const std::uint32_t keep = 65535 - now;
+            for (int c = 0; c < 3; ++c)
+                d[c] = static_cast<std::uint8_t>((base[c] * keep + straight[c] * now + 32767) / 65535);
+            d[3] = static_cast<std::uint8_t>((base[3] * keep + 255 * now + 32767) / 65535);
+            continue;
+        }
+        // Premultiplied multiply over source-over, as BlendMultiply, in floats, rounded once.
+        const float as = static_cast<float>(now) * Inv65535, da = base[3] * Inv255;
+        for (int c = 0; c < 3; ++c) {
+            const float cs = straight[c] * Inv255 * as, cd = base[c] * Inv255;
+            const float v = cs * (1.f - da) + cd * (1.f - as) + cs * cd;
+            d[c] = static_cast<std::uint8_t>(std::min(255.f, v * 255.f + 0.5f));
+        }
+        d[3] = static_cast<std::uint8_t>((as + da - as * da) * 255.f + 0.5f);
+    }
+}
+
 void RgbaToArgb32(std::uint32_t* dst, const std::uint8_t* src, int n) {
     // Little-endian RGBA bytes read as a word are 0xAABBGGRR: swap the red and blue bytes.
     for (int i = 0; i < n; ++i) {

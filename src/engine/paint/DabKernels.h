@@ -36,6 +36,13 @@ void BlendErase(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, i
 void BlendMix(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, const std::uint8_t* colours,
               int n);
 
+// A stroke's wet layer (StrokeBuildUp): acc[i] += (65535 - acc[i]) x k[i] / 255 x alpha16 /
+// 65535, then d = the straight colour at acc over base (source-over, or BlendMultiply's
+// multiply with `multiply`), rounded once. k = 0 leaves d = s.
+void BlendBuildUp(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* k, std::uint16_t* acc,
+                  const std::uint8_t* base, int n, const std::uint8_t straight[4], std::uint32_t alpha16,
+                  bool multiply);
+
 // RGBA bytes to 0xAARRGGBB words (a display image's pixels).
 void RgbaToArgb32(std::uint32_t* dst, const std::uint8_t* src, int n);
 

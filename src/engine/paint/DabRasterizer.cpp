@@ -178,6 +178,16 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
         dab.tile.IsValid() && (mode == DecalBlendMode::Normal || mode == DecalBlendMode::Multiply);
     if ((mode == DecalBlendMode::Normal || mode == DecalBlendMode::Multiply) && dab.color.a == 0)
         return {};
+    // A precise build-up takes the shape's coverage at full strength and folds the opacity
+    // into its 16-bit accumulation, so a faint stamp keeps the shape's 8 bits of shading.
+    const bool precise = dab.preciseBuildUp && dab.strokeId != 0 && !textured &&
+                         (mode == DecalBlendMode::Normal || mode == DecalBlendMode::Multiply);
+    if (precise)
+        buildUp.Continue(dab.strokeId);
+    const std::uint32_t strength = precise ? 255 : opK;
+    const std::uint8_t straightColour[4] = {dab.color.r, dab.color.g, dab.color.b, dab.color.a};
+    const std::uint32_t alpha16 = static_cast<std::uint32_t>(
+        std::lround(std::clamp(dab.opacity, 0.f, 1.f) * static_cast<float>(dab.color.a) / 255.f * 65535.f));
     const bool round = !dab.shape.IsValid();
     const RectInt box = dab.Bounds(round).Intersected(surface.Bounds());
     if (box.IsEmpty())
@@ -206,6 +216,19 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
     MaskSampler maskSampler{&dab.mask,
                             dab.mask.width == surface.Width() && dab.mask.height == surface.Height(),
                             surface.Width(), surface.Height()};
+    if (mode == DecalBlendMode::Smudge && masked) {
+        // The mask where each pixel's paint comes from (edge pixels beyond the layer).
+        smudgeSourceMask.resize(static_cast<std::size_t>(box.width) * box.height);
+        std::uint8_t* out = smudgeSourceMask.data();
+        for (int y = box.y; y < box.yMax(); ++y) {
+            const std::uint8_t* row =
+                maskSampler.Row(std::clamp(y + dab.smudgeOffsetY, 0, surface.Height() - 1));
+            for (int x = box.x; x < box.xMax(); ++x, ++out) {
+                const int sx = std::clamp(x + dab.smudgeOffsetX, 0, surface.Width() - 1);
+                *out = row[static_cast<std::size_t>(maskSampler.Column(sx)) * dab.mask.bytesPerPixel];
+            }
+        }
+    }
     const float cx = dab.centerX, cy = dab.centerY;
     const float invW = 1.f / static_cast<float>(surface.Width()),
                 invH = 1.f / static_cast<float>(surface.Height());
@@ -288,6 +311,7 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
             if (masked && !maskSampler.AnyInside(area))
                 continue;
 
+            StrokeBuildUp::Tile* wet = precise ? &buildUp.At(surface, index) : nullptr;
             const TiledSurface::TileWrite w = surface.BeginWrite(index, recorder);
             const bool copying = w.src != w.dst;
             const int originX = tx * T, originY = ty * T;
@@ -320,7 +344,7 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
                 // Coverage of the span: shape x opacity.
                 const float dy = y + 0.5f - cy;
                 const float dx0 = x0 + 0.5f - cx;
-                const bool maskIsCoverage = fullShape && opK == 255 && masked && maskSampler.sameSize;
+                const bool maskIsCoverage = fullShape && strength == 255 && masked && maskSampler.sameSize;
                 if (maskIsCoverage) {
                     // The mask alone decides: read it as the coverage.
                     const std::uint8_t* mrow = maskSampler.Row(y);
@@ -332,10 +356,10 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
                             coverage[i] = mrow[static_cast<std::size_t>(x0 + i) * bpp];
                 } else {
                     if (fullShape) {
-                        std::memset(coverage, static_cast<int>(opK), static_cast<std::size_t>(n));
+                        std::memset(coverage, static_cast<int>(strength), static_cast<std::size_t>(n));
                     } else if (round) {
                         dabkernels::RoundCoverage(coverage, n, a * dx0 + c * dy, b * dx0 + d * dy, a, b,
-                                                  slope, static_cast<float>(opK));
+                                                  slope, static_cast<float>(strength));
                     } else {
                         // Decal square (-1..1) to texels, texel centres at integers.
                         const float sw = 0.5f * dab.shape.width, sh = 0.5f * dab.shape.height;
@@ -343,7 +367,7 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
                         dabkernels::ShapeCoverage(coverage, n, dab.shape.pixels + dab.shape.channel,
                                                   dab.shape.width, dab.shape.height, dab.shape.bytesPerPixel,
                                                   (u + 1.f) * sw - 0.5f, (v + 1.f) * sh - 0.5f, a * sw,
-                                                  b * sh, opK);
+                                                  b * sh, strength);
                     }
                     if (masked) {
                         const std::uint8_t* mrow = maskSampler.Row(y);
@@ -382,10 +406,12 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
                     col = colours;
                     colStep = 4;
                 } else if (mode == DecalBlendMode::Smudge) {
-                    col = smudgeSource.data() + (static_cast<std::size_t>(y - smudgeBox.y) * smudgeBox.width +
-                                                 static_cast<std::size_t>(x0 - smudgeBox.x)) *
-                                                    4;
+                    const std::size_t at = static_cast<std::size_t>(y - smudgeBox.y) * smudgeBox.width +
+                                           static_cast<std::size_t>(x0 - smudgeBox.x);
+                    col = smudgeSource.data() + at * 4;
                     colStep = 4;
+                    if (masked)
+                        dabkernels::MultiplyCoverage(coverage, smudgeSourceMask.data() + at, 1, n);
                 }
                 const int lx = x0 - originX;
                 // A big stamp writing a whole fresh row blends it in a scratch row and streams
@@ -395,13 +421,22 @@ RectInt DabRasterizer::Apply(TiledSurface& surface, const PaintDab& dab, TileRec
                 const std::uint8_t* sspan = srow + lx * 4;
                 switch (mode) {
                 case DecalBlendMode::Normal:
-                    if (colStep == 0)
+                    if (wet)
+                        dabkernels::BlendBuildUp(dspan, sspan, coverage, wet->coverage.data() + row * T + lx,
+                                                 wet->base.data() + row * Stride + lx * 4, n, straightColour,
+                                                 alpha16, false);
+                    else if (colStep == 0)
                         dabkernels::BlendNormalConstant(dspan, sspan, coverage, n, constantColour);
                     else
                         dabkernels::BlendNormalPerPixel(dspan, sspan, coverage, col, n);
                     break;
                 case DecalBlendMode::Multiply:
-                    dabkernels::BlendMultiply(dspan, sspan, coverage, col, colStep, n);
+                    if (wet)
+                        dabkernels::BlendBuildUp(dspan, sspan, coverage, wet->coverage.data() + row * T + lx,
+                                                 wet->base.data() + row * Stride + lx * 4, n, straightColour,
+                                                 alpha16, true);
+                    else
+                        dabkernels::BlendMultiply(dspan, sspan, coverage, col, colStep, n);
                     break;
                 case DecalBlendMode::Erase:
                     dabkernels::BlendErase(dspan, sspan, coverage, n);

@@ -62,6 +62,8 @@ DecalCommand DecalBrush::CreateCommand(Vec3 position) const {
     c.tilingOffset = tilingOffset;
     c.tilingScale = tilingScale;
     c.grain = grain;
+    c.preciseBuildUp = preciseBuildUp;
+    c.fitTileToMask = fitTileToMask;
     jitter.Apply(c);
     return c;
 }
@@ -86,6 +88,7 @@ void DecalBrush::ApplySettings(const DecalBrushSettings& s) {
     spacing = s.spacing;
     jitter = {s.scatter, s.sizeJitter, s.opacityJitter, s.angleJitter};
     grain = s.grain;
+    preciseBuildUp = s.preciseBuildUp;
     if (auto mode = ParseDecalBlendMode(s.blendMode))
         blendMode = *mode;
 }

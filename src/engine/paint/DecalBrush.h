@@ -39,6 +39,11 @@ public:
     DecalJitter jitter;
     // Paper grain strength (PaperGrain), 0 = none.
     float grain = 0.f;
+    // The tile texture spans the stamp's mask once (the handler that masks the stamp fits
+    // tilingScale and tilingOffset to the mask's bounds) instead of tiling over the picture.
+    bool fitTileToMask = false;
+    // Build each stroke up in 16 bits (StrokeBuildUp): for faint, heavily overlapping stamps.
+    bool preciseBuildUp = false;
 
     static Ref<DecalBrush> Active();
 

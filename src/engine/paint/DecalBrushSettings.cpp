@@ -20,6 +20,12 @@ struct Reader {
                 return;
             }
             field = value.get<float>();
+        } else if constexpr (std::is_same_v<T, bool>) {
+            if (!value.is_boolean()) {
+                error = std::string("\"") + key + "\" must be true or false";
+                return;
+            }
+            field = value.get<bool>();
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!value.is_string()) {
                 error = std::string("\"") + key + "\" must be a string";

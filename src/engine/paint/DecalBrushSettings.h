@@ -32,6 +32,7 @@ struct DecalBrushSettings {
     float angleJitter = 0.f;
     // PaperGrain's strength.
     float grain = 0.f;
+    bool preciseBuildUp = false;
 
     template <class V> void Fields(V& v) {
         v("color", color);
@@ -50,6 +51,7 @@ struct DecalBrushSettings {
         v("opacityJitter", opacityJitter);
         v("angleJitter", angleJitter);
         v("grain", grain);
+        v("preciseBuildUp", preciseBuildUp);
     }
 
     static bool FromJson(const nlohmann::json& json, DecalBrushSettings& out, std::string* error);

@@ -15,6 +15,8 @@
 #include "engine/paint/DecalBlendMode.h"
 #include "engine/paint/PaintCommand.h"
 
+#include <cstdint>
+
 namespace tintora {
 
 class DecalCommand : public PaintCommand {
@@ -42,6 +44,15 @@ public:
 
     Ref<Texture2D> localMaskTexture;
     Color localMaskChannel{0.f, 0.f, 0.f, 1.f};
+
+    // Whoever sets localMaskTexture fits tilingScale and tilingOffset so that the tile
+    // texture spans the mask's bounds once (a gradient fill of one region).
+    bool fitTileToMask = false;
+
+    // Low-opacity stamps of one stroke (strokeId, from the stroke that made it) build up in
+    // 16 bits before they are rounded to the layer (StrokeBuildUp). 0 = no stroke.
+    bool preciseBuildUp = false;
+    std::uint64_t strokeId = 0;
 
     // Smudge drags paint from the previous stamp of the stroke into this one.
     bool hasPreviousPosition = false;

@@ -59,6 +59,11 @@ struct PaintDab {
     int smudgeOffsetX = 0;
     int smudgeOffsetY = 0;
 
+    // Normal blend of a plain colour only: build the stroke up in a 16-bit wet layer
+    // (StrokeBuildUp) keyed by strokeId, instead of rounding every stamp to 8 bits.
+    bool preciseBuildUp = false;
+    std::uint64_t strokeId = 0;
+
     // Pixel box that holds the decal, unclipped; computed from the geometry.
     RectInt Bounds(bool roundShape) const;
 };

@@ -8,6 +8,7 @@
 #include "engine/paint/PaintStateManager.h"
 #include "engine/paint/PaintableTexture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace tintora {
 namespace {
 // A jump across the whole picture at a tiny spacing still ends in bounded work.
 constexpr int MaxStampsPerMove = 4096;
+// Segments up to this many screen pixels long are drawn as straight lines.
+constexpr float StraightPixels = 4.f;
 
 struct Pointer {
     int id;
@@ -57,16 +60,22 @@ void PaintableSprite::LateUpdate() {
         pointers.push_back(
             {StrokeOwner::MouseId, input.MousePosition(), !input.GetMouseButton(Input::LeftButton)});
 
+    const Ref<DecalBrush> active = CurrentBrush();
+    Camera* cam = camera ? camera.Get() : AppContext::Current().GetScene().FindObjectOfType<Camera>().Get();
+    strokeCamera = cam;
+
     // Strokes whose pointer is gone (touches replaced by the mouse or vice versa) end here.
     for (auto it = strokes.begin(); it != strokes.end();) {
         const int id = it->first;
+        Stroke& stroke = it->second;
         ++it;
-        if (std::none_of(pointers.begin(), pointers.end(), [&](const Pointer& p) { return p.id == id; }))
+        if (std::none_of(pointers.begin(), pointers.end(), [&](const Pointer& p) { return p.id == id; })) {
+            if (active && stroke.started)
+                Finish(stroke, *active);
             End(id, true);
+        }
     }
 
-    const Ref<DecalBrush> active = CurrentBrush();
-    Camera* cam = camera ? camera.Get() : AppContext::Current().GetScene().FindObjectOfType<Camera>().Get();
     if (!active || !cam) {
         while (!strokes.empty())
             End(strokes.begin()->first, false);
@@ -89,8 +98,10 @@ void PaintableSprite::LateUpdate() {
         } else {
             MoveTo(stroke, world, *active);
         }
-        if (p.lifted)
+        if (p.lifted) {
+            Finish(stroke, *active);
             End(p.id, true);
+        }
     }
 }
 
@@ -110,6 +121,7 @@ void PaintableSprite::Begin(int fingerId, Vec2 world, DecalBrush& active) {
 
 void PaintableSprite::Start(Stroke& stroke, DecalBrush& active) {
     stroke.started = true;
+    stroke.serial = ++lastSerial;
     const std::vector<Vec2> path = std::move(stroke.heldPath);
     stroke.heldPath.clear();
     stroke.lastStamp = path.front();
@@ -118,11 +130,40 @@ void PaintableSprite::Start(Stroke& stroke, DecalBrush& active) {
     events.lastPaintingObject = stroke.owner;
     events.onBeginPainting.Raise(stroke.owner);
     Stamp(stroke, stroke.lastStamp, nullptr, active);
+    // A slow stroke (events a few pixels apart, or closer than two stamps) is drawn straight
+    // from event to event as it always was: the curve would move its stamps by a fraction of
+    // a pixel. Longer segments follow the curve in pieces of two screen pixels, well within
+    // the sag a stamp would notice.
+    const float pixel = WorldPerPixel();
+    stroke.smoother.Begin(stroke.lastStamp, std::max(active.StampDistance(), StraightPixels * pixel),
+                          2.f * pixel);
     for (std::size_t i = 1; i < path.size(); ++i)
         MoveTo(stroke, path[i], active);
 }
 
+float PaintableSprite::WorldPerPixel() const {
+    if (!strokeCamera)
+        return 0.f;
+    const Vec2 a = strokeCamera->ScreenToWorldPoint({0.f, 0.f}),
+               b = strokeCamera->ScreenToWorldPoint({1.f, 0.f});
+    return (b - a).Magnitude();
+}
+
 void PaintableSprite::MoveTo(Stroke& stroke, Vec2 world, DecalBrush& active) {
+    curve.clear();
+    stroke.smoother.Add(world, curve);
+    for (const Vec2& p : curve)
+        StampTowards(stroke, p, active);
+}
+
+void PaintableSprite::Finish(Stroke& stroke, DecalBrush& active) {
+    curve.clear();
+    stroke.smoother.Finish(curve);
+    for (const Vec2& p : curve)
+        StampTowards(stroke, p, active);
+}
+
+void PaintableSprite::StampTowards(Stroke& stroke, Vec2 world, DecalBrush& active) {
     float step = active.StampDistance();
     if (!(step > 0.f))
         return;
@@ -149,6 +190,7 @@ void PaintableSprite::Stamp(const Stroke& stroke, Vec2 world, const Vec2* previo
     PaintEvents& events = PaintEvents::Current();
     for (const auto& layer : gameObject().GetComponents<PaintableTexture>()) {
         DecalCommand command = active.CreateCommand(Vec3(world));
+        command.strokeId = stroke.serial;
         if (previous) {
             command.hasPreviousPosition = true;
             command.previousPosition = Vec3(*previous);
@@ -168,6 +210,8 @@ void PaintableSprite::End(int fingerId, bool lifted) {
     if (!started)
         return; // held back: nothing was painted, nothing is told
     PaintStateManager::Current().EndStep();
+    for (const auto& layer : gameObject().GetComponents<PaintableTexture>())
+        layer->EndStroke();
     if (lifted)
         PaintEvents::Current().onFingerUp.Raise(owner);
 }

@@ -7,9 +7,11 @@
 // pointer that is down over the picture (the local bounds of the object's layers) while
 // the component is enabled and a brush is active starts a stroke; the stroke follows the
 // pointer wherever it goes until the pointer is lifted. Along the way it stamps the active
-// DecalBrush every StampDistance() world units — interpolated between frames, so a fast
-// movement leaves no gap — adding one command per stamp to every PaintableTexture of the
-// object.
+// DecalBrush every StampDistance() world units along a smooth curve through the frames'
+// pointer positions (StrokeSmoother: a fast circle of a few events is drawn round, not as
+// a polygon, and no gap is left), adding one command per stamp to every PaintableTexture
+// of the object. The curve between two positions needs the next one, so the stamps lag the
+// pointer by one frame; the lift draws the rest, up to where the pointer was lifted.
 //
 // Each finger id (and the mouse) has one StrokeOwner for the component's life. A stroke
 // raises PaintEvents::onBeginPainting with its owner before its first stamp, sets
@@ -31,6 +33,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/paint/DecalBrush.h"
 #include "engine/paint/StrokeOwner.h"
+#include "engine/paint/StrokeSmoother.h"
 
 #include <map>
 #include <vector>
@@ -61,18 +64,32 @@ private:
         Vec2 lastStamp;
         // While held: where the finger has been, one point a frame, oldest first.
         std::vector<Vec2> heldPath;
+        StrokeSmoother smoother;
+        // Tells this stroke's stamps from others' (DecalCommand::strokeId).
+        std::uint64_t serial = 0;
         bool started = false;
     };
     Ref<DecalBrush> CurrentBrush() const;
     bool IsOverPicture(Vec2 world) const;
     void Begin(int fingerId, Vec2 world, DecalBrush& brush);
     void Start(Stroke& stroke, DecalBrush& brush);
+    // The next pointer position of a started stroke: stamps the curve up to the one before.
     void MoveTo(Stroke& stroke, Vec2 world, DecalBrush& brush);
+    // Stamps the curve's last piece, up to the last position.
+    void Finish(Stroke& stroke, DecalBrush& brush);
+    // Stamps along the straight line from the last stamp towards `world`.
+    void StampTowards(Stroke& stroke, Vec2 world, DecalBrush& brush);
+    // World units of one screen pixel, for the curve's resolution.
+    float WorldPerPixel() const;
     void Stamp(const Stroke& stroke, Vec2 world, const Vec2* previous, DecalBrush& brush);
     void End(int fingerId, bool lifted);
 
     std::map<int, Ref<StrokeOwner>> owners;
     std::map<int, Stroke> strokes;
+    Camera* strokeCamera = nullptr;
+    std::uint64_t lastSerial = 0;
+    // Scratch path of the curve, reused between frames.
+    std::vector<Vec2> curve;
 };
 
 } // namespace tintora

@@ -73,6 +73,7 @@ std::vector<Ref<PaintableTexture>> PaintableTexture::All() {
 
 void PaintableTexture::Clear() {
     PaintStateManager::Current().ClearStates(*this);
+    rasterizer.EndStroke();
     surface->ClearTo(pixel::ToColor32(initialColor));
     MarkChanged(surface->Bounds());
 }
@@ -83,6 +84,7 @@ void PaintableTexture::ClearStates() {
 
 void PaintableTexture::ReplaceSurface(std::unique_ptr<TiledSurface> next) {
     PaintStateManager::Current().ClearStates(*this);
+    rasterizer.EndStroke();
     surface = std::move(next);
     sizeVersion = version + 1;
     MarkChanged(surface->Bounds());
@@ -201,6 +203,8 @@ PaintDab PaintableTexture::ToDab(const DecalCommand& command) const {
     dab.tilingScale = command.tilingScale;
     dab.mask = ViewOf(command.localMaskTexture, ChannelOf(command.localMaskChannel));
     dab.grain = PaperGrain::View(command.grain);
+    dab.preciseBuildUp = command.preciseBuildUp;
+    dab.strokeId = command.strokeId;
     if (command.hasPreviousPosition) {
         const Vec2 previous = m.Map(command.previousPosition.XY());
         dab.hasSmudgeSource = true;

@@ -80,6 +80,9 @@ public:
     // Called by an OnAddCommand handler: the command being added is not applied.
     void RemoveCommand(const PaintCommand& command);
 
+    // The stroke that painted last has ended: its wet layer (StrokeBuildUp) is let go.
+    void EndStroke() { rasterizer.EndStroke(); }
+
     // Resolves a decal command into this layer's pixels.
     PaintDab ToDab(const DecalCommand& command) const;
     // Applies a dab directly, bypassing the add-command event (tests and benchmarks).

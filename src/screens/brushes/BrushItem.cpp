@@ -27,7 +27,8 @@ BrushItem::BrushItem(QWidget* parent) : QAbstractButton(parent) {
     textName->SetFontSize(t.captionSize * 0.85f);
     textName->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
     textName->SetColor(t.textSecondary);
-    RectTransform::Place(*textName, AnchoredRect::Fixed({0.5f, 0.f}, {180.f, 44.f}, {0.f, 4.f}));
+    // The cell's whole width: a long name shrinks to fit a narrow cell.
+    RectTransform::Place(*textName, AnchoredRect::BottomBand(4.f, 44.f));
     for (QWidget* w : {static_cast<QWidget*>(plate), static_cast<QWidget*>(icon.data()),
                        static_cast<QWidget*>(textName.data())})
         w->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -7,6 +7,7 @@
 #include "painting/BrushManager.h"
 #include "painting/LevelManager.h"
 #include "save/GameData.h"
+#include "screens/brushes/BrushAdjustControl.h"
 #include "screens/brushes/BrushItem.h"
 
 #include <QEvent>
@@ -19,6 +20,10 @@ namespace {
 constexpr int kBrushTypeCount = static_cast<int>(BrushType::Smudge) + 1;
 constexpr float kCellWidth = 184.f;
 constexpr float kCellHeight = 184.f;
+// The size and opacity sliders at the row's left end, and the gap after them.
+constexpr float kAdjustWidth = 220.f;
+constexpr float kAdjustHeight = 176.f;
+constexpr float kAdjustGap = 24.f;
 
 // Lays the row out again whenever its widget is resized.
 class RowWidget : public QWidget {
@@ -74,6 +79,7 @@ void BrushPanel::Awake() {
             break;
         }
     }
+    adjust = new BrushAdjustControl(row);
     BrushManager& brushes = BrushManager::I();
     brushes.SetColor(GameData::I().CurrentColor());
     brushes.SetTexture(GameData::I().CurrentTexture());
@@ -138,13 +144,17 @@ void BrushPanel::Relayout() {
         if (item && !item->isHidden())
             shown.push_back(item);
     }
+    const float start = adjust ? kAdjustWidth + kAdjustGap : 0.f;
+    if (adjust)
+        RectTransform::Place(*adjust,
+                             AnchoredRect::Fixed({0.f, 0.5f}, {kAdjustWidth, kAdjustHeight}, {0.f, 0.f}));
     if (shown.empty())
         return;
-    // Equal slots across the row, each brush centred in its own.
-    const float slot = size.x / static_cast<float>(shown.size());
+    // Equal slots across the rest of the row, each brush centred in its own.
+    const float slot = std::max(size.x - start, 0.f) / static_cast<float>(shown.size());
     const float cell = std::min(kCellWidth, slot);
     for (size_t i = 0; i < shown.size(); ++i) {
-        const float centre = slot * (static_cast<float>(i) + 0.5f);
+        const float centre = start + slot * (static_cast<float>(i) + 0.5f);
         RectTransform::Place(
             *shown[i], AnchoredRect::Fixed({0.f, 0.5f}, {cell, kCellHeight}, {centre - cell * 0.5f, 0.f}));
     }

@@ -9,6 +9,8 @@
 // takes the saved colour and texture. OnMoreBrushChanged puts a brush into the row (the
 // oldest leaves when it was not there) and makes it current; every picture load does so
 // with Brush. The showing list is saved on every such change; the current brush is not.
+// The current brush's size and opacity sliders (`adjust`, a BrushAdjustControl) take the
+// row's left end; the brushes share the rest.
 // BrushPanel::I() is the one row (held by the app context). A BaseUI component whose
 // widget is the row. Main thread only.
 
@@ -21,6 +23,7 @@
 
 namespace tintora {
 
+class BrushAdjustControl;
 class BrushItem;
 
 class BrushPanel : public BaseUI {
@@ -30,6 +33,7 @@ public:
     std::vector<QPointer<BrushItem>> items;
     std::vector<QPointer<BrushItem>> usedItems;
     QPointer<BrushItem> currentBrushItem;
+    QPointer<BrushAdjustControl> adjust;
 
     void OnMoreBrushChanged(BrushType type);
     // The types of usedItems, oldest first.

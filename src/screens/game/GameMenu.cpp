@@ -29,6 +29,7 @@
 #include "screens/brushes/BrushPanel.h"
 #include "screens/brushes/LessToolPanel.h"
 #include "screens/game/FitViewButton.h"
+#include "screens/game/EyedropperLoupe.h"
 #include "screens/game/GameMenuBuilder.h"
 #include "screens/game/PaintingArea.h"
 #include "screens/game/PaintingShortcuts.h"
@@ -334,12 +335,31 @@ Routine GameMenu::CRPickColor() {
     if (const Ref<ColorReader>& reader = LevelManager::I().readColor)
         reader->gameObject().SetActive(true);
     co_await Wait::NextFrame();
-    co_await Wait::Until([] { return PrimaryPointer::Read().released; });
+    co_await Wait::Until([this] {
+        const PrimaryPointer pointer = PrimaryPointer::Read();
+        ShowLoupe(pointer);
+        return pointer.released;
+    });
     EndPicking();
+}
+
+void GameMenu::ShowLoupe(const PrimaryPointer& pointer) {
+    const Ref<ColorReader>& reader = LevelManager::I().readColor;
+    Camera* camera = reader ? reader->ReadingCamera() : nullptr;
+    if (!pointer.held || pointer.released || !camera || !sceneView) {
+        if (loupe)
+            loupe->hide();
+        return;
+    }
+    if (!loupe)
+        loupe = new EyedropperLoupe(sceneView);
+    loupe->ShowAt(*camera, pointer.position);
 }
 
 void GameMenu::EndPicking() {
     picking = false;
+    if (loupe)
+        loupe->hide();
     if (pickSelected)
         pickSelected->hide();
     if (const Ref<ColorReader>& reader = LevelManager::I().readColor)

@@ -42,10 +42,12 @@ class ColorItem;
 class ColorPage;
 class ColorPaletteListView;
 class FitViewButton;
+class EyedropperLoupe;
 class GradientGenerator;
 class LessToolPanel;
 class PaintingStage;
 class PaintingView;
+struct PrimaryPointer;
 class RoundButton;
 class SwatchFace;
 
@@ -95,6 +97,8 @@ public:
     QPointer<RoundButton> buttonRedo;
     QPointer<FitViewButton> buttonFitView;
     QPointer<PaintingView> sceneView;
+    // The magnifier over the view while a pick is held; made on the first pick.
+    QPointer<EyedropperLoupe> loupe;
     Ref<GameObject> sliderContainer;
 
     int currentColorPackIndex = 0;
@@ -157,8 +161,10 @@ private:
     void HandleShortcuts();
     bool PageOpen() const;
     Routine CRPickColor();
-    // Ends picking: highlight off, reader off, brushes on.
+    // Ends picking: highlight off, loupe and reader off, brushes on.
     void EndPicking();
+    // The loupe follows a held pointer while picking, and goes when it is lifted.
+    void ShowLoupe(const PrimaryPointer& pointer);
     static void ShowEnabled(QWidget& button, bool enabled);
 
     PaintingStage* stage = nullptr;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -57,4 +58,36 @@ TEST(DabKernels, RoundCoverageMatchesTheFormula) {
     }
     EXPECT_EQ(k[0], 0);
     EXPECT_EQ(k[11], 200) << "full strength near the centre";
+}
+
+// The wet layer: 400 faint stamps on a painted pixel end within one level of the exact blend
+// of the pixel before the stroke and the colour at the accumulated coverage, for source-over
+// and for multiply; a pixel the stamp misses is copied as it is.
+TEST(DabKernels, BuildUpRoundsOnceHoweverManyStamps) {
+    const std::uint8_t colour[4] = {204, 38, 77, 255};
+    const std::uint8_t base[8] = {120, 200, 60, 200, 9, 8, 7, 10};
+    for (const bool multiply : {false, true}) {
+        std::uint8_t d[8], s[8];
+        std::memcpy(s, base, 8);
+        std::uint16_t acc[2] = {0, 0};
+        const std::uint8_t k[2] = {200, 0};
+        const std::uint32_t alpha16 = 600; // under 1 % a stamp
+        double keep = 1.0;
+        for (int stamp = 0; stamp < 400; ++stamp) {
+            dabkernels::BlendBuildUp(d, s, k, acc, base, 2, colour, alpha16, multiply);
+            std::memcpy(s, d, 8);
+            keep *= 1.0 - 200.0 / 255.0 * alpha16 / 65535.0;
+        }
+        const double a = 1.0 - keep, da = base[3] / 255.0;
+        EXPECT_NEAR(acc[0] / 65535.0, a, 0.002) << multiply;
+        for (int c = 0; c < 3; ++c) {
+            const double cs = colour[c] / 255.0 * a, cd = base[c] / 255.0;
+            const double exact =
+                multiply ? cs * (1 - da) + cd * (1 - a) + cs * cd : cd * (1 - a) + colour[c] / 255.0 * a;
+            EXPECT_NEAR(d[c], exact * 255.0, 1.01) << multiply << " channel " << c;
+        }
+        EXPECT_NEAR(d[3], (a + da - a * da) * 255.0, 1.01) << multiply;
+        EXPECT_EQ(std::memcmp(d + 4, base + 4, 4), 0) << "a missed pixel is copied";
+        EXPECT_EQ(acc[1], 0);
+    }
 }

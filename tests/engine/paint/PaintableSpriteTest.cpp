@@ -241,12 +241,16 @@ TEST(PaintableSprite, AFingerPaintsAfterItsHoldFromWhereItLandedAndATapStillPain
         Frame();
         EXPECT_EQ(rig.layer->GetPixel32(10, 50), Color32(0, 0, 0, 0)) << "held at " << x;
     }
+    // The curve lags the finger by one event: the path shows up to the event before.
     In().QueueTouch(0, TouchPhase::Moved, {60, 50});
     Frame();
-    for (int x = 10; x <= 60; ++x)
+    for (int x = 10; x <= 40; ++x)
         ASSERT_EQ(rig.layer->GetPixel32(x, 50), Red32) << x;
+    EXPECT_EQ(rig.layer->GetPixel32(55, 50), Color32(0, 0, 0, 0));
     In().QueueTouch(0, TouchPhase::Ended, {60, 50});
     Frames(2);
+    for (int x = 10; x <= 60; ++x)
+        ASSERT_EQ(rig.layer->GetPixel32(x, 50), Red32) << x;
     EXPECT_EQ(PaintStateManager::Current().UndoCount(), 2);
     EXPECT_EQ(ups, 2);
 }
