@@ -17,5 +17,7 @@ ctest --preset release -j "$jobs"
 if [ "${TINTORA_SKIP_ASAN:-0}" != 1 ]; then
   cmake --preset asan >/dev/null
   cmake --build --preset asan -j "$jobs"
-  ASAN_OPTIONS=detect_leaks=0 ctest --preset asan -j "$jobs"
+  # Leak detection is on: a leak of ours fails its test; what system libraries keep until
+  # exit is listed, with the reason, in scripts/lsan.supp.
+  LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" ctest --preset asan -j "$jobs"
 fi

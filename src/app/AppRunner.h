@@ -12,7 +12,7 @@ namespace tintora {
 
 class AppRunner {
 public:
-    explicit AppRunner(CommandLine options) : options(std::move(options)) {}
+    explicit AppRunner(CommandLine commandLine) : options(std::move(commandLine)) {}
     // Returns the process exit code.
     int Run(int argc, char** argv);
     static std::string Version();

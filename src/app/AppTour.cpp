@@ -58,7 +58,7 @@ constexpr double kGesturePauseSeconds = 0.2;
 // are offsets from the picture's middle in `reach` units (0.22 of the view's width).
 class PicturePointer {
 public:
-    explicit PicturePointer(AppContext& context) : context(context), input(context.GetInput()) {
+    explicit PicturePointer(AppContext& appContext) : context(appContext), input(appContext.GetInput()) {
         LevelManager& level = LevelManager::I();
         ready = level.mainCamera && level.coloringBook;
         if (!ready)

@@ -21,7 +21,8 @@ namespace {
 // Undo, redo, the bucket and quit from the keyboard, read from the frame's input.
 class PaintingDebugKeys : public Component {
 public:
-    PaintingDebugKeys(PaintingScene scene, QuickRow row) : scene(std::move(scene)), row(std::move(row)) {}
+    PaintingDebugKeys(PaintingScene paintingScene, QuickRow quickRow)
+        : scene(std::move(paintingScene)), row(std::move(quickRow)) {}
     void Update() override {
         FitPicture();
         auto& in = AppContext::Current().GetInput();

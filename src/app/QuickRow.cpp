@@ -35,8 +35,9 @@ constexpr Color IconInk{0.2f, 0.2f, 0.24f, 1.f};
 // Keeps the canvas's mask on the tray's rectangle.
 class MaskToTray : public QObject {
 public:
-    MaskToTray(QWidget& canvas, QWidget& tray) : QObject(&tray), canvas(&canvas), tray(&tray) {
-        tray.installEventFilter(this);
+    MaskToTray(QWidget& maskedCanvas, QWidget& trayWidget)
+        : QObject(&trayWidget), canvas(&maskedCanvas), tray(&trayWidget) {
+        trayWidget.installEventFilter(this);
         Apply();
     }
 
@@ -68,7 +69,7 @@ private:
 // Lives on a tab's tool object, which the tab switches on while it is the current one.
 class SelectsBrush : public Component {
 public:
-    explicit SelectsBrush(BrushType type) : type(type) {}
+    explicit SelectsBrush(BrushType brushType) : type(brushType) {}
     void OnEnable() override { BrushManager::I().SetBrushActive(type); }
 
 private:

@@ -99,7 +99,7 @@ private:
 
     class WriteVisitor {
     public:
-        WriteVisitor(nlohmann::ordered_json& out, JsonForm form) : out(&out), form(form) {}
+        WriteVisitor(nlohmann::ordered_json& target, JsonForm jsonForm) : out(&target), form(jsonForm) {}
         template <class U> void operator()(const char* key, U& field) {
             (*out)[key] = JsonCodec::Write(field, form);
         }
@@ -111,7 +111,7 @@ private:
 
     class ReadVisitor {
     public:
-        ReadVisitor(const nlohmann::json& in, JsonForm form) : in(&in), form(form) {}
+        ReadVisitor(const nlohmann::json& source, JsonForm jsonForm) : in(&source), form(jsonForm) {}
         template <class U> void operator()(const char* key, U& field) {
             auto it = in->find(key);
             if (it != in->end())

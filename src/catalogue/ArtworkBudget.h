@@ -23,7 +23,7 @@ public:
     using MayRelease = std::function<bool(const std::string& name)>;
     using Release = std::function<void(const std::string& name)>;
 
-    explicit ArtworkBudget(std::size_t maxBytes) : maxBytes(maxBytes) {}
+    explicit ArtworkBudget(std::size_t budgetBytes) : maxBytes(budgetBytes) {}
 
     std::size_t MaxBytes() const { return maxBytes; }
     void SetMaxBytes(std::size_t bytes) { maxBytes = bytes; }

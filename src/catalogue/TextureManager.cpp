@@ -250,10 +250,10 @@ void TextureManager::InitProfileTextures() {
     const Ref<TextureConfigList> catalogue = TextureConfigList::I();
     if (!catalogue)
         return;
-    for (const auto& [name, info] : GameData::I().TextureSaveInfos()) {
+    for (const auto& [pictureName, info] : GameData::I().TextureSaveInfos()) {
         if (!info.isPainted)
             continue;
-        if (const Picture picture = catalogue->FindTexture(name))
+        if (const Picture picture = catalogue->FindTexture(pictureName))
             profile.push_back(picture->ProfileCopy());
     }
 }
@@ -408,7 +408,7 @@ void TextureManager::Update() {
     cell->StartQueuedLoad([slot] { slot->Release(); });
 }
 
-Ref<Texture2D> TextureManager::BuildTexture(const Ref<Sprite>& sprite, const std::string& name) const {
+Ref<Texture2D> TextureManager::BuildTexture(const Ref<Sprite>& sprite, const std::string& textureName) const {
     if (!sprite)
         return {};
     int width = 0, height = 0;
@@ -431,7 +431,7 @@ Ref<Texture2D> TextureManager::BuildTexture(const Ref<Sprite>& sprite, const std
         }
     }
     Ref<Texture2D> texture = Texture2D::FromQImage(image);
-    texture->SetName(name);
+    texture->SetName(textureName);
     texture->wrapMode = WrapMode::Clamp;
     texture->filterMode = FilterMode;
     return texture;

@@ -27,11 +27,11 @@ void ButtonMoreColor::Awake() {
     textCurrentPackName->SetWeight(QFont::DemiBold);
     textCurrentPackName->SetColor(t.textPrimary);
     textCurrentPackName->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    AnchoredRect name = AnchoredRect::Stretch();
-    name.anchorMin = {0.f, 0.52f};
-    name.sizeDelta = {-150.f, 0.f};
-    name.anchoredPosition = {-35.f, -4.f};
-    RectTransform::Place(*textCurrentPackName, name);
+    AnchoredRect nameRect = AnchoredRect::Stretch();
+    nameRect.anchorMin = {0.f, 0.52f};
+    nameRect.sizeDelta = {-150.f, 0.f};
+    nameRect.anchoredPosition = {-35.f, -4.f};
+    RectTransform::Place(*textCurrentPackName, nameRect);
 
     for (int i = 0; i < PreviewCount; ++i) {
         auto* face = new SwatchFace(button);

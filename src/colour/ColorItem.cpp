@@ -46,9 +46,9 @@ bool ColorItem::IsSelected() const {
 void ColorItem::RefreshMarker() {
     if (!selectedObject)
         return;
-    const GameData& data = GameData::I();
-    SetSelected(packConfig && data.IndexOnColorPack() == indexOnColorPack &&
-                data.CurrentColorPackId() == packConfig->packId);
+    const GameData& gameData = GameData::I();
+    SetSelected(packConfig && gameData.IndexOnColorPack() == indexOnColorPack &&
+                gameData.CurrentColorPackId() == packConfig->packId);
 }
 
 void ColorItem::OnTap() {
@@ -60,11 +60,11 @@ void ColorItem::OnTap() {
     const int slot = indexOnColorPack;
     if (auto host = ColorMenuHost::Current())
         host->OnSelectColor(*this);
-    GameData& data = GameData::I();
-    data.SetCurrentPackType(pack->type);
-    data.SetCurrentColorPackId(pack->packId);
-    data.SetCurrentColorPackIdName(pack->name);
-    data.SetIndexOnColorPack(slot);
+    GameData& gameData = GameData::I();
+    gameData.SetCurrentPackType(pack->type);
+    gameData.SetCurrentColorPackId(pack->packId);
+    gameData.SetCurrentColorPackIdName(pack->name);
+    gameData.SetIndexOnColorPack(slot);
     ColorEvents::OnRefreshColorPack().Raise();
 }
 

@@ -31,9 +31,9 @@ void ColorPageColorItem::RefreshMarker() {
     if (!selected)
         return;
     const auto pack = row ? row->GetColorPack() : nullptr;
-    const GameData& data = GameData::I();
-    selected->setVisible(pack && data.IndexOnColorPack() == index &&
-                         data.CurrentColorPackId() == pack->packId);
+    const GameData& gameData = GameData::I();
+    selected->setVisible(pack && gameData.IndexOnColorPack() == index &&
+                         gameData.CurrentColorPackId() == pack->packId);
 }
 
 void ColorPageColorItem::OnTap() {

@@ -109,9 +109,9 @@ void ColorPageItem::RefreshSwatches() {
 }
 
 void ColorPageItem::RefreshMarker() {
-    const GameData& data = GameData::I();
+    const GameData& gameData = GameData::I();
     if (selectedObject)
-        selectedObject->setVisible(pack && data.CurrentColorPackId() == pack->packId);
+        selectedObject->setVisible(pack && gameData.CurrentColorPackId() == pack->packId);
     for (auto& item : items) {
         if (item)
             item->RefreshMarker();
@@ -132,9 +132,9 @@ void ColorPageItem::OnColorSelected(ColorPageColorItem& item) {
     if (!pack)
         return;
     const auto keep = pack;
-    GameData& data = GameData::I();
-    data.SetIndexOnColorPack(item.IndexOnColorPack());
-    data.SetCurrentColorPackId(keep->packId);
+    GameData& gameData = GameData::I();
+    gameData.SetIndexOnColorPack(item.IndexOnColorPack());
+    gameData.SetCurrentColorPackId(keep->packId);
     if (auto host = ColorMenuHost::Current()) {
         host->FocusColorPack(keep, true);
         host->OnSelectColor(item);
@@ -144,11 +144,11 @@ void ColorPageItem::OnColorSelected(ColorPageColorItem& item) {
 }
 
 void ColorPageItem::OnSaveRecent() {
-    GameData& data = GameData::I();
-    const auto recent = data.GetRecentPack();
+    GameData& gameData = GameData::I();
+    const auto recent = gameData.GetRecentPack();
     if (!recent)
         return;
-    const std::string id = data.GetNewPackId();
+    const std::string id = gameData.GetNewPackId();
     auto copy = recent->DeepCopy();
     copy->packId = id;
     copy->type = ColorPackType::Custom;

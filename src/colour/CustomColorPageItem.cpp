@@ -14,12 +14,12 @@ void CustomColorPageItem::Build() {
 }
 
 void CustomColorPageItem::OnEdit() {
-    const auto pack = GetColorPack();
-    if (!pack)
+    const auto shownPack = GetColorPack();
+    if (!shownPack)
         return;
     if (auto page = ColorPage::I())
         page->ClickTab(0);
-    UIManager::Show(NewPalettePopup::Name, {pack});
+    UIManager::Show(NewPalettePopup::Name, {shownPack});
 }
 
 } // namespace tintora

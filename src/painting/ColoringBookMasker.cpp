@@ -66,7 +66,7 @@ void ColoringBookMasker::Subscribe() {
             textureToMask->OnAddCommand.Subscribe([this](PaintCommand& c) { HandleAddCommand(c); });
     }
     beginPaintingToken = PaintEvents::Current().onBeginPainting.Subscribe(
-        [this](const Ref<Object>& owner) { HandleBeginPainting(owner); });
+        [this](const Ref<Object>& painter) { HandleBeginPainting(painter); });
 }
 
 void ColoringBookMasker::Unsubscribe() {
@@ -123,13 +123,13 @@ GapSettings ColoringBookMasker::GapsFor(int width, int height) const {
                                        : GapSettings::WithGap(gapWidth, width, height);
 }
 
-bool ColoringBookMasker::TakeStrokeStart(const Ref<Object>& owner) {
-    const bool began = std::erase(startingOwners, owner) > 0;
+bool ColoringBookMasker::TakeStrokeStart(const Ref<Object>& strokeOwner) {
+    const bool began = std::erase(startingOwners, strokeOwner) > 0;
     if (began || use != UseType::SegmentFirstUnderFinger)
         return began;
     // A command with no begin-painting before it (a tap) starts a stroke when its owner
     // holds no region yet.
-    return std::none_of(masks.begin(), masks.end(), [&](const auto& m) { return m->HasOwner(owner); });
+    return std::none_of(masks.begin(), masks.end(), [&](const auto& m) { return m->HasOwner(strokeOwner); });
 }
 
 void ColoringBookMasker::ReleaseAllMasks() {
@@ -186,29 +186,29 @@ void ColoringBookMasker::FitTileToRegion(DecalCommand& command, int segment) con
     command.tilingOffset = {-static_cast<float>(box.x) / w * sx, 0.5f - static_cast<float>(box.y) / h * sy};
 }
 
-Mask& ColoringBookMasker::GetMask(const Ref<Object>& owner, int segment) {
+Mask& ColoringBookMasker::GetMask(const Ref<Object>& strokeOwner, int segment) {
     if (use == UseType::SegmentFirstUnderFinger) {
         for (auto& mask : masks) {
-            if (mask->HasOwner(owner))
+            if (mask->HasOwner(strokeOwner))
                 return *mask;
         }
     } else {
         for (auto& mask : masks)
-            mask->RemoveOwner(owner);
+            mask->RemoveOwner(strokeOwner);
     }
     for (auto& mask : masks) {
         if (mask->Seg == segment) {
-            mask->AddOwner(owner);
+            mask->AddOwner(strokeOwner);
             return *mask;
         }
     }
-    return CreateMask(segment, owner);
+    return CreateMask(segment, strokeOwner);
 }
 
-Mask& ColoringBookMasker::CreateMask(int segment, const Ref<Object>& owner) {
+Mask& ColoringBookMasker::CreateMask(int segment, const Ref<Object>& strokeOwner) {
     auto mask = std::make_unique<Mask>();
     ReplaceMask(*mask, segment);
-    mask->AddOwner(owner);
+    mask->AddOwner(strokeOwner);
     masks.push_back(std::move(mask));
     return *masks.back();
 }
@@ -229,21 +229,21 @@ void ColoringBookMasker::ReplaceMask(Mask& mask, int segment) {
     mask.Seg = segment;
 }
 
-void ColoringBookMasker::HandleBeginPainting(const Ref<Object>& owner) {
-    if (std::find(startingOwners.begin(), startingOwners.end(), owner) == startingOwners.end()) {
+void ColoringBookMasker::HandleBeginPainting(const Ref<Object>& strokeOwner) {
+    if (std::find(startingOwners.begin(), startingOwners.end(), strokeOwner) == startingOwners.end()) {
         // A stroke that never issues a command (begun off the picture) must not keep its
         // owner here for ever; a handful of fingers is all that can be starting at once.
         if (startingOwners.size() >= MaxStartingOwners)
             startingOwners.erase(startingOwners.begin());
-        startingOwners.push_back(owner);
+        startingOwners.push_back(strokeOwner);
     }
     for (auto& mask : masks) {
-        if (!mask->HasOwner(owner))
+        if (!mask->HasOwner(strokeOwner))
             continue;
         mask->Age = 0.f;
         // The new stroke chooses its region where it lands; the mask stays for reuse.
         if (use == UseType::SegmentFirstUnderFinger)
-            mask->RemoveOwner(owner);
+            mask->RemoveOwner(strokeOwner);
     }
 }
 

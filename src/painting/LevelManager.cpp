@@ -144,22 +144,22 @@ void LevelManager::ClearLevel() {
 PaintingSaveError LevelManager::SaveTexture() {
     if (!paintableTexture || !textureConfigItem)
         return PaintingSaveError::NoPainting;
-    const std::string& name = textureConfigItem->textureName;
+    const std::string& pictureName = textureConfigItem->textureName;
     Ref<Texture2D> copy = paintableTexture->GetReadableCopy();
     TextureManager& store = TextureManager::I();
-    if (!store.SaveTexture(copy, name)) {
+    if (!store.SaveTexture(copy, pictureName)) {
         // Only the failure path pays for a second encode: its size tells a full disk apart.
         const auto bytes = copy ? static_cast<std::int64_t>(copy->EncodeToPNG().size()) : 0;
         const PaintingSaveError reason =
-            copy ? DrawingFolder::WhyNotSaved(name, bytes) : PaintingSaveError::NoPainting;
+            copy ? DrawingFolder::WhyNotSaved(pictureName, bytes) : PaintingSaveError::NoPainting;
         if (copy)
             copy->Destroy();
-        Log::Error("The painting of \"" + name + "\" was not saved; it stays open");
+        Log::Error("The painting of \"" + pictureName + "\" was not saved; it stays open");
         return reason;
     }
     textureConfigItem->UpdateDrawTexture(copy);
     store.AddMorePaintTextures(textureConfigItem);
-    GameData::I().SetTextureIsPainted(name, true);
+    GameData::I().SetTextureIsPainted(pictureName, true);
     SaveManager::I().Save();
     return PaintingSaveError::None;
 }

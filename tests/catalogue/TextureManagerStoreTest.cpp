@@ -29,8 +29,8 @@ class Loader : public Component {
 public:
     int calls = 0;
     Ref<Texture2D> result;
-    void Load(const std::string& name) {
-        StartCoroutine(TextureManager::LoadPaintedTexture(name, [this](Ref<Texture2D> t) {
+    void Load(const std::string& pictureName) {
+        StartCoroutine(TextureManager::LoadPaintedTexture(pictureName, [this](Ref<Texture2D> t) {
             ++calls;
             result = t;
         }));

@@ -173,15 +173,15 @@ TEST_F(ColorPageTest, TheBottomBarStaysAboveTheBannerOnEveryOpening) {
     Frames(1);
     const float banner = BannerSpace::Height();
     ASSERT_GT(banner, 0.f);
-    QWidget& canvas = UIManager::UICanvas();
+    QWidget& uiCanvas = UIManager::UICanvas();
     const QWidget& bannerWidget = sdk->objBannerLayout->GetComponent<BaseUI>()->Widget();
-    const QRect bannerRect(bannerWidget.mapTo(&canvas, QPoint(0, 0)), bannerWidget.size());
+    const QRect bannerRect(bannerWidget.mapTo(&uiCanvas, QPoint(0, 0)), bannerWidget.size());
     for (int opening = 1; opening <= 3; ++opening) {
         SCOPED_TRACE(opening);
         OpenPage();
         Frames(1);
         EXPECT_FLOAT_EQ(RectTransform::Of(*Page().transBottom).anchoredPosition().y, banner);
-        const QRect bar(Page().transBottom->mapTo(&canvas, QPoint(0, 0)), Page().transBottom->size());
+        const QRect bar(Page().transBottom->mapTo(&uiCanvas, QPoint(0, 0)), Page().transBottom->size());
         EXPECT_FALSE(bar.intersects(bannerRect))
             << "bar " << bar.y() << "+" << bar.height() << ", banner at " << bannerRect.y();
         Page().Close();

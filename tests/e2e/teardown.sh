@@ -17,7 +17,9 @@ if [ -z "${TINTORA_E2E_IN_XVFB:-}" ]; then
   exec env TINTORA_E2E_IN_XVFB=1 timeout 280 xvfb-run -a -s "-screen 0 $((W + 40))x$((H + 40))x24" bash "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=0:exitcode=99${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# A leak at exit fails the quit like any other report (system libraries' leaks are in
+# scripts/lsan.supp, which the test command hands over in LSAN_OPTIONS).
+export ASAN_OPTIONS="abort_on_error=0:exitcode=99${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:exitcode=98"
 prepared="$scratch/prepared"
 keep() { if [ -n "${TINTORA_E2E_KEEP:-}" ]; then mkdir -p "$TINTORA_E2E_KEEP" && cp "$scratch"/*.png "$TINTORA_E2E_KEEP"/ 2>/dev/null || true; fi; }

@@ -85,8 +85,8 @@ TEST_P(BrushGolden, TheToolPaintsItsStoredStroke) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTool, BrushGolden, ::testing::Range(0, 14),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(TypeNames[info.param]);
+                         [](const ::testing::TestParamInfo<int>& testInfo) {
+                             return std::string(TypeNames[testInfo.param]);
                          });
 
 // Fourteen instruments, not fourteen names: every tool leaves a mark that differs from

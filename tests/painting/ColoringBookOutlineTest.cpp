@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{
                           "SmallerAndOffset", {26, 18}, {3.f, -2.f, 0}, 0.f, {0.7f, 0.6f}, WrapMode::Clamp},
                       PlacementCase{"Rotated", {13, 9}, {1.f, 0.f, 0}, 30.f, {0.8f, 0.8f}, WrapMode::Repeat}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ColoringBookOutline, OverlappingOutlinesCombineAsOneMinusProductOfGaps) {
     AppContext ctx;

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         AlignCase{"TallShapeSquarePicture", {500, 500, 200, 400}, {100, 100}, 0.02f, {1.f, 2.f}},
         AlignCase{"WidePicture", {0, 0, 1000, 1000}, {2048, 1024}, 10.f / 2048.f, {0.f, 0.f}},
         AlignCase{"ZeroHeightScalesToZero", {0, 0, 1000, 1000}, {100, 0}, 0.f, {0.f, 0.f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ColoringBook, AlignmentNeedsAShape) {
     AppContext ctx;

@@ -102,9 +102,9 @@ INSTANTIATE_TEST_SUITE_P(Gaps, CutRingGap,
                          ::testing::Values(RingCase{1, 6, true}, RingCase{3, 6, true}, RingCase{5, 6, true},
                                            RingCase{6, 6, true}, RingCase{7, 6, false}, RingCase{1, 0, false},
                                            RingCase{5, 4, false}, RingCase{3, 4, true}),
-                         [](const auto& info) {
-                             return "gap" + std::to_string(info.param.gap) + "closing" +
-                                    std::to_string(info.param.closeUpTo);
+                         [](const auto& testInfo) {
+                             return "gap" + std::to_string(testInfo.param.gap) + "closing" +
+                                    std::to_string(testInfo.param.closeUpTo);
                          });
 
 TEST(GapClosing, GapPixelsGoBackToTheNearestRegionAndNothingIsLost) {

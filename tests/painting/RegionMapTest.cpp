@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A line pixel with only a region above takes it.
         FeatherCase{
             "AboveWhenNothingElse", {"######", "######", "......"}, 1, {"000000", "111111", "111111"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // The feather written out pixel by pixel: a fill is stored negated so it does not spread in
 // the same pass, then the signs are cleared.

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         RasterCase{"TwoPixelLineBetweenRegions",
                    {"..##..", "..##..", "..##..", "..##..", "..##..", "..##.."},
                    {{0, 0, 2, 6, 12}, {4, 0, 6, 6, 12}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(SegmentBuilder, UShapeRunsLinksAndCollectionOrder) {
     AppContext ctx;

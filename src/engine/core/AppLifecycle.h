@@ -15,7 +15,7 @@ class Scene;
 
 class AppLifecycle {
 public:
-    explicit AppLifecycle(Scene& scene) : scene(&scene) {}
+    explicit AppLifecycle(Scene& appScene) : scene(&appScene) {}
 
     void NotifyPause(bool paused);
     void NotifyFocus(bool focused);

@@ -13,7 +13,7 @@ class AppContext;
 
 class FrameLoop {
 public:
-    explicit FrameLoop(AppContext& context) : context(&context) {}
+    explicit FrameLoop(AppContext& appContext) : context(&appContext) {}
 
     // Runs one frame of `deltaSeconds` real time.
     void Step(float deltaSeconds);

@@ -28,10 +28,10 @@ struct Pointer {
 } // namespace
 
 Ref<StrokeOwner> PaintableSprite::OwnerOf(int fingerId) {
-    auto& owner = owners[fingerId];
-    if (!owner)
-        owner = Ref<StrokeOwner>(std::make_shared<StrokeOwner>(fingerId));
-    return owner;
+    auto& fingerOwner = owners[fingerId];
+    if (!fingerOwner)
+        fingerOwner = Ref<StrokeOwner>(std::make_shared<StrokeOwner>(fingerId));
+    return fingerOwner;
 }
 
 Ref<DecalBrush> PaintableSprite::CurrentBrush() const {
@@ -204,16 +204,16 @@ void PaintableSprite::End(int fingerId, bool lifted) {
     auto it = strokes.find(fingerId);
     if (it == strokes.end())
         return;
-    const Ref<StrokeOwner> owner = it->second.owner;
-    const bool started = it->second.started;
+    const Ref<StrokeOwner> strokeOwner = it->second.owner;
+    const bool strokeStarted = it->second.started;
     strokes.erase(it);
-    if (!started)
+    if (!strokeStarted)
         return; // held back: nothing was painted, nothing is told
     PaintStateManager::Current().EndStep();
     for (const auto& layer : gameObject().GetComponents<PaintableTexture>())
         layer->EndStroke();
     if (lifted)
-        PaintEvents::Current().onFingerUp.Raise(owner);
+        PaintEvents::Current().onFingerUp.Raise(strokeOwner);
 }
 
 } // namespace tintora

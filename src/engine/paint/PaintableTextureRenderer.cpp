@@ -17,28 +17,28 @@ PaintableTexture* PaintableTextureRenderer::Layer() const {
 Rect PaintableTextureRenderer::LocalBounds() const {
     if (sprite)
         return sprite->LocalBounds();
-    if (PaintableTexture* layer = Layer())
-        return {0.f, 0.f, static_cast<float>(layer->Width()), static_cast<float>(layer->Height())};
+    if (PaintableTexture* shown = Layer())
+        return {0.f, 0.f, static_cast<float>(shown->Width()), static_cast<float>(shown->Height())};
     return {};
 }
 
 RectInt PaintableTextureRenderer::Sync() {
-    PaintableTexture* layer = Layer();
-    if (!layer)
+    PaintableTexture* shown = Layer();
+    if (!shown)
         return {};
-    const int w = layer->Width(), h = layer->Height();
-    RectInt dirty = layer->ChangedSince(seenVersion);
-    if (layer != seenLayer || image.width() != w || image.height() != h) {
+    const int w = shown->Width(), h = shown->Height();
+    RectInt dirty = shown->ChangedSince(seenVersion);
+    if (shown != seenLayer || image.width() != w || image.height() != h) {
         image = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
         dirty = {0, 0, w, h};
-        seenLayer = layer;
+        seenLayer = shown;
     }
-    seenVersion = layer->Version();
+    seenVersion = shown->Version();
     dirty = dirty.Intersected({0, 0, w, h});
     if (dirty.IsEmpty())
         return {};
     // Tile rows are RGBA bytes bottom-up; the image wants 0xAARRGGBB words top-down.
-    const TiledSurface& surface = layer->Surface();
+    const TiledSurface& surface = shown->Surface();
     const int t = TiledSurface::TileSize;
     for (int ty = dirty.y / t; ty * t < dirty.yMax(); ++ty) {
         for (int tx = dirty.x / t; tx * t < dirty.xMax(); ++tx) {

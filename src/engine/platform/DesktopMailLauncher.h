@@ -21,7 +21,7 @@ public:
     using Callback = std::function<void(const std::string& error)>;
     static constexpr int HandOverSeconds = 4;
 
-    explicit DesktopMailLauncher(std::string program = "xdg-email") : program(std::move(program)) {}
+    explicit DesktopMailLauncher(std::string mailProgram = "xdg-email") : program(std::move(mailProgram)) {}
 
     void Compose(const std::string& subject, const std::string& body, const std::string& attachment,
                  Callback onDone) const;

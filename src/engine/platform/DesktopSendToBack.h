@@ -14,7 +14,7 @@ namespace tintora {
 
 class DesktopSendToBack final : public ISendToBack {
 public:
-    explicit DesktopSendToBack(QWindow* window = nullptr) : window(window) {}
+    explicit DesktopSendToBack(QWindow* target = nullptr) : window(target) {}
 
     bool MoveTaskToBack(std::string* error) override;
 

@@ -30,7 +30,7 @@ public:
     };
 
     DesktopShareSheet() = default;
-    explicit DesktopShareSheet(Options options) : options(std::move(options)) {}
+    explicit DesktopShareSheet(Options opts) : options(std::move(opts)) {}
 
     void Share(const ShareContent& content, Callback onResult) override;
 

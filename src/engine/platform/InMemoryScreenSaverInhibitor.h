@@ -7,9 +7,9 @@ namespace tintora {
 
 class InMemoryScreenSaverInhibitor final : public IScreenSaverInhibitor {
 public:
-    void Inhibit(const std::string& applicationName, const std::string&) override {
+    void Inhibit(const std::string& application, const std::string&) override {
         requested = true;
-        this->applicationName = applicationName;
+        applicationName = application;
     }
     void Release() override { requested = false; }
     bool IsRequested() const override { return requested; }

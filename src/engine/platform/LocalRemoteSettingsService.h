@@ -13,7 +13,7 @@ namespace tintora {
 
 class LocalRemoteSettingsService final : public InMemoryRemoteSettingsService {
 public:
-    explicit LocalRemoteSettingsService(std::string filePath) : filePath(std::move(filePath)) {}
+    explicit LocalRemoteSettingsService(std::string path) : filePath(std::move(path)) {}
     const std::string& FilePath() const { return filePath; }
 
 protected:

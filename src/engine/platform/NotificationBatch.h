@@ -8,9 +8,7 @@ namespace tintora {
 
 class NotificationBatch {
 public:
-    explicit NotificationBatch(ILocalNotificationService& service) : service(service) {
-        service.BeginBatch();
-    }
+    explicit NotificationBatch(ILocalNotificationService& target) : service(target) { target.BeginBatch(); }
     ~NotificationBatch() { service.EndBatch(); }
     NotificationBatch(const NotificationBatch&) = delete;
     NotificationBatch& operator=(const NotificationBatch&) = delete;

@@ -14,7 +14,7 @@ class Input;
 
 class QtInputBridge {
 public:
-    explicit QtInputBridge(Input& input) : input(&input) {}
+    explicit QtInputBridge(Input& engineInput) : input(&engineInput) {}
     // View height in device-independent pixels, for the y flip.
     void SetViewHeight(int height) { viewHeight = height; }
     // Returns true when the event was input and was queued.

@@ -13,7 +13,7 @@ public:
     enum class Source { Static, Default, Remote };
 
     RemoteValue() = default;
-    RemoteValue(std::string text, Source source) : text(std::move(text)), source(source) {}
+    RemoteValue(std::string value, Source from) : text(std::move(value)), source(from) {}
 
     const std::string& Text() const { return text; }
     Source GetSource() const { return source; }

@@ -13,7 +13,7 @@ namespace tintora {
 
 class SystemdUserTimer final : public IBackgroundTimer {
 public:
-    explicit SystemdUserTimer(std::string unit) : unit(std::move(unit)) {}
+    explicit SystemdUserTimer(std::string unitName) : unit(std::move(unitName)) {}
 
     bool IsEnabled() override;
     BackgroundTimerResult SetEnabled(bool on) override;

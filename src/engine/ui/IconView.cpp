@@ -44,9 +44,9 @@ Ref<Sprite> IconView::LoadIcon(const std::string& name) {
 
 bool IconView::SetIcon(const std::string& name) {
     iconName = name;
-    Ref<Sprite> sprite = LoadIcon(name);
-    SetSprite(sprite);
-    return static_cast<bool>(sprite);
+    Ref<Sprite> icon = LoadIcon(name);
+    SetSprite(icon);
+    return static_cast<bool>(icon);
 }
 
 } // namespace tintora

@@ -10,7 +10,7 @@ namespace tintora {
 
 class MemoryLocalization : public Localization {
 public:
-    explicit MemoryLocalization(std::string language = "English") : language(std::move(language)) {}
+    explicit MemoryLocalization(std::string startLanguage = "English") : language(std::move(startLanguage)) {}
 
     void SetTerm(const std::string& language, const std::string& term, const std::string& text);
 

@@ -18,8 +18,8 @@ public:
     using Factory = std::function<T()>;
     using Action = std::function<void(T&)>;
 
-    explicit ObjectPool(Factory create, Action onGet = {}, Action onRelease = {})
-        : create(std::move(create)), onGet(std::move(onGet)), onRelease(std::move(onRelease)) {}
+    explicit ObjectPool(Factory factory, Action whenGot = {}, Action whenReleased = {})
+        : create(std::move(factory)), onGet(std::move(whenGot)), onRelease(std::move(whenReleased)) {}
 
     T Get() {
         T item;

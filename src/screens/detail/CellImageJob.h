@@ -52,7 +52,7 @@ public:
     const QImage& Thumbnail() const { return thumbnail; }
 
 private:
-    explicit CellImageJob(std::string file) : file(std::move(file)) {}
+    explicit CellImageJob(std::string fileName) : file(std::move(fileName)) {}
     static std::shared_ptr<CellImageJob> Launch(std::shared_ptr<CellImageJob> job);
     void Run();
     void RunVector();

@@ -24,8 +24,8 @@ void CellThumbnails::Register(const Ref<Texture2D>& texture, const QImage& thumb
     // A destroyed texture (deleted, or let go by the artwork budget) needs no copy any more;
     // cells still drawing one keep it themselves.
     std::erase_if(map, [](const auto& e) {
-        const auto texture = e.second.texture.lock();
-        return !texture || !texture->IsAlive();
+        const auto held = e.second.texture.lock();
+        return !held || !held->IsAlive();
     });
     map[texture->GetInstanceID()] = {texture.Shared(), texture->Version(),
                                      Sprite::Create(small,

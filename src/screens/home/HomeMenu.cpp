@@ -19,8 +19,8 @@ void HomeMenu::Awake() {
     UiFactory::Add<FillImage>(root, AnchoredRect::Stretch())->SetColor(t.background);
     panels = UiFactory::Add<QWidget>(root, UiFactory::Inset(0.f, TabBarHeight, 0.f, 0.f));
 
-    auto panelObject = [&](const char* name) {
-        auto object = GameObject::Create(name, GetGameObjectRef());
+    auto panelObject = [&](const char* objectName) {
+        auto object = GameObject::Create(objectName, GetGameObjectRef());
         object->SetActive(false);
         return object;
     };

@@ -76,8 +76,8 @@ void ChooseLanguageItem::SetData(const LanguageConfig& value, const Ref<ChooseLa
 }
 
 void ChooseLanguageItem::OnClick() {
-    if (parent && parent->buttonClose)
-        parent->buttonClose->setEnabled(true);
+    if (const auto popup = parent.Lock(); popup && popup->buttonClose)
+        popup->buttonClose->setEnabled(true);
     Localization::Current().SetCurrentLanguage(config.code);
     if (const auto previous = Current(); previous && previous->objOn)
         previous->objOn->setVisible(false);

@@ -6,6 +6,7 @@
 // so the mark stays where it was when the popup opens again. Main thread only.
 
 #include "base/LanguageConfig.h"
+#include "engine/core/WeakRef.h"
 #include "framework/BaseUI.h"
 
 #include <QAbstractButton>
@@ -26,7 +27,8 @@ public:
     QPointer<QWidget> objOn;
     QPointer<QAbstractButton> button;
     LanguageConfig config;
-    Ref<ChooseLanguagePopup> parent;
+    // The popup listing this entry; it owns the entry, so the entry does not own it back.
+    WeakRef<ChooseLanguagePopup> parent;
 
     // The entry marked as chosen, if any.
     static Ref<ChooseLanguageItem> Current();

@@ -248,20 +248,20 @@ void FirstPopup::ShowPage(int index) {
         const auto& page = pages[i];
         if (static_cast<int>(i) == index || !page->gameObject().ActiveSelf())
             continue;
-        QWidget& widget = page->Widget();
-        WidgetTweens::Kill(widget);
+        QWidget& leavingWidget = page->Widget();
+        WidgetTweens::Kill(leavingWidget);
         Ref<FirstPopupContent> leaving = page;
-        WidgetTweens::AnchorPosX(widget, -w, SlideSeconds)->OnComplete([leaving] {
+        WidgetTweens::AnchorPosX(leavingWidget, -w, SlideSeconds)->OnComplete([leaving] {
             if (leaving)
                 leaving->gameObject().SetActive(false);
         });
     }
     const auto& shown = pages[static_cast<std::size_t>(index)];
-    QWidget& widget = shown->Widget();
-    WidgetTweens::Kill(widget);
-    RectTransform::Of(widget).SetAnchoredPosition({w, 0.f});
+    QWidget& shownWidget = shown->Widget();
+    WidgetTweens::Kill(shownWidget);
+    RectTransform::Of(shownWidget).SetAnchoredPosition({w, 0.f});
     shown->gameObject().SetActive(true);
-    WidgetTweens::AnchorPosX(widget, 0.f, SlideSeconds);
+    WidgetTweens::AnchorPosX(shownWidget, 0.f, SlideSeconds);
     ShowProgress(index);
 }
 

@@ -82,8 +82,8 @@ void FirstPopupItem::SetSelected(bool isSelected) {
 void FirstPopupItem::OnClick() {
     if (const auto popup = FirstPopup::I(); popup && popup->buttonSkip)
         popup->buttonSkip->setEnabled(true);
-    if (firstPopupContent)
-        firstPopupContent->OnSelectItem(SelfRef<FirstPopupItem>());
+    if (const auto content = firstPopupContent.Lock())
+        content->OnSelectItem(SelfRef<FirstPopupItem>());
 }
 
 } // namespace tintora

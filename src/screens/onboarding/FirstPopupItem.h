@@ -4,6 +4,7 @@
 // answer to its page (FirstPopupContent::OnSelectItem), which decides what is chosen.
 // Main thread only.
 
+#include "engine/core/WeakRef.h"
 #include "framework/BaseUI.h"
 #include "screens/onboarding/FirstPopupItemInfo.h"
 
@@ -23,7 +24,8 @@ public:
     QPointer<TextLabel> textContent;
     QPointer<QWidget> selected;
     QPointer<QAbstractButton> button;
-    Ref<FirstPopupContent> firstPopupContent;
+    // The page listing this answer; it owns the answer, so the answer does not own it back.
+    WeakRef<FirstPopupContent> firstPopupContent;
 
     // The answer's template: a card under `container`, on a new object under `parent`.
     static Ref<FirstPopupItem> Create(const Ref<GameObject>& parent, QWidget& container);

@@ -115,14 +115,14 @@ void SettingPopup::Build() {
 
 template <class Switch>
 Ref<Switch> SettingPopup::SwitchRow(Card& sheet, int row, const char* icon, const char* term,
-                                    const char* name, IconView** iconOut) {
+                                    const char* objectName, IconView** iconOut) {
     const Theme& t = Theme::Default();
     // A plain row with the switch at its end.
     auto* card = UiFactory::Add<Card>(sheet, RowPlace(row));
     card->SetColor(t.surfaceVariant);
     card->SetShadow(false);
     RowStart(*card, icon, term, 240.f, iconOut);
-    auto switchObject = GameObject::Create(name, GetGameObjectRef());
+    auto switchObject = GameObject::Create(objectName, GetGameObjectRef());
     switchObject->SetActive(false);
     Ref<Switch> control = switchObject->template AddComponent<Switch>();
     control->BuildSettingSwitch(*card, AnchoredRect::Fixed({1.f, 0.5f}, {176.f, 96.f}, {-36.f, 0.f}));

@@ -8,7 +8,8 @@
 
 namespace tintora {
 
-TermButton::TermButton(QWidget* parent, Style style) : RoundButton(parent, style), look(style) {
+TermButton::TermButton(QWidget* parent, Style buttonStyle)
+    : RoundButton(parent, buttonStyle), look(buttonStyle) {
     const Theme& t = Theme::Default();
     caption = new TextLabel(this);
     RectTransform::Place(*caption, AnchoredRect::Inset(40.f, 8.f, 40.f, 8.f));

@@ -201,8 +201,8 @@ bool SavedPopup::TryPublish() {
         return true;
     }
     // Only the saver's report tells whether the picture is in the gallery; it comes later.
-    const std::string name = GalleryFileName::For(AppContext::Current().Clock().NowLocal());
-    gallery.SaveImage(jpeg, Album, name, [self = SelfRef<SavedPopup>()](const GallerySaveResult& result) {
+    const std::string fileName = GalleryFileName::For(AppContext::Current().Clock().NowLocal());
+    gallery.SaveImage(jpeg, Album, fileName, [self = SelfRef<SavedPopup>()](const GallerySaveResult& result) {
         if (!result.saved)
             Log::Error("Gallery: the picture was not saved (" + result.detail + ")");
         if (!self)

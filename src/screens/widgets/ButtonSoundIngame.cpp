@@ -38,9 +38,9 @@ void ButtonSoundIngame::BuildButton(QWidget& parent, const AnchoredRect& placeme
     SetWidget(round, true);
     RectTransform::Place(*round, placement);
     button = round;
-    auto makeIcon = [&](const char* name) {
+    auto makeIcon = [&](const char* iconName) {
         auto* icon = new IconView(round); // owned by the button
-        icon->SetIcon(name);
+        icon->SetIcon(iconName);
         icon->SetColor(t.textPrimary);
         icon->setAttribute(Qt::WA_TransparentForMouseEvents);
         RectTransform::Place(*icon, AnchoredRect::Fixed({0.5f, 0.5f}, {t.iconSize, t.iconSize}));

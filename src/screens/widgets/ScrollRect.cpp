@@ -16,8 +16,8 @@ namespace {
 // Hands the viewport's wheel and resize events to the component.
 class ViewportFilter : public QObject {
 public:
-    ViewportFilter(QWidget& viewport, ScrollRect& owner)
-        : QObject(&viewport), owner(owner.SelfRef<ScrollRect>()) {}
+    ViewportFilter(QWidget& viewport, ScrollRect& rect)
+        : QObject(&viewport), owner(rect.SelfRef<ScrollRect>()) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {

@@ -116,12 +116,12 @@ void LoadingOldPaintPopup::DeleteTexture() {
     const auto picture = textureConfigItem;
     if (!picture)
         return;
-    const std::string name = picture->textureName;
+    const std::string pictureName = picture->textureName;
     // The record forgets the work on disk before the file goes: a crash in between then
     // leaves a painting file that start-up knows was deleted, never a work without its file.
-    GameData::I().SetTextureIsPainted(name, false);
+    GameData::I().SetTextureIsPainted(pictureName, false);
     SaveManager::I().Save();
-    TextureManager::I().RemoveTexture(name);
+    TextureManager::I().RemoveTexture(pictureName);
     if (picture->drawedSprite) {
         // The store destroyed its cached copy already when it was this very texture.
         if (picture->drawedSprite->texture)
@@ -130,7 +130,7 @@ void LoadingOldPaintPopup::DeleteTexture() {
         picture->drawedSprite = nullptr;
     }
     if (auto catalogue = TextureConfigList::I()) {
-        if (auto entry = catalogue->FindTexture(name))
+        if (auto entry = catalogue->FindTexture(pictureName))
             entry->drawedSprite = nullptr;
     }
     TextureManager::OnPaintStatusChanged().Raise(picture);

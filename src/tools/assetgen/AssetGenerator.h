@@ -18,7 +18,7 @@ public:
         QString iconLicencePath; // licence text the credits file points to
     };
 
-    explicit AssetGenerator(Options options) : options(std::move(options)) {}
+    explicit AssetGenerator(Options opts) : options(std::move(opts)) {}
 
     void WriteBrushShapes(OutputFolder& out) const;
     void WriteBrushIcons(OutputFolder& out) const;

@@ -24,7 +24,7 @@ class IconScene {
 public:
     enum class Role { Body, Tint, Shade };
 
-    explicit IconScene(QColor defaultTint = QColor(0x3F, 0xA9, 0xF5)) : defaultTint(defaultTint) {}
+    explicit IconScene(QColor tint = QColor(0x3F, 0xA9, 0xF5)) : defaultTint(tint) {}
 
     void Body(const QPainterPath& path, const QBrush& brush);
     // `alpha` gives coverage only (its colour is ignored): solid, or a gradient of alpha.

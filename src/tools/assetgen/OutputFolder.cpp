@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-OutputFolder::OutputFolder(QString root) : root(std::move(root)) {}
+OutputFolder::OutputFolder(QString rootPath) : root(std::move(rootPath)) {}
 
 QString OutputFolder::PrepareTarget(const QString& relativePath) {
     const QString clean = QDir::cleanPath(relativePath);

@@ -7,7 +7,7 @@
 // lattice cells across the tile. Pure and const: safe to share between threads.
 class PeriodicNoise {
 public:
-    explicit PeriodicNoise(std::uint64_t seed) : seed(seed) {}
+    explicit PeriodicNoise(std::uint64_t noiseSeed) : seed(noiseSeed) {}
 
     // Gradient noise in about [-1, 1] with `period` lattice cells across the tile.
     double Gradient(double u, double v, int period, std::uint64_t salt = 0) const {

@@ -6,8 +6,8 @@
 #include <QSet>
 #include <QSvgRenderer>
 
-UiIconCopier::UiIconCopier(QString sourceDir, QString licencePath)
-    : sourceDir(std::move(sourceDir)), licencePath(std::move(licencePath)) {}
+UiIconCopier::UiIconCopier(QString iconsDir, QString licence)
+    : sourceDir(std::move(iconsDir)), licencePath(std::move(licence)) {}
 
 bool UiIconCopier::IsPlainName(const QString& name) {
     static const QRegularExpression plain(QStringLiteral("^[a-z0-9][a-z0-9_-]*$"));

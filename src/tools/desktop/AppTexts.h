@@ -16,7 +16,7 @@ public:
         std::string text;
     };
 
-    explicit AppTexts(TermTable table) : table(std::move(table)) {}
+    explicit AppTexts(TermTable terms) : table(std::move(terms)) {}
 
     // English first, then every other language that has the term, in column order. Empty
     // when English lacks it.

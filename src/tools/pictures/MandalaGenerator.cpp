@@ -22,7 +22,7 @@ QPointF Polar(const QPointF& centre, double radius, double angle) {
 
 class MandalaPainter {
 public:
-    MandalaPainter(QPainter& painter, QPointF centre) : painter(painter), centre(centre) {}
+    MandalaPainter(QPainter& target, QPointF middle) : painter(target), centre(middle) {}
 
     void Circle(double radius) { painter.drawEllipse(centre, radius, radius); }
 

@@ -315,7 +315,7 @@ double Brightness(const QColor& colour) {
 
 class Rewriter {
 public:
-    Rewriter(XmlTree& tree, const SvgLineArtRewriter::Options& options) : tree(tree), options(options) {}
+    Rewriter(XmlTree& xml, const SvgLineArtRewriter::Options& opts) : tree(xml), options(opts) {}
 
     void Run() {
         Node& root = *tree.Root();

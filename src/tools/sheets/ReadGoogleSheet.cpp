@@ -26,13 +26,13 @@ QString ReadGoogleSheet::BaseUrlFromEnvironment() {
     return fromEnvironment.isEmpty() ? QString::fromLatin1(kDefaultBaseUrl) : fromEnvironment;
 }
 
-ReadGoogleSheet::ReadGoogleSheet(QString baseUrl, SheetLog log, std::unique_ptr<IUrlOpener> opener)
-    : baseUrl(std::move(baseUrl)), log(std::move(log)), opener(std::move(opener)) {
-    while (this->baseUrl.endsWith(QLatin1Char('/'))) {
-        this->baseUrl.chop(1);
+ReadGoogleSheet::ReadGoogleSheet(QString url, SheetLog sheetLog, std::unique_ptr<IUrlOpener> urlOpener)
+    : baseUrl(std::move(url)), log(std::move(sheetLog)), opener(std::move(urlOpener)) {
+    while (baseUrl.endsWith(QLatin1Char('/'))) {
+        baseUrl.chop(1);
     }
-    if (!this->opener) {
-        this->opener = std::make_unique<DesktopUrlOpener>();
+    if (!opener) {
+        opener = std::make_unique<DesktopUrlOpener>();
     }
 }
 

@@ -5,8 +5,8 @@
 
 #include <QStringList>
 
-SheetEnum::SheetEnum(QString typeName, QList<std::pair<QString, int>> values)
-    : typeName(std::move(typeName)), values(std::move(values)) {}
+SheetEnum::SheetEnum(QString type, QList<std::pair<QString, int>> namedValues)
+    : typeName(std::move(type)), values(std::move(namedValues)) {}
 
 int SheetEnum::Parse(const QString& text) const {
     const QString trimmed = text.trimmed();

@@ -14,7 +14,7 @@ public:
     using Sink = std::function<void(Level, const QString&)>;
 
     SheetLog() = default;
-    explicit SheetLog(Sink sink) : sink(std::move(sink)) {}
+    explicit SheetLog(Sink output) : sink(std::move(output)) {}
 
     void Info(const QString& text) const { Write(Level::Info, text); }
     void Warning(const QString& text) const { Write(Level::Warning, text); }

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-SheetPlace::SheetPlace(QString sheet, int rowShift) : sheet(std::move(sheet)), rowShift(rowShift) {}
+SheetPlace::SheetPlace(QString sheetName, int shift) : sheet(std::move(sheetName)), rowShift(shift) {}
 
 QString SheetPlace::At(std::initializer_list<qsizetype> rows, qsizetype column, const QString& header) const {
     QStringList numbers;

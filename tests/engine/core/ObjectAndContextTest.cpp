@@ -4,6 +4,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TimeState.h"
+#include "engine/core/WeakRef.h"
 #include "engine/gfx/Texture2D.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,21 @@ TEST(Object, DestroyedTextureReadsAsAbsentThroughEveryReference) {
     EXPECT_EQ(first.Get(), nullptr);
     EXPECT_TRUE(first == second);              // identity survives destruction
     EXPECT_EQ(first.Shared()->ByteSize(), 0u); // pixels freed at once
+}
+
+// A weak link back to an owner reads as absent once the owner is destroyed, and does not keep
+// the owner's memory: the last Ref going frees it even while the weak link remains.
+TEST(Object, AWeakRefNeitherOutlivesItsObjectNorKeepsItsMemory) {
+    AppContext ctx;
+    Ref<Texture2D> owner = Texture2D::Create(4, 4);
+    const WeakRef<Texture2D> link = owner;
+    EXPECT_EQ(link.Lock().Get(), owner.Get());
+    owner->Destroy();
+    EXPECT_FALSE(link.Lock());
+    std::weak_ptr<Texture2D> memory = owner.Shared();
+    owner.Reset();
+    EXPECT_TRUE(memory.expired());
+    EXPECT_FALSE(link.Lock().Shared());
 }
 
 TEST(Object, InstanceIdsAreUniqueAndNeverZero) {

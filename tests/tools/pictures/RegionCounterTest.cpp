@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         RegionCase{"FaintAntialiasedLineDoesNotClose", {".....", ".777.", ".7.7.", ".777.", "....."}, 1},
         RegionCase{"StrongAntialiasedLineCloses", {".....", ".888.", ".8.8.", ".888.", "....."}, 2},
         RegionCase{"TwoClosedCellsSideBySide", {"#######", "#..#..#", "#######"}, 2}),
-    [](const testing::TestParamInfo<RegionCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RegionCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(RegionLabels, MarkLinesAndRegionsThatReachTheBorder) {
     const auto labels = RegionCounter::Label(Raster({".....", ".###.", ".#.#.", ".###.", "....."}));

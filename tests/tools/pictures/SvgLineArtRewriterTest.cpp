@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "#000000", "#000000"},
         FillCase{"NoFill", "<rect id=\"s\" width=\"9\" height=\"9\" fill=\"none\" stroke=\"#000\"/>", "none",
                  "none"}),
-    [](const testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FillCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(StrokeRewrite, StrokesTurnBlackAndOpaque) {
     const Rewritten out(

@@ -161,7 +161,7 @@ TEST(Download, ReadsFileAddresses) {
 
 class RecordingOpener : public IUrlOpener {
 public:
-    explicit RecordingOpener(QList<QUrl>& opened) : opened(opened) {}
+    explicit RecordingOpener(QList<QUrl>& openedUrls) : opened(openedUrls) {}
     bool Open(const QUrl& url) override {
         opened.append(url);
         return true;

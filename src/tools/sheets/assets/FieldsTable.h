@@ -81,8 +81,8 @@ template <class U> void AssignCell(U& field, const QString& cell) {
 // yields nothing rather than a record with its list silently emptied.
 class CellVisitor {
 public:
-    CellVisitor(const std::string& name, const QString& cell, const SheetLog& log)
-        : name(&name), cell(&cell), log(&log) {}
+    CellVisitor(const std::string& fieldName, const QString& cellText, const SheetLog& sheetLog)
+        : name(&fieldName), cell(&cellText), log(&sheetLog) {}
     template <class U> void operator()(const char* key, U& field) {
         if (done || *name != key) {
             return;

@@ -24,7 +24,7 @@ struct ImportedPalette {
 
 class Converter {
 public:
-    explicit Converter(QString patternFolder) : patternFolder(std::move(patternFolder)) {}
+    explicit Converter(QString patterns) : patternFolder(std::move(patterns)) {}
 
     std::vector<ImportedPalette> From(const tintora::DrawingPalette& document) const {
         std::vector<ImportedPalette> palettes;

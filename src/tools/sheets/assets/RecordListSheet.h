@@ -16,9 +16,9 @@
 // so is a sheet that gives one key in two rows.
 template <class T> class RecordListSheet : public AssetSheet {
 public:
-    RecordListSheet(QString typeName, std::string listKey, std::string key,
+    RecordListSheet(QString type, std::string listName, std::string keyName,
                     std::vector<std::string> leftAlone = {})
-        : typeName(std::move(typeName)), listKey(std::move(listKey)), key(std::move(key)),
+        : typeName(std::move(type)), listKey(std::move(listName)), key(std::move(keyName)),
           sheet(std::move(leftAlone)) {}
 
     QString TypeName() const override { return typeName; }

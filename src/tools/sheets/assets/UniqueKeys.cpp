@@ -2,8 +2,8 @@
 
 #include "tools/sheets/SheetError.h"
 
-UniqueKeys::UniqueKeys(SheetPlace place, QString records)
-    : place(std::move(place)), records(std::move(records)) {}
+UniqueKeys::UniqueKeys(SheetPlace where, QString recordsName)
+    : place(std::move(where)), records(std::move(recordsName)) {}
 
 void UniqueKeys::Add(const QString& key, qsizetype row, qsizetype column, const QString& header) {
     const auto earlier = rowOf.constFind(key);
