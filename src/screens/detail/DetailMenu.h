@@ -1,6 +1,7 @@
 #pragma once
 // DetailMenu: the picture grid of one category ("DetailMenu", Menu layer): a header with
-// the back button and the category's name, and a virtualising list of rows of two picture
+// the back button and the category's name (a second parameter, a std::string query, titles
+// a grid of search results with the query instead), and a virtualising list of rows of two picture
 // cells (only rows in view exist; rows scrolled out are recycled). It is the list's data
 // source. Every Init shows its category from the top. While open it is on the ad timer's
 // ignore list. Back and the back key slide the home screen in from the left (the key is
@@ -9,6 +10,7 @@
 
 #include "catalogue/TextureCategory.h"
 #include "engine/ui/ListScrollerDataSource.h"
+#include "engine/ui/TermBinding.h"
 #include "framework/BaseMenu.h"
 #include "screens/detail/CategoryRowItem.h"
 
@@ -57,8 +59,11 @@ public:
     const std::map<ListCellView*, Ref<CategoryRowItem>>& Rows() const { return rows; }
 
 private:
+    void ShowTitle(const std::string* query);
+
     std::map<ListCellView*, Ref<CategoryRowItem>> rows;
     QPointer<QWidget> body;
+    TermBinding queryTitle;
     float placedBanner = -1.f;
 };
 

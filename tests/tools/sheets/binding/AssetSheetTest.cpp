@@ -46,10 +46,11 @@ Json Parsed(const QByteArray& text) {
 
 const char* const kCatalogue = R"({"categories": [
   {"name": "animals", "icon": "Pictures/Icons/animals", "textures": [
-    {"isSVG": false, "textureName": "cat", "texturePath": "Pictures/animals/cat"},
-    {"isSVG": true, "textureName": "owl", "texturePath": "Pictures/animals/owl", "previewSprite": "Previews/owl"}]},
+    {"isSVG": false, "textureName": "cat", "texturePath": "Pictures/animals/cat", "addedIn": "0.1.0"},
+    {"isSVG": true, "textureName": "owl", "texturePath": "Pictures/animals/owl", "previewSprite": "Previews/owl",
+     "addedIn": "0.1.0"}]},
   {"name": "flowers", "icon": "Pictures/Icons/flowers", "textures": [
-    {"isSVG": false, "textureName": "rose", "texturePath": "Pictures/flowers/rose"}]}]})";
+    {"isSVG": false, "textureName": "rose", "texturePath": "Pictures/flowers/rose", "addedIn": "0.2.0"}]}]})";
 
 TEST(AssetSheets, TheAppsAssetsSurviveExportAndImport) {
     AppContext ctx({.logToStderr = false});
