@@ -12,7 +12,9 @@ struct PictureProgress {
     bool finished = false;
 
     // painted / regions in [0, 1]; 0 without regions.
-    float Share() const { return regions > 0 ? static_cast<float>(painted) / static_cast<float>(regions) : 0.f; }
+    float Share() const {
+        return regions > 0 ? static_cast<float>(painted) / static_cast<float>(regions) : 0.f;
+    }
     // The share as a whole percentage, rounded down so that 100 means every region.
     int Percent() const { return regions > 0 ? painted * 100 / regions : 0; }
 

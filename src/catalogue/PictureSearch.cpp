@@ -108,9 +108,9 @@ std::vector<QString> PictureSearch::Words(const QString& text) {
     return words;
 }
 
-std::vector<PictureSearch::Picture> PictureSearch::Find(
-    const std::vector<std::shared_ptr<TextureCategory>>& categories, const std::string& query,
-    const TermTexts& texts) {
+std::vector<PictureSearch::Picture>
+PictureSearch::Find(const std::vector<std::shared_ptr<TextureCategory>>& categories, const std::string& query,
+                    const TermTexts& texts) {
     const std::vector<QString> words = Words(QString::fromStdString(query));
     if (words.empty())
         return {};
@@ -118,7 +118,8 @@ std::vector<PictureSearch::Picture> PictureSearch::Find(
     for (const auto& category : categories) {
         if (!category)
             continue;
-        const std::vector<QString> categoryWords = TermWords(texts, CategoryTerm(category->name), category->name);
+        const std::vector<QString> categoryWords =
+            TermWords(texts, CategoryTerm(category->name), category->name);
         for (const auto& picture : category->textures) {
             if (!picture)
                 continue;
@@ -126,8 +127,10 @@ std::vector<PictureSearch::Picture> PictureSearch::Find(
                 return e.picture->textureName == picture->textureName;
             });
             if (same == entries.end()) {
-                Entry e{picture, TermWords(texts, NameTerm(picture->textureName), picture->textureName),
-                        TermWords(texts, TagsTerm(picture->textureName), {}), {}};
+                Entry e{picture,
+                        TermWords(texts, NameTerm(picture->textureName), picture->textureName),
+                        TermWords(texts, TagsTerm(picture->textureName), {}),
+                        {}};
                 entries.push_back(std::move(e));
                 same = entries.end() - 1;
             }
@@ -138,7 +141,8 @@ std::vector<PictureSearch::Picture> PictureSearch::Find(
     for (const Entry& e : entries)
         if (const Rank r = RankOf(e, words); r != NotFound)
             found.emplace_back(r, e.picture);
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Picture> out;
     out.reserve(found.size());
     for (auto& f : found)

@@ -80,7 +80,8 @@ void DetailMenu::ShowTitle(const std::string* query) {
                 label->SetText(QString(pattern).arg(shown));
         });
     } else if (category) {
-        textTitle->SetTerm(CategoryItem::CaptionTerm(category->name), CategoryItem::Capitalise(category->name));
+        textTitle->SetTerm(CategoryItem::CaptionTerm(category->name),
+                           CategoryItem::Capitalise(category->name));
     } else {
         textTitle->SetText(QString());
     }

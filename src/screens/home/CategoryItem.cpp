@@ -35,7 +35,8 @@ Color CardColour(const std::string& name) {
 // The count sits under the caption, smaller and quieter.
 TextLabel* PlaceCount(QWidget& face) {
     const Theme& t = Theme::Default();
-    TextLabel* label = UiFactory::Label(face, UiFactory::BottomBand(22.f, 46.f, 24.f), t.captionSize, QFont::Normal);
+    TextLabel* label =
+        UiFactory::Label(face, UiFactory::BottomBand(22.f, 46.f, 24.f), t.captionSize, QFont::Normal);
     label->SetColor(t.textSecondary);
     return label;
 }

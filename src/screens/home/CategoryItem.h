@@ -2,8 +2,8 @@
 // CategoryItem: one category on the home screen — a tappable card with the category's icon,
 // its caption (the localisation term "Cat_" + the name with its first character
 // upper-cased) and its count: how many pictures it holds and how many are painted
-// ("Category_Painted", refreshed by RefreshCount). A tap slides the category's grid ("DetailMenu") in from the right with the
-// category as its parameter, reports "category_selected" and asks for an interstitial.
+// ("Category_Painted", refreshed by RefreshCount). A tap slides the category's grid ("DetailMenu") in from
+// the right with the category as its parameter, reports "category_selected" and asks for an interstitial.
 // Main thread only.
 
 #include "catalogue/TextureCategory.h"

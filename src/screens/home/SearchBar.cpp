@@ -41,8 +41,8 @@ SearchBar::SearchBar(QWidget* parent) : QWidget(parent) {
         }
     });
 
-    auto* goButton = UiFactory::Add<RoundButton>(
-        *this, AnchoredRect::Fixed({1.f, 0.5f}, {t.buttonSize, t.buttonSize}));
+    auto* goButton =
+        UiFactory::Add<RoundButton>(*this, AnchoredRect::Fixed({1.f, 0.5f}, {t.buttonSize, t.buttonSize}));
     goButton->SetStyle(RoundButton::Style::Filled);
     goButton->SetIconName("chevron_right");
     goButton->setObjectName(QStringLiteral("searchGo"));

@@ -59,7 +59,8 @@ void GameManager::RunStartSteps() {
     LogPhase("saved record loaded");
     if (auto catalogue = TextureConfigList::I())
         catalogue->InitTextureList();
-    CatalogueNews::BeginRun(AppContext::Current().Prefs(), QCoreApplication::applicationVersion().toStdString());
+    CatalogueNews::BeginRun(AppContext::Current().Prefs(),
+                            QCoreApplication::applicationVersion().toStdString());
     LogPhase("catalogue ready");
     recordRebuilt = RestoreWorks();
     TextureManager::I().InitProfileTextures();

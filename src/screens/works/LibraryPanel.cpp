@@ -106,7 +106,8 @@ void LibraryPanel::HideNoResults() {
 void LibraryPanel::PlaceList() {
     if (!scroll)
         return;
-    const float top = HeaderHeight + SearchHeight + (noResults && !noResults->isHidden() ? NoResultsHeight : 0.f);
+    const float top =
+        HeaderHeight + SearchHeight + (noResults && !noResults->isHidden() ? NoResultsHeight : 0.f);
     RectTransform::Of(scroll->Widget()).SetPlacement(UiFactory::Inset(0.f, 0.f, 0.f, top));
 }
 

@@ -90,7 +90,8 @@ std::optional<PictureList> PictureList::Load(const QString& picturesFile, const 
         if (row.size() > 5) {
             static const QRegularExpression version(QStringLiteral("^[0-9]+(\\.[0-9]+)*$"));
             if (!version.match(row[5]).hasMatch()) {
-                return fail(QStringLiteral("addedIn must be a dotted version: ") + row.join(QLatin1Char(' ')));
+                return fail(QStringLiteral("addedIn must be a dotted version: ") +
+                            row.join(QLatin1Char(' ')));
             }
             picture.addedIn = row[5];
         }

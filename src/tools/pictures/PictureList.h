@@ -26,8 +26,8 @@ public:
         QString category;
         QString name;
         Kind kind = Kind::Svg;
-        QString source; // path under the clip-art root, or the generator's parameters
-        QString mode;   // "keep" or "outline" for clip art
+        QString source;                 // path under the clip-art root, or the generator's parameters
+        QString mode;                   // "keep" or "outline" for clip art
         QString addedIn = FirstVersion; // the app version whose catalogue first had it
         QString TextureName() const { return category + QLatin1Char('_') + name; }
         QString ResourcePath() const {
