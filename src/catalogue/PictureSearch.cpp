@@ -33,6 +33,15 @@ std::vector<QString> TermWords(const PictureSearch::TermTexts& texts, const std:
     return words;
 }
 
+// A picture's identifier without its category's name before it ("animals_cat" is "cat"):
+// the category is matched as a category.
+std::string OwnPart(const std::string& textureName, const TextureCategory& category) {
+    const std::string prefix = category.name + "_";
+    if (textureName.size() > prefix.size() && textureName.compare(0, prefix.size(), prefix) == 0)
+        return textureName.substr(prefix.size());
+    return textureName;
+}
+
 bool Begins(const std::vector<QString>& words, const QString& prefix) {
     return std::any_of(words.begin(), words.end(), [&](const QString& w) { return w.startsWith(prefix); });
 }
@@ -128,7 +137,8 @@ PictureSearch::Find(const std::vector<std::shared_ptr<TextureCategory>>& categor
             });
             if (same == entries.end()) {
                 Entry e{picture,
-                        TermWords(texts, NameTerm(picture->textureName), picture->textureName),
+                        TermWords(texts, NameTerm(picture->textureName),
+                                  OwnPart(picture->textureName, *category)),
                         TermWords(texts, TagsTerm(picture->textureName), {}),
                         {}};
                 entries.push_back(std::move(e));

@@ -2,8 +2,9 @@
 // PictureSearch: finds pictures of the catalogue by what the user types. Each picture is
 // known by its shown name, its tags and the name of each category that lists it, as the term
 // table gives them (NameTerm, TagsTerm, CategoryTerm) in the languages searched; a picture
-// or category without a term is known by the words of its identifier ("animals_cat" is
-// "animals" and "cat"), so pictures added at run time are found too.
+// or category without a term is known by the words of its identifier (a picture's without
+// its category's name before it: "animals_old_cat" is "old" and "cat"), so pictures added at
+// run time are found too.
 //
 // A picture matches when every word of the query begins a word of those texts. Words are
 // compared folded: case-insensitive and without accents ("ELEPH" finds "éléphant", "Bo"
