@@ -61,7 +61,7 @@ void PictureBadges::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const qreal side = std::min(width(), height());
     const qreal edge = side * 0.05;
-    const qreal mark = side * 0.2;
+    const qreal mark = side * 0.24;
     if (status.isNew) {
         QFont font = p.font();
         font.setPixelSize(std::max(1, static_cast<int>(side * 0.075)));

@@ -10,12 +10,14 @@
 namespace tintora {
 
 namespace {
-constexpr float ClearSide = 88.f;
+constexpr float ClearSide = 84.f;
+// The go button is as tall as the row, a little smaller than the screens' round buttons.
+constexpr float GoSide = 120.f;
 } // namespace
 
 SearchBar::SearchBar(QWidget* parent) : QWidget(parent) {
     const Theme& t = Theme::Default();
-    const float goRoom = t.buttonSize + t.spacing;
+    const float goRoom = GoSide + t.spacing;
     AnchoredRect fieldPlace = AnchoredRect::Stretch();
     fieldPlace.SetOffsetMax({-goRoom, 0.f});
     field = UiFactory::Add<TextField>(*this, fieldPlace);
@@ -42,7 +44,7 @@ SearchBar::SearchBar(QWidget* parent) : QWidget(parent) {
     });
 
     auto* goButton =
-        UiFactory::Add<RoundButton>(*this, AnchoredRect::Fixed({1.f, 0.5f}, {t.buttonSize, t.buttonSize}));
+        UiFactory::Add<RoundButton>(*this, AnchoredRect::Fixed({1.f, 0.5f}, {GoSide, GoSide}));
     goButton->SetStyle(RoundButton::Style::Filled);
     goButton->SetIconName("chevron_right");
     goButton->setObjectName(QStringLiteral("searchGo"));

@@ -19,7 +19,7 @@ namespace tintora {
 namespace {
 SearchBar* PlaceSearch(QWidget& root) {
     const Theme& t = Theme::Default();
-    return UiFactory::Add<SearchBar>(root, UiFactory::TopBand(BaseHomePanel::HeaderHeight, 130.f, t.margin));
+    return UiFactory::Add<SearchBar>(root, UiFactory::TopBand(BaseHomePanel::HeaderHeight, 120.f, t.margin));
 }
 
 TextLabel* PlaceNoResults(QWidget& root) {
