@@ -1,7 +1,9 @@
 #pragma once
 // ProgressCounter: counts a saved painting's progress (RegionCoverage) off the main thread and
-// keeps it beside the painting (ProgressStore). Start copies the region map and the painting
-// (a painting's texture may be let go by the memory budget while the count runs), then a
+// keeps it beside the painting (ProgressStore). Start copies the region map and the
+// painting's alpha (a painting's texture may be let go by the memory budget, the map rebuilt
+// for another picture, while the count runs) into buffers reused from one save to the next,
+// then a
 // worker counts and writes "<picture>.progress.json"; the count reaches the store on the main
 // thread, through Qt's event queue, unless the app context it was started in is gone. A
 // failed write is logged and leaves the old file whole: the next save counts again.

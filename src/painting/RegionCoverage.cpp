@@ -5,9 +5,11 @@
 namespace tintora {
 
 PictureProgress RegionCoverage::Count(const std::vector<std::int32_t>& ids, int mapWidth, int mapHeight,
-                                      const std::uint8_t* rgba, int paintingWidth, int paintingHeight) {
+                                      const std::uint8_t* pixels, int paintingWidth, int paintingHeight,
+                                      int bytesPerPixel) {
     PictureProgress out;
-    if (mapWidth <= 0 || mapHeight <= 0 || !rgba || paintingWidth <= 0 || paintingHeight <= 0 ||
+    if (mapWidth <= 0 || mapHeight <= 0 || !pixels || paintingWidth <= 0 || paintingHeight <= 0 ||
+        bytesPerPixel <= 0 ||
         ids.size() < static_cast<std::size_t>(mapWidth) * static_cast<std::size_t>(mapHeight))
         return out;
     const std::int32_t top = *std::max_element(ids.begin(), ids.end());
@@ -23,10 +25,11 @@ PictureProgress RegionCoverage::Count(const std::vector<std::int32_t>& ids, int 
     std::vector<int> column(static_cast<std::size_t>(mapWidth));
     for (int x = 0; x < mapWidth; ++x)
         column[static_cast<std::size_t>(x)] =
-            static_cast<int>(static_cast<std::int64_t>(x) * paintingWidth / mapWidth) * 4 + 3;
+            static_cast<int>(static_cast<std::int64_t>(x) * paintingWidth / mapWidth) * bytesPerPixel +
+            bytesPerPixel - 1;
     for (int y = 0; y < mapHeight; ++y) {
         const int py = static_cast<int>(static_cast<std::int64_t>(y) * paintingHeight / mapHeight);
-        const std::uint8_t* row = rgba + static_cast<std::size_t>(py) * paintingWidth * 4;
+        const std::uint8_t* row = pixels + static_cast<std::size_t>(py) * paintingWidth * bytesPerPixel;
         const std::int32_t* idRow = ids.data() + static_cast<std::size_t>(y) * mapWidth;
         const bool edgeRow = y == 0 || y == mapHeight - 1;
         for (int x = 0; x < mapWidth; ++x) {

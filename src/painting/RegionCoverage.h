@@ -21,11 +21,13 @@ public:
     static constexpr int BackgroundShareDivisor = 10;
     static constexpr int SpeckShareDivisor = 40000;
 
-    // `ids`: the region map (mapWidth x mapHeight, 0 = line, k >= 1 = region k); `rgba`: the
-    // painting, rows in the same order as the map's, stretched over the map when its size
+    // `ids`: the region map (mapWidth x mapHeight, 0 = line, k >= 1 = region k); `pixels`:
+    // the painting, rows in the same order as the map's, `bytesPerPixel` a pixel with the
+    // alpha last (4 for RGBA, 1 for an alpha plane), stretched over the map when its size
     // differs (each map pixel reads the painting pixel under it).
     static PictureProgress Count(const std::vector<std::int32_t>& ids, int mapWidth, int mapHeight,
-                                 const std::uint8_t* rgba, int paintingWidth, int paintingHeight);
+                                 const std::uint8_t* pixels, int paintingWidth, int paintingHeight,
+                                 int bytesPerPixel = 4);
 };
 
 } // namespace tintora
