@@ -234,8 +234,10 @@ TEST(TranslationCoverage, EveryTermTheScreensUseIsTranslated) {
         for (const auto& category : catalogue->categories) {
             used.emplace(CategoryItem::CaptionTerm(category->name), "category " + category->name);
             for (const auto& picture : category->textures) {
-                used.emplace(PictureSearch::NameTerm(picture->textureName), "picture " + picture->textureName);
-                used.emplace(PictureSearch::TagsTerm(picture->textureName), "picture " + picture->textureName);
+                used.emplace(PictureSearch::NameTerm(picture->textureName),
+                             "picture " + picture->textureName);
+                used.emplace(PictureSearch::TagsTerm(picture->textureName),
+                             "picture " + picture->textureName);
             }
         }
     }

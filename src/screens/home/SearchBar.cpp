@@ -43,8 +43,7 @@ SearchBar::SearchBar(QWidget* parent) : QWidget(parent) {
         }
     });
 
-    auto* goButton =
-        UiFactory::Add<RoundButton>(*this, AnchoredRect::Fixed({1.f, 0.5f}, {GoSide, GoSide}));
+    auto* goButton = UiFactory::Add<RoundButton>(*this, AnchoredRect::Fixed({1.f, 0.5f}, {GoSide, GoSide}));
     goButton->SetStyle(RoundButton::Style::Filled);
     goButton->SetIconName("chevron_right");
     goButton->setObjectName(QStringLiteral("searchGo"));
