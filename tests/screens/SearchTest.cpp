@@ -87,6 +87,11 @@ protected:
         return nullptr;
     }
 
+    // A picture to look at, kept under <temp>/tintora-screen-shots.
+    static QString ShotFile(const char* name) {
+        return QDir::tempPath() + "/tintora-screen-shots/" + name + ".png";
+    }
+
     std::shared_ptr<TermLocalization> localization;
     std::shared_ptr<InMemorySendToBack> sendToBack = std::make_shared<InMemorySendToBack>();
 };
@@ -206,6 +211,10 @@ TEST_F(SearchTest, CellsMarkProgressFinishedAndNewAndCategoriesCountTheirPainted
     EXPECT_EQ(mark("animals_1"), QStringLiteral("Finished"));
     EXPECT_EQ(mark("animals_2"), QStringLiteral("New"));
     EXPECT_EQ(mark("animals_3"), QString());
+    UIManager::UICanvas().resize(540, 960);
+    Frames(2);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(WidgetScreenshot::Save(UIManager::UICanvas(), ShotFile("search-grid-marks")));
 
     // A count landing after a save reaches the cell; a deletion takes the mark away.
     ProgressStore::Remember("animals_0", {9, 9, true});
@@ -223,9 +232,7 @@ TEST_F(SearchTest, CellsMarkProgressFinishedAndNewAndCategoriesCountTheirPainted
     grid->OnClose();
     Seconds(1.0);
     EXPECT_EQ(cards[0]->textCount->Text(), QStringLiteral("1 sur 4 coloriés"));
-    UIManager::UICanvas().resize(540, 960);
     Frames(2);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(WidgetScreenshot::Save(UIManager::UICanvas(),
-                                       QDir::tempPath() + "/tintora-screen-shots/search-home-counts.png"));
+    EXPECT_TRUE(WidgetScreenshot::Save(UIManager::UICanvas(), ShotFile("search-home-counts")));
 }
