@@ -131,7 +131,7 @@ TEST(AssetSheets, KeepWhatTheSheetDoesNotFillFromTheRecordWithTheSameKey) {
                {"packId": "Basic", "type": 2, "name": "Basic", "colors": [{"color": "#00FF00"}]}],
              "texturePacks": [{"packId": "Dots", "type": 3, "name": "Dots",
                                "colors": [{"color": "#FFFFFF", "texture": "Swatches/dots"}]}]})"},
-        {"catalogue: previews kept by picture wherever it moves, icons by category", "TextureConfigList",
+        {"catalogue: previews and versions kept by picture wherever it moves, icons by category", "TextureConfigList",
          kCatalogue,
          "category,textureName,isSVG,texturePath\n-,-,-,-\n"
          "flowers,owl,true,Pictures/animals/owl\n"
@@ -140,11 +140,12 @@ TEST(AssetSheets, KeepWhatTheSheetDoesNotFillFromTheRecordWithTheSameKey) {
          R"({"categories": [
               {"name": "flowers", "icon": "Pictures/Icons/flowers", "textures": [
                 {"isSVG": true, "textureName": "owl", "texturePath": "Pictures/animals/owl",
-                 "previewSprite": "Previews/owl"},
-                {"isSVG": false, "textureName": "rose", "texturePath": "Pictures/flowers/rose2"}]},
+                 "previewSprite": "Previews/owl", "addedIn": "0.1.0"},
+                {"isSVG": false, "textureName": "rose", "texturePath": "Pictures/flowers/rose2",
+                 "addedIn": "0.2.0"}]},
               {"name": "birds", "textures": [
                 {"isSVG": true, "textureName": "owl", "texturePath": "Pictures/animals/owl",
-                 "previewSprite": "Previews/owl"}]}]})"},
+                 "previewSprite": "Previews/owl", "addedIn": "0.1.0"}]}]})"},
     };
     for (const MergeCase& c : cases) {
         SCOPED_TRACE(c.name);
