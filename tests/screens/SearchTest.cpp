@@ -23,6 +23,7 @@
 #include "screens/startup/TermLocalization.h"
 #include "screens/widgets/CustomScrollRect.h"
 #include "screens/works/LibraryPanel.h"
+#include "screens/works/ProfilePanel.h"
 
 #include <QDir>
 #include <QTest>
@@ -235,4 +236,24 @@ TEST_F(SearchTest, CellsMarkProgressFinishedAndNewAndCategoriesCountTheirPainted
     Frames(2);
     QCoreApplication::processEvents();
     EXPECT_TRUE(WidgetScreenshot::Save(UIManager::UICanvas(), ShotFile("search-home-counts")));
+}
+
+TEST_F(SearchTest, AWorksCellAddedBehindTheLibraryTabShowsTheCountThatLandedMeanwhile) {
+    auto home = ShowHome();
+    auto picture = Catalogue()->FindTexture("animals_0");
+    // A save, as the painting session makes it: the works list hears of the picture before
+    // the record marks it painted, and the count lands later still.
+    WritePainting("animals_0");
+    GameData::I().SetTextureIsPainted("animals_0", false);
+    auto texture = Texture2D::Create(6, 6);
+    texture->Fill({255, 0, 0, 255});
+    picture->UpdateDrawTexture(texture);
+    TextureManager::I().AddMorePaintTextures(picture);
+    GameData::I().SetTextureIsPainted("animals_0", true);
+    ProgressStore::Remember("animals_0", {4, 1, false});
+
+    home->OnTabClicked(home->mainTabs[1]);
+    Frames(2);
+    ASSERT_EQ(home->profilePanel->levelItems.size(), 1u);
+    EXPECT_EQ(home->profilePanel->levelItems[0]->badges->Summary(), QStringLiteral("25%"));
 }

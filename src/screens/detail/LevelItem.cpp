@@ -101,6 +101,8 @@ void LevelItem::Awake() {
 
 void LevelItem::OnEnable() {
     TextureManager::I().AddToQueue(SelfRef<QueuedCell>());
+    // A cell bound while hidden (a works cell added behind another tab) heard of no count.
+    RefreshBadges();
 }
 
 void LevelItem::OnDisable() {
