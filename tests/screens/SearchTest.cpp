@@ -240,6 +240,10 @@ TEST_F(SearchTest, CellsMarkProgressFinishedAndNewAndCategoriesCountTheirPainted
 
 TEST_F(SearchTest, AWorksCellAddedBehindTheLibraryTabShowsTheCountThatLandedMeanwhile) {
     auto home = ShowHome();
+    home->OnTabClicked(home->mainTabs[1]); // the works tab seen once, empty
+    Frames(1);
+    home->OnTabClicked(home->mainTabs[0]);
+    Frames(1);
     auto picture = Catalogue()->FindTexture("animals_0");
     // A save, as the painting session makes it: the works list hears of the picture before
     // the record marks it painted, and the count lands later still.
