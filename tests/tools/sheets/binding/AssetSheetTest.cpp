@@ -131,8 +131,8 @@ TEST(AssetSheets, KeepWhatTheSheetDoesNotFillFromTheRecordWithTheSameKey) {
                {"packId": "Basic", "type": 2, "name": "Basic", "colors": [{"color": "#00FF00"}]}],
              "texturePacks": [{"packId": "Dots", "type": 3, "name": "Dots",
                                "colors": [{"color": "#FFFFFF", "texture": "Swatches/dots"}]}]})"},
-        {"catalogue: previews and versions kept by picture wherever it moves, icons by category", "TextureConfigList",
-         kCatalogue,
+        {"catalogue: previews and versions kept by picture wherever it moves, icons by category",
+         "TextureConfigList", kCatalogue,
          "category,textureName,isSVG,texturePath\n-,-,-,-\n"
          "flowers,owl,true,Pictures/animals/owl\n"
          "flowers,rose,false,Pictures/flowers/rose2\n"
