@@ -19,5 +19,6 @@ tintora::AppContext& Context();
 
 void RegisterRegionBenchmarks();
 void RegisterTapBenchmarks();
+void RegisterProgressBenchmarks();
 
 } // namespace bench

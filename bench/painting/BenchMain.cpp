@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
 #endif
     bench::RegisterRegionBenchmarks();
     bench::RegisterTapBenchmarks();
+    bench::RegisterProgressBenchmarks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -7,7 +7,8 @@
 // open and has been drawn once. Real time.
 //
 // GridVisibleCells: a catalogue of one category of 40 shipped pictures (the catalogue's
-// first 40), 20 of them painted (bench/data/paint_2048.png as their painting), its grid opened
+// first 40), 20 of them painted (bench/data/paint_2048.png as their painting, a progress file
+// beside it, marked painted in the record so the cells show their marks), its grid opened
 // on a 1080 x 1920 canvas; frames are paced at 60 per second, as the app's frame driver
 // does, until every visible cell shows its outline (or vector preview) and its painting.
 // In the same run and fresh context, each visible cell's files are loaded one after another
@@ -22,6 +23,7 @@
 #include "app/AppScene.h"
 #include "app/MainWindow.h"
 #include "catalogue/DrawingFolder.h"
+#include "catalogue/ProgressStore.h"
 #include "catalogue/TextureConfigList.h"
 #include "catalogue/TextureManager.h"
 #include "engine/core/AppContext.h"
@@ -34,6 +36,7 @@
 #include "engine/ui/OffscreenApplication.h"
 #include "engine/ui/UICanvas.h"
 #include "framework/UIManager.h"
+#include "save/GameData.h"
 #include "screens/detail/CellImageJob.h"
 #include "screens/detail/DetailMenu.h"
 #include "screens/detail/LevelItem.h"
@@ -132,6 +135,9 @@ struct GridFixture {
                              p->texturePath + "\"}";
             if (i % 2 == 0) {
                 FileUtil::WriteFileAtomically(DrawingFolder::FileFor(p->textureName), painting);
+                // Its progress, as a save leaves it beside the painting: the cells show it.
+                ProgressStore::WriteFile(ProgressStore::FileFor(DrawingFolder::Path(), p->textureName),
+                                         {100, i * 2, i == 0}, nullptr);
                 painted.push_back(p->textureName);
             }
         }
@@ -149,13 +155,18 @@ GridFixture& Grid() {
 struct GridContext {
     AppContext ctx;
     UICanvas canvas;
-    explicit GridContext(GridFixture& f)
+    // `marks`: the record says which pictures are painted, so their cells read their progress
+    // and show their marks; without, the same paintings load with no mark (the comparison).
+    explicit GridContext(GridFixture& f, bool marks = true)
         : ctx({.dataFolder = f.data.path().toStdString(), .logToStderr = false}) {
         canvas.resize(1080, 1920);
         canvas.show();
         UIManager::UseCanvas(canvas);
         TextureConfigList::SetInstance(TextureConfigList::FromJsonText(f.catalogueJson));
         TextureConfigList::I()->InitTextureList();
+        for (const auto& name : f.painted)
+            if (marks)
+                GameData::I().SetTextureIsPainted(name, true);
         ScreenTemplates::RegisterAll();
     }
 };
@@ -192,7 +203,7 @@ double SequentialLoad(const TextureConfigItem& picture) {
     return t.nsecsElapsed() / 1e9;
 }
 
-void GridVisibleCells(benchmark::State& state) {
+void GridVisibleCells(benchmark::State& state, bool marks) {
     GridFixture& f = Grid();
     double floorSum = 0.0, sequentialSum = 0.0, slowestSum = 0.0, gridSum = 0.0;
     int cellsCount = 0;
@@ -200,7 +211,7 @@ void GridVisibleCells(benchmark::State& state) {
         std::vector<std::shared_ptr<TextureConfigItem>> visible;
         double gridSeconds = 0.0;
         {
-            GridContext run(f);
+            GridContext run(f, marks);
             auto grid =
                 RefCast<DetailMenu>(UIManager::Show("DetailMenu", {TextureConfigList::I()->categories[0]}));
             QElapsedTimer clock;
@@ -248,7 +259,14 @@ void GridVisibleCells(benchmark::State& state) {
     state.counters["cells"] = cellsCount;
     state.counters["ratio"] = gridSum / floorSum;
 }
-BENCHMARK(GridVisibleCells)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(GridVisibleCells, marks, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(GridVisibleCells, no_marks, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // Memory after a user has scrolled through every category of the shipped catalogue: each
 // picture's outline (a 2048 x 2048 texture for a raster picture) stays on its record for the

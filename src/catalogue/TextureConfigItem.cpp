@@ -20,6 +20,7 @@ std::shared_ptr<TextureConfigItem> TextureConfigItem::ProfileCopy() const {
     copy->textureName = textureName;
     copy->isSVG = isSVG;
     copy->texturePath = texturePath;
+    copy->addedIn = addedIn;
     copy->outlineSprite = outlineSprite;
     copy->drawedTexture = drawedTexture;
     copy->drawedSprite = drawedSprite;

@@ -30,6 +30,9 @@ public:
     std::string textureName;
     // Resource path (no extension) of the outline.
     std::string texturePath;
+    // The app version whose catalogue first had the picture ("0.1.0"); empty for pictures
+    // added at run time. Cells mark pictures newer than the version the user last ran.
+    std::string addedIn;
 
     // Run-time, read and written by the cell loader, the painting session and the library.
     // The outline line art as a sprite (set on first display).
@@ -55,7 +58,7 @@ public:
     void UpdateDrawTexture(const Ref<Texture2D>& texture);
 
     // A copy for the artwork store's library: a new item sharing textureName, isSVG,
-    // texturePath, outlineSprite, drawedTexture and drawedSprite (not the rendered outline,
+    // texturePath, addedIn, outlineSprite, drawedTexture and drawedSprite (not the rendered outline,
     // the preview or the event's subscribers).
     std::shared_ptr<TextureConfigItem> ProfileCopy() const;
 
@@ -66,6 +69,7 @@ public:
         v("textureName", textureName);
         v("texturePath", texturePath);
         v("previewSprite", previewSprite);
+        v("addedIn", addedIn);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "catalogue/ArtworkBudget.h"
 #include "catalogue/DrawingFolder.h"
+#include "catalogue/ProgressStore.h"
 #include "catalogue/TextureConfigList.h"
 #include "engine/core/AppContext.h"
 #include "engine/core/FileUtil.h"
@@ -373,6 +374,7 @@ void TextureManager::RemoveTexture(const std::string& textureName) {
     State().budget.Forget(textureName);
     if (!file.empty() && FileUtil::Exists(file) && !QFile::remove(QString::fromStdString(file)))
         Log::Error("Cannot delete painting " + file);
+    ProgressStore::Forget(textureName);
 }
 
 void TextureManager::AddToQueue(const Ref<QueuedCell>& levelItem) {

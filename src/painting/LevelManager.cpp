@@ -8,6 +8,7 @@
 #include "engine/paint/PaintStateManager.h"
 #include "painting/BrushManager.h"
 #include "painting/OutlineFit.h"
+#include "painting/ProgressCounter.h"
 #include "painting/VectorOutlineCapture.h"
 #include "save/GameData.h"
 #include "save/SaveManager.h"
@@ -157,6 +158,9 @@ PaintingSaveError LevelManager::SaveTexture() {
         Log::Error("The painting of \"" + pictureName + "\" was not saved; it stays open");
         return reason;
     }
+    // The cells' progress mark, counted off the main thread on the regions the painting used.
+    if (masker)
+        ProgressCounter::Start(name, masker->Regions(), *copy);
     textureConfigItem->UpdateDrawTexture(copy);
     store.AddMorePaintTextures(textureConfigItem);
     GameData::I().SetTextureIsPainted(pictureName, true);

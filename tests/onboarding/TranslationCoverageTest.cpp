@@ -6,6 +6,7 @@
 #include "OnboardingRig.h"
 
 #include "base/ColorPackList.h"
+#include "catalogue/PictureSearch.h"
 #include "catalogue/TextureConfigList.h"
 #include "colour/PaletteName.h"
 #include "engine/platform/TermTable.h"
@@ -227,10 +228,18 @@ TEST(TranslationCoverage, EveryTermTheScreensUseIsTranslated) {
     }
     EXPECT_TRUE(used.count("Language_Title")) << "the scan finds terms";
 
-    // Terms made at run time: the category captions.
+    // Terms made at run time: the category captions, each picture's shown name and its tags.
     if (const auto catalogue = TextureConfigList::I()) {
-        for (const auto& category : catalogue->categories)
+        ASSERT_FALSE(catalogue->categories.empty());
+        for (const auto& category : catalogue->categories) {
             used.emplace(CategoryItem::CaptionTerm(category->name), "category " + category->name);
+            for (const auto& picture : category->textures) {
+                used.emplace(PictureSearch::NameTerm(picture->textureName),
+                             "picture " + picture->textureName);
+                used.emplace(PictureSearch::TagsTerm(picture->textureName),
+                             "picture " + picture->textureName);
+            }
+        }
     }
     // The names of the app's own palettes, the recent colours among them.
     const auto packs = ColorPackList::I();

@@ -279,7 +279,8 @@ TEST_F(GridTest, ADamagedPaintingIsKeptAsideTheUserIsToldAndSavingWritesBesideIt
         ASSERT_TRUE(FileUtil::ReadFile(data.Path() + "/Drawing/" + name + ".png", saved));
         EXPECT_TRUE(Texture2D::Create(1, 1)->LoadImage(saved)) << "the new painting is whole";
     }
-    EXPECT_EQ(drawing.entryList(QDir::Files).size(), 2 * static_cast<int>(corpus.size()));
+    EXPECT_EQ(drawing.entryList({QStringLiteral("*.png"), QStringLiteral("*.broken-*")}, QDir::Files).size(),
+              2 * static_cast<int>(corpus.size()));
 }
 
 // Catalogue pictures whose outline cannot be painted on: damaged, empty, too large, not SVG,

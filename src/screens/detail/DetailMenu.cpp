@@ -88,13 +88,7 @@ void DetailMenu::Init(const UIParams& initParams) {
     BaseMenu::Init(initParams);
     const auto* given = ParamAt<std::shared_ptr<TextureCategory>>(initParams, 0);
     category = given ? *given : nullptr;
-    if (textTitle) {
-        if (category)
-            textTitle->SetTerm(CategoryItem::CaptionTerm(category->name),
-                               CategoryItem::Capitalise(category->name));
-        else
-            textTitle->SetText(QString());
-    }
+    ShowTitle(ParamAt<std::string>(initParams, 1));
     gameObject().SetActive(true);
     if (scroller) {
         // The data source is set by Start; the first opening comes before it.
@@ -104,6 +98,25 @@ void DetailMenu::Init(const UIParams& initParams) {
     }
     if (auto timer = AdsTimeManager::I())
         timer->AddIgnoreMenu(GetGameObjectRef());
+}
+
+void DetailMenu::ShowTitle(const std::string* query) {
+    queryTitle.Unbind();
+    if (!textTitle)
+        return;
+    if (query) {
+        const QPointer<TextLabel> label = textTitle;
+        const QString shown = QString::fromStdString(*query).trimmed();
+        queryTitle.Bind("Search_ResultsTitle", [label, shown](const QString& pattern) {
+            if (label)
+                label->SetText(QString(pattern).arg(shown));
+        });
+    } else if (category) {
+        textTitle->SetTerm(CategoryItem::CaptionTerm(category->name),
+                           CategoryItem::Capitalise(category->name));
+    } else {
+        textTitle->SetText(QString());
+    }
 }
 
 void DetailMenu::Hide() {

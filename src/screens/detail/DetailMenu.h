@@ -1,8 +1,9 @@
 #pragma once
 // DetailMenu: the picture grid of one category ("DetailMenu", Menu layer): a header with
-// the back button and the category's name, and a virtualising list of rows of square picture
-// cells, as many to a row as fit the width (two on a phone, more on a tablet or in
-// landscape; only rows in view exist, rows scrolled out are recycled). It is the list's data
+// the back button and the category's name (a second parameter, a std::string query, titles
+// a grid of search results with the query instead), and a virtualising list of rows of
+// square picture cells, as many to a row as fit the width (two on a phone, more on a tablet
+// or in landscape; only rows in view exist, rows scrolled out are recycled). It is the list's data
 // source. Every Init shows its category from the top. While open it is on the ad timer's
 // ignore list. Back and the back key slide the home screen in from the left (the key is
 // ignored while a slide runs), then the loading-overlay interstitial is tried.
@@ -10,6 +11,7 @@
 
 #include "catalogue/TextureCategory.h"
 #include "engine/ui/ListScrollerDataSource.h"
+#include "engine/ui/TermBinding.h"
 #include "framework/BaseMenu.h"
 #include "screens/detail/CategoryRowItem.h"
 
@@ -61,9 +63,11 @@ public:
 private:
     // Columns and row height for a list `width` units wide; reloads the list when they change.
     void FitColumns(float width);
+    void ShowTitle(const std::string* query);
 
     std::map<ListCellView*, Ref<CategoryRowItem>> rows;
     QPointer<QWidget> body;
+    TermBinding queryTitle;
     float placedBanner = -1.f;
 };
 

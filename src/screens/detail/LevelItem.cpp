@@ -2,6 +2,9 @@
 
 #include "catalogue/DrawingFolder.h"
 #include "catalogue/OutlineCheck.h"
+#include "catalogue/PictureSearch.h"
+#include "catalogue/PictureStatus.h"
+#include "catalogue/ProgressStore.h"
 #include "catalogue/TextureManager.h"
 #include "engine/core/AppContext.h"
 #include "engine/core/FileUtil.h"
@@ -19,6 +22,7 @@
 #include "save/GameData.h"
 #include "screens/detail/CellImageJob.h"
 #include "screens/detail/CellThumbnails.h"
+#include "screens/detail/PictureBadges.h"
 #include "screens/detail/UnavailableMark.h"
 #include "screens/startup/GameManager.h"
 #include "screens/widgets/CardButton.h"
@@ -32,6 +36,11 @@ namespace tintora {
 namespace {
 constexpr float PreviewScale = 0.95f;
 constexpr float PictureInset = 22.f;
+
+// The marks cover the whole card, so they sit in its corners whatever its shape.
+PictureBadges* PlaceBadges(QWidget& face) {
+    return UiFactory::Add<PictureBadges>(face, AnchoredRect::Stretch());
+}
 
 Ref<Sprite> WholeSprite(const Ref<Texture2D>& texture) {
     if (!texture)
@@ -62,6 +71,7 @@ Ref<LevelItem> LevelItem::Create(const Ref<GameObject>& parent, QWidget& parentW
         image->SetPreserveAspect(true);
     item->imgDrawTexture->hide();
     item->unavailableMark = UiFactory::Add<UnavailableMark>(card->Face(), picture);
+    item->badges = PlaceBadges(card->Face());
     object->SetActive(true);
     return item;
 }
@@ -83,10 +93,16 @@ void LevelItem::Awake() {
         if (self)
             self->OnPaintStatusChanged(obj);
     });
+    progressToken = ProgressStore::Changed().Subscribe([self](const std::string& name) {
+        if (self && self->textureConfigItem && self->textureConfigItem->textureName == name)
+            self->RefreshBadges();
+    });
 }
 
 void LevelItem::OnEnable() {
     TextureManager::I().AddToQueue(SelfRef<QueuedCell>());
+    // A cell bound while hidden (a works cell added behind another tab) heard of no count.
+    RefreshBadges();
 }
 
 void LevelItem::OnDisable() {
@@ -96,6 +112,7 @@ void LevelItem::OnDisable() {
 
 void LevelItem::OnDestroy() {
     TextureManager::OnPaintStatusChanged().Unsubscribe(paintStatusToken);
+    ProgressStore::Changed().Unsubscribe(progressToken);
     UnfollowPicture();
 }
 
@@ -120,6 +137,21 @@ void LevelItem::Init(const Picture& picture) {
     ShowUnavailable(picture->outlineUnavailable);
     UpdateDrawTexture();
     FollowPicture(picture);
+    const QPointer<QAbstractButton> card = button;
+    nameTerm.Bind(
+        PictureSearch::NameTerm(picture->textureName),
+        [card](const QString& name) {
+            if (card) {
+                card->setToolTip(name);
+                card->setAccessibleName(name);
+            }
+        },
+        picture->textureName);
+}
+
+void LevelItem::RefreshBadges() {
+    if (badges && textureConfigItem)
+        badges->SetStatus(PictureStatus::Of(*textureConfigItem));
 }
 
 void LevelItem::FollowPicture(const Picture& picture) {
@@ -163,6 +195,7 @@ bool LevelItem::IsDrawTextureEnabled() const {
 void LevelItem::UpdateDrawTexture() {
     if (textureConfigItem)
         ShowDrawTexture(textureConfigItem->drawedSprite);
+    RefreshBadges();
 }
 
 void LevelItem::OnPaintStatusChanged(const Picture& obj) {

@@ -21,6 +21,11 @@
 // unavailable (UnavailableMark) and its tap does nothing: it would open as one region that a
 // single bucket tap fills.
 //
+// Over the picture, PictureBadges marks a started picture's progress (as counted when it was
+// saved, ProgressStore: no outline is read for it), a finished one's check mark and a new
+// picture's "New"; the marks follow saves, deletions and counts that land later. The card's
+// tooltip and accessible name are the picture's shown name.
+//
 // A tap opens "LoadingOldPaintPopup" for a painted picture (with the open action) or
 // "LoadingNewPaintPopup" for a new one (with the load action), then reports "level_selected".
 // The cell follows the artwork store's OnPaintStatusChanged and the OnDrawTextureChanged of
@@ -30,6 +35,7 @@
 #include "catalogue/QueuedCell.h"
 #include "engine/core/Event.h"
 #include "engine/ui/AnchoredRect.h"
+#include "engine/ui/TermBinding.h"
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -43,6 +49,7 @@ namespace tintora {
 
 class CellImageJob;
 class FillImage;
+class PictureBadges;
 
 class LevelItem : public QueuedCell {
 public:
@@ -55,6 +62,7 @@ public:
     QPointer<QAbstractButton> button;
     // Shown instead of the picture when its outline cannot be read; the button is then off.
     QPointer<QWidget> unavailableMark;
+    QPointer<PictureBadges> badges;
     Picture textureConfigItem;
     bool isLoaded = false;
 
@@ -65,6 +73,8 @@ public:
     // Binds the cell to `picture`; with none the card hides and the earlier picture stays.
     void Init(const Picture& picture);
     void UpdateDrawTexture();
+    // The badges from the picture's status now (PictureStatus).
+    void RefreshBadges();
     void OnPaintStatusChanged(const Picture& obj);
     Routine CRLoadTexture(std::function<void()> onComplete);
     // Developer aid, bound to no control: the preview as "Test2.png" in the working folder.
@@ -130,6 +140,8 @@ private:
     // The picture whose saves this cell follows: the one it shows now.
     PictureSubscription pictureSubscription;
     Event<Picture>::Token paintStatusToken = 0;
+    Event<const std::string&>::Token progressToken = 0;
+    TermBinding nameTerm;
     Ref<Sprite> previewShown;
     Ref<Sprite> drawShown;
 };

@@ -1,5 +1,7 @@
 #include "screens/home/CategoryItem.h"
 
+#include "catalogue/CategoryCount.h"
+#include "catalogue/PictureSearch.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Card.h"
 #include "engine/ui/FillImage.h"
@@ -30,6 +32,14 @@ Color CardColour(const std::string& name) {
         sum = sum * 31u + c;
     return tints[sum % tints.size()];
 }
+// The count sits under the caption, smaller and quieter.
+TextLabel* PlaceCount(QWidget& face) {
+    const Theme& t = Theme::Default();
+    TextLabel* label =
+        UiFactory::Label(face, UiFactory::BottomBand(22.f, 46.f, 24.f), t.captionSize, QFont::Normal);
+    label->SetColor(t.textSecondary);
+    return label;
+}
 } // namespace
 
 std::string CategoryItem::Capitalise(const std::string& name) {
@@ -40,7 +50,7 @@ std::string CategoryItem::Capitalise(const std::string& name) {
 }
 
 std::string CategoryItem::CaptionTerm(const std::string& name) {
-    return "Cat_" + Capitalise(name);
+    return PictureSearch::CategoryTerm(name);
 }
 
 Ref<CategoryItem> CategoryItem::Create(const Ref<GameObject>& parent, QWidget& container) {
@@ -51,10 +61,11 @@ Ref<CategoryItem> CategoryItem::Create(const Ref<GameObject>& parent, QWidget& c
     auto* card = new CardButton(&container); // the component's widget
     item->SetWidget(card, true);
     item->button = card;
-    item->icon = UiFactory::Add<FillImage>(card->Face(), UiFactory::Inset(70.f, 120.f, 70.f, 36.f));
+    item->icon = UiFactory::Add<FillImage>(card->Face(), UiFactory::Inset(70.f, 150.f, 70.f, 30.f));
     item->icon->SetPreserveAspect(true);
-    item->textName = UiFactory::Label(card->Face(), UiFactory::BottomBand(28.f, 76.f, 24.f), t.headingSize,
+    item->textName = UiFactory::Label(card->Face(), UiFactory::BottomBand(66.f, 76.f, 24.f), t.headingSize,
                                       QFont::DemiBold);
+    item->textCount = PlaceCount(card->Face());
     object->SetActive(true);
     return item;
 }
@@ -73,6 +84,18 @@ void CategoryItem::SetData(const std::shared_ptr<TextureCategory>& value) {
         textName->SetTerm(CaptionTerm(category->name), Capitalise(category->name));
     if (auto* card = qobject_cast<CardButton*>(button.data()))
         card->Face().SetColor(CardColour(category->name));
+    RefreshCount();
+}
+
+void CategoryItem::RefreshCount() {
+    if (!category || !textCount)
+        return;
+    const CategoryCount count = CategoryCount::Of(*category);
+    const QPointer<TextLabel> label = textCount;
+    countTerm.Bind("Category_Painted", [label, count](const QString& pattern) {
+        if (label)
+            label->SetText(QString(pattern).arg(count.painted).arg(count.pictures));
+    });
 }
 
 void CategoryItem::OnClick() {

@@ -97,6 +97,9 @@ void HomeMenu::OnTabClicked(const Ref<Home_MainTap>& tab) {
 
 void HomeMenu::Init(const UIParams& initParams) {
     BaseMenu::Init(initParams);
+    // Paintings saved or deleted since home was last shown change the categories' counts.
+    if (libraryPanel)
+        libraryPanel->RefreshCounts();
     if (auto timer = AdsTimeManager::I())
         timer->AddIgnoreMenu(GetGameObjectRef());
 }

@@ -1,6 +1,7 @@
 #include "screens/startup/GameManager.h"
 
 #include "base/Timer.h"
+#include "catalogue/CatalogueNews.h"
 #include "catalogue/TextureConfigList.h"
 #include "catalogue/TextureManager.h"
 #include "catalogue/WorksReconciler.h"
@@ -15,6 +16,7 @@
 #include "screens/saving/NoticePopup.h"
 #include "services/ads/AdsManager.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 namespace tintora {
@@ -57,6 +59,8 @@ void GameManager::RunStartSteps() {
     LogPhase("saved record loaded");
     if (auto catalogue = TextureConfigList::I())
         catalogue->InitTextureList();
+    CatalogueNews::BeginRun(AppContext::Current().Prefs(),
+                            QCoreApplication::applicationVersion().toStdString());
     LogPhase("catalogue ready");
     recordRebuilt = RestoreWorks();
     TextureManager::I().InitProfileTextures();

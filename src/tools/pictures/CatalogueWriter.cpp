@@ -33,7 +33,8 @@ QByteArray CatalogueWriter::ConfigJson(const PictureList& list) {
             out += "        {\"isSVG\": " +
                    QByteArray(picture.kind == PictureList::Kind::Svg ? "true" : "false") +
                    ", \"textureName\": " + Quoted(picture.TextureName()) +
-                   ", \"texturePath\": " + Quoted(picture.ResourcePath()) + "}";
+                   ", \"texturePath\": " + Quoted(picture.ResourcePath()) +
+                   ", \"addedIn\": " + Quoted(picture.addedIn) + "}";
         }
         out += firstPicture ? "]\n    }" : "\n      ]\n    }";
     }

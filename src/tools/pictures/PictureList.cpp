@@ -86,7 +86,15 @@ std::optional<PictureList> PictureList::Load(const QString& picturesFile, const 
         picture.category = row[0];
         picture.name = row[1];
         picture.source = row[3];
-        picture.mode = row.size() > 4 ? row[4] : QString();
+        picture.mode = row.size() > 4 && row[4] != QLatin1String("-") ? row[4] : QString();
+        if (row.size() > 5) {
+            static const QRegularExpression version(QStringLiteral("^[0-9]+(\\.[0-9]+)*$"));
+            if (!version.match(row[5]).hasMatch()) {
+                return fail(QStringLiteral("addedIn must be a dotted version: ") +
+                            row.join(QLatin1Char(' ')));
+            }
+            picture.addedIn = row[5];
+        }
         const QString kind = row[2];
         if (kind == QLatin1String("svg")) {
             picture.kind = Kind::Svg;

@@ -12,6 +12,9 @@
 // names, declared categories, no excluded source), so a bad edit fails loudly.
 class PictureList {
 public:
+    // The version of the first catalogue: pictures that name no version came with it.
+    static inline const QString FirstVersion = QStringLiteral("0.1.0");
+
     enum class Kind {
         Svg,     // clip art shipped as a rewritten vector
         Png,     // clip art rendered to a raster outline
@@ -23,8 +26,9 @@ public:
         QString category;
         QString name;
         Kind kind = Kind::Svg;
-        QString source; // path under the clip-art root, or the generator's parameters
-        QString mode;   // "keep" or "outline" for clip art
+        QString source;                 // path under the clip-art root, or the generator's parameters
+        QString mode;                   // "keep" or "outline" for clip art
+        QString addedIn = FirstVersion; // the app version whose catalogue first had it
         QString TextureName() const { return category + QLatin1Char('_') + name; }
         QString ResourcePath() const {
             return QStringLiteral("Pictures/") + category + QLatin1Char('/') + name;
@@ -41,7 +45,8 @@ public:
     std::vector<Category> categories;
     std::vector<Picture> pictures;
 
-    // Reads the picture list ("category name kind source mode", tab separated), the
+    // Reads the picture list ("category name kind source mode addedIn", tab separated; a
+    // generated picture's mode is "-"; addedIn, a dotted version, is optional), the
     // category list ("name icon palette", the palette as comma-separated #rrggbb colours,
     // optional) and the excluded sources (one path a line). Lines starting with '#' and
     // blank lines are ignored.

@@ -4,6 +4,7 @@
 //   - the record SaveFolder/GameData, and its last good copy when there is one, is a whole JSON
 //     object with the painted-works map;
 //   - every painting Drawing/*.png decodes, and is listed as a painted work by the record;
+//     every progress file beside one (*.progress.json) is a whole JSON count;
 //   - nothing else lies in SaveFolder/ or Drawing/ (a temporary file left behind, say), unless
 //     --allow-temporaries or --just-killed: a process killed mid-write leaves its temporary
 //     file until the next start clears it; and with --just-killed a painting written just
@@ -116,6 +117,14 @@ int main(int argc, char** argv) {
     for (const QString& name : drawing.entryList(files)) {
         if (IsSetAside(name)) {
             setAside << "Drawing/" + name;
+            continue;
+        }
+        if (name.endsWith(QStringLiteral(".progress.json"))) {
+            // A painting's progress, written beside it after each save: whole, as any write.
+            const auto progress =
+                nlohmann::json::parse(Bytes(drawing.filePath(name)).toStdString(), nullptr, false);
+            if (!progress.is_object() || !progress.contains("regions") || !progress.contains("painted"))
+                Problem("Drawing/" + name.toStdString() + ": a progress file that is not whole");
             continue;
         }
         if (!name.endsWith(QStringLiteral(".png"))) {

@@ -46,10 +46,11 @@ Json Parsed(const QByteArray& text) {
 
 const char* const kCatalogue = R"({"categories": [
   {"name": "animals", "icon": "Pictures/Icons/animals", "textures": [
-    {"isSVG": false, "textureName": "cat", "texturePath": "Pictures/animals/cat"},
-    {"isSVG": true, "textureName": "owl", "texturePath": "Pictures/animals/owl", "previewSprite": "Previews/owl"}]},
+    {"isSVG": false, "textureName": "cat", "texturePath": "Pictures/animals/cat", "addedIn": "0.1.0"},
+    {"isSVG": true, "textureName": "owl", "texturePath": "Pictures/animals/owl", "previewSprite": "Previews/owl",
+     "addedIn": "0.1.0"}]},
   {"name": "flowers", "icon": "Pictures/Icons/flowers", "textures": [
-    {"isSVG": false, "textureName": "rose", "texturePath": "Pictures/flowers/rose"}]}]})";
+    {"isSVG": false, "textureName": "rose", "texturePath": "Pictures/flowers/rose", "addedIn": "0.2.0"}]}]})";
 
 TEST(AssetSheets, TheAppsAssetsSurviveExportAndImport) {
     AppContext ctx({.logToStderr = false});
@@ -130,8 +131,8 @@ TEST(AssetSheets, KeepWhatTheSheetDoesNotFillFromTheRecordWithTheSameKey) {
                {"packId": "Basic", "type": 2, "name": "Basic", "colors": [{"color": "#00FF00"}]}],
              "texturePacks": [{"packId": "Dots", "type": 3, "name": "Dots",
                                "colors": [{"color": "#FFFFFF", "texture": "Swatches/dots"}]}]})"},
-        {"catalogue: previews kept by picture wherever it moves, icons by category", "TextureConfigList",
-         kCatalogue,
+        {"catalogue: previews and versions kept by picture wherever it moves, icons by category",
+         "TextureConfigList", kCatalogue,
          "category,textureName,isSVG,texturePath\n-,-,-,-\n"
          "flowers,owl,true,Pictures/animals/owl\n"
          "flowers,rose,false,Pictures/flowers/rose2\n"
@@ -139,11 +140,12 @@ TEST(AssetSheets, KeepWhatTheSheetDoesNotFillFromTheRecordWithTheSameKey) {
          R"({"categories": [
               {"name": "flowers", "icon": "Pictures/Icons/flowers", "textures": [
                 {"isSVG": true, "textureName": "owl", "texturePath": "Pictures/animals/owl",
-                 "previewSprite": "Previews/owl"},
-                {"isSVG": false, "textureName": "rose", "texturePath": "Pictures/flowers/rose2"}]},
+                 "previewSprite": "Previews/owl", "addedIn": "0.1.0"},
+                {"isSVG": false, "textureName": "rose", "texturePath": "Pictures/flowers/rose2",
+                 "addedIn": "0.2.0"}]},
               {"name": "birds", "textures": [
                 {"isSVG": true, "textureName": "owl", "texturePath": "Pictures/animals/owl",
-                 "previewSprite": "Previews/owl"}]}]})"},
+                 "previewSprite": "Previews/owl", "addedIn": "0.1.0"}]}]})"},
     };
     for (const MergeCase& c : cases) {
         SCOPED_TRACE(c.name);
