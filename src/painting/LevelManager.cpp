@@ -160,7 +160,7 @@ PaintingSaveError LevelManager::SaveTexture() {
     }
     // The cells' progress mark, counted off the main thread on the regions the painting used.
     if (masker)
-        ProgressCounter::Start(name, masker->Regions(), *copy);
+        ProgressCounter::Start(pictureName, masker->Regions(), *copy);
     textureConfigItem->UpdateDrawTexture(copy);
     store.AddMorePaintTextures(textureConfigItem);
     GameData::I().SetTextureIsPainted(pictureName, true);

@@ -93,8 +93,8 @@ void LevelItem::Awake() {
         if (self)
             self->OnPaintStatusChanged(obj);
     });
-    progressToken = ProgressStore::Changed().Subscribe([self](const std::string& name) {
-        if (self && self->textureConfigItem && self->textureConfigItem->textureName == name)
+    progressToken = ProgressStore::Changed().Subscribe([self](const std::string& saved) {
+        if (self && self->textureConfigItem && self->textureConfigItem->textureName == saved)
             self->RefreshBadges();
     });
 }
@@ -140,10 +140,10 @@ void LevelItem::Init(const Picture& picture) {
     const QPointer<QAbstractButton> card = button;
     nameTerm.Bind(
         PictureSearch::NameTerm(picture->textureName),
-        [card](const QString& name) {
+        [card](const QString& shown) {
             if (card) {
-                card->setToolTip(name);
-                card->setAccessibleName(name);
+                card->setToolTip(shown);
+                card->setAccessibleName(shown);
             }
         },
         picture->textureName);
