@@ -1,0 +1,112 @@
+#include "import/PictureDecoder.h"
+
+#include "import/ImportLimits.h"
+#include "import/SvgReferenceCheck.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+
+namespace tintora {
+
+namespace {
+
+ImportError CheckSize(QSize size) {
+    if (!size.isValid() || size.isEmpty())
+        return ImportError::Damaged;
+    if (static_cast<long long>(size.width()) * size.height() > ImportLimits::MaxPixels)
+        return ImportError::TooManyPixels;
+    if (size.width() > ImportLimits::MaxSide || size.height() > ImportLimits::MaxSide)
+        return ImportError::TooLarge;
+    return ImportError::None;
+}
+
+DecodedPicture Failed(ImportError error) {
+    DecodedPicture out;
+    out.error = error;
+    return out;
+}
+
+QImage OverWhite(const QImage& image) {
+    if (!image.hasAlphaChannel())
+        return image.convertToFormat(QImage::Format_RGB888);
+    QImage paper(image.size(), QImage::Format_RGB888);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    return paper;
+}
+
+// The reduction a large raster is decoded at: halved while both halves stay at least the
+// outline's size on the longer side.
+QSize DecodeSize(QSize size) {
+    QSize scaled = size;
+    while (std::max(scaled.width(), scaled.height()) / 2 >= ImportLimits::OutlineLongSide &&
+           scaled.width() % 2 == 0 && scaled.height() % 2 == 0)
+        scaled /= 2;
+    return scaled;
+}
+
+} // namespace
+
+DecodedPicture PictureDecoder::DecodeBytes(const QByteArray& bytes) {
+    if (bytes.isEmpty())
+        return Failed(ImportError::Empty);
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QByteArray format = reader.format().toLower();
+    if (format.isEmpty() || !reader.canRead())
+        return Failed(ImportError::NotAnImage);
+    const bool vector = format == "svg" || format == "svgz";
+    if (format == "svgz")
+        return Failed(ImportError::NotAnImage); // compressed: its references cannot be checked here
+    if (vector && SvgReferenceCheck::HasExternalReference(bytes))
+        return Failed(ImportError::ExternalReference);
+    const QSize size = reader.size();
+    if (vector) {
+        if (!size.isValid() || size.isEmpty())
+            return Failed(ImportError::Damaged);
+        reader.setScaledSize(
+            size.scaled(ImportLimits::OutlineLongSide, ImportLimits::OutlineLongSide, Qt::KeepAspectRatio));
+    } else {
+        if (const ImportError error = CheckSize(size); error != ImportError::None)
+            return Failed(error);
+        if (const QSize decode = DecodeSize(size); decode != size)
+            reader.setScaledSize(decode);
+    }
+    // Qt refuses images over 256 MiB by default; the size check above is ours.
+    QImageReader::setAllocationLimit(1024);
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return Failed(ImportError::Damaged);
+    DecodedPicture out;
+    out.image = OverWhite(image);
+    out.isVector = vector;
+    return out;
+}
+
+DecodedPicture PictureDecoder::DecodeFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Failed(ImportError::Missing);
+    if (file.size() == 0)
+        return Failed(ImportError::Empty);
+    return DecodeBytes(file.readAll());
+}
+
+DecodedPicture PictureDecoder::FromImage(const QImage& image) {
+    if (image.isNull())
+        return Failed(ImportError::NotAnImage);
+    if (const ImportError error = CheckSize(image.size()); error != ImportError::None)
+        return Failed(error);
+    DecodedPicture out;
+    out.image = OverWhite(image);
+    return out;
+}
+
+} // namespace tintora
