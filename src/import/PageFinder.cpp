@@ -58,6 +58,13 @@ bool PageFinder::FindEdges(const cv::Mat& grey, PageFrame& frame) {
     const double darkShare = cv::countNonZero(dark) / static_cast<double>(grey.total());
     if (darkShare < 0.01 || darkShare > 0.6 || paperMean - cv::mean(paper, dark)[0] < 40 || level <= 0)
         return false;
+    // The surround shows along the picture's border (a drawing on white paper that fills the
+    // picture has none).
+    const int border = 2 * (grey.cols + grey.rows);
+    const int surround = cv::countNonZero(dark.row(0)) + cv::countNonZero(dark.row(dark.rows - 1)) +
+                         cv::countNonZero(dark.col(0)) + cv::countNonZero(dark.col(dark.cols - 1));
+    if (surround < border / 4)
+        return false;
     cv::Mat labels, stats, centroids;
     const int count = cv::connectedComponentsWithStats(bright, labels, stats, centroids, 4);
     int page = 0;

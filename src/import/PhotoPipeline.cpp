@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tintora {
 
@@ -52,26 +53,87 @@ int Superpixels(const cv::Mat& lab, cv::Mat& labels) {
         }
     }
     cv::watershed(lab, labels);
-    // The watershed's own border pixels (-1) go to a neighbour; labels become 0..count-1.
-    for (int pass = 0; pass < 2; ++pass) {
+    // The watershed marks its borders and the picture's frame -1; each such pixel takes a
+    // neighbour's label, sweeping until none is left. Labels become 0..count-1.
+    for (bool left = true; left;) {
+        left = false;
         for (int y = 0; y < labels.rows; ++y) {
             int* l = labels.ptr<int>(y);
             for (int x = 0; x < labels.cols; ++x) {
                 if (l[x] > 0)
                     continue;
-                if (x > 0 && l[x - 1] > 0)
-                    l[x] = l[x - 1];
-                else if (y > 0 && labels.at<int>(y - 1, x) > 0)
-                    l[x] = labels.at<int>(y - 1, x);
-                else if (x + 1 < labels.cols && l[x + 1] > 0)
-                    l[x] = l[x + 1];
-                else if (y + 1 < labels.rows && labels.at<int>(y + 1, x) > 0)
-                    l[x] = labels.at<int>(y + 1, x);
+                const int options[4] = {x > 0 ? l[x - 1] : 0, y > 0 ? labels.at<int>(y - 1, x) : 0,
+                                        x + 1 < labels.cols ? l[x + 1] : 0,
+                                        y + 1 < labels.rows ? labels.at<int>(y + 1, x) : 0};
+                for (int o : options)
+                    if (o > 0) {
+                        l[x] = o;
+                        break;
+                    }
+                left = left || l[x] <= 0;
             }
         }
     }
     labels -= 1;
-    cv::max(labels, 0, labels);
+    return count;
+}
+
+// Each pixel takes the label most of its 5 x 5 neighbourhood has (its own on a tie): borders
+// lose the watershed's stairs and slivers, which a painting would otherwise split at every
+// narrow place.
+void Majority(cv::Mat& labels) {
+    const cv::Mat source = labels.clone();
+    int seen[25], votes[25];
+    for (int y = 0; y < labels.rows; ++y) {
+        for (int x = 0; x < labels.cols; ++x) {
+            int kinds = 0;
+            for (int dy = -2; dy <= 2; ++dy) {
+                const int* row = source.ptr<int>(std::clamp(y + dy, 0, labels.rows - 1));
+                for (int dx = -2; dx <= 2; ++dx) {
+                    const int l = row[std::clamp(x + dx, 0, labels.cols - 1)];
+                    int k = 0;
+                    while (k < kinds && seen[k] != l)
+                        ++k;
+                    if (k == kinds)
+                        seen[kinds] = l, votes[kinds++] = 0;
+                    ++votes[k];
+                }
+            }
+            const int own = source.at<int>(y, x);
+            int best = own, bestVotes = 0;
+            for (int k = 0; k < kinds; ++k)
+                if (votes[k] > bestVotes || (votes[k] == bestVotes && seen[k] == own))
+                    best = seen[k], bestVotes = votes[k];
+            labels.at<int>(y, x) = best;
+        }
+    }
+}
+
+// Connected pieces as labels of their own (a majority pass can cut a region in two).
+int Pieces(cv::Mat& labels) {
+    cv::Mat pieces = cv::Mat::zeros(labels.size(), CV_32S);
+    int count = 0;
+    std::vector<cv::Point> stack;
+    for (int y = 0; y < labels.rows; ++y)
+        for (int x = 0; x < labels.cols; ++x) {
+            if (pieces.at<int>(y, x))
+                continue;
+            const int label = labels.at<int>(y, x);
+            pieces.at<int>(y, x) = ++count;
+            stack.push_back({x, y});
+            while (!stack.empty()) {
+                const cv::Point p = stack.back();
+                stack.pop_back();
+                const cv::Point next[4] = {{p.x - 1, p.y}, {p.x + 1, p.y}, {p.x, p.y - 1}, {p.x, p.y + 1}};
+                for (const cv::Point& n : next)
+                    if (n.x >= 0 && n.y >= 0 && n.x < labels.cols && n.y < labels.rows &&
+                        !pieces.at<int>(n) && labels.at<int>(n) == label) {
+                        pieces.at<int>(n) = count;
+                        stack.push_back(n);
+                    }
+            }
+        }
+    labels = pieces - 1;
     return count;
 }
 
@@ -97,7 +159,13 @@ PhotoPipeline::Result PhotoPipeline::Run(const cv::Mat& rgb, int detail, int lon
     const int count = Superpixels(lab, labels);
     // No region under a sixth of an average one: too small to colour.
     const int minArea = std::max(6, static_cast<int>(lab.total() / (detail * 6)));
-    result.regions = RegionMerger::Merge(labels, count, lab, detail, minArea);
+    // A painting finds more regions than were merged: its gap closing cuts a region at a
+    // narrow place, and lines meeting leave slivers. On generated photos that is about a
+    // third more (seeds 3, 7, 11, 23: 1.17 to 1.47 x), so the merge aims that much lower.
+    const int aim = std::max(2, static_cast<int>(std::lround(detail * DetailAim)));
+    const int merged = RegionMerger::Merge(labels, count, lab, aim, minArea);
+    Majority(labels);
+    result.regions = RegionMerger::Merge(labels, Pieces(labels), lab, merged, minArea);
 
     const cv::Size size = LineArtPipeline::OutlineSize(lab.cols, lab.rows, longSide);
     cv::Mat border;
@@ -105,7 +173,7 @@ PhotoPipeline::Result PhotoPipeline::Run(const cv::Mat& rgb, int detail, int lon
     const double unit = static_cast<double>(size.width) / lab.cols;
     if (unit > 2)
         cv::GaussianBlur(border, border, {0, 0}, unit * 0.3);
-    border.convertTo(result.alpha, CV_8U, 1.5 * 255.0);
+    border.convertTo(result.alpha, CV_8U, 2.0 * 255.0);
     return result;
 }
 

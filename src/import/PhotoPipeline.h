@@ -4,9 +4,12 @@
 //     passes) evens out texture and noise while keeping the edges between things;
 //  2. a watershed from a grid of seeds over the colour gradient cuts it into small
 //     superpixels that follow those edges;
-//  3. RegionMerger joins them: specks first, then the most alike neighbours, down to `detail`;
+//  3. RegionMerger joins them: specks first, then the most alike neighbours, down to `detail`
+//     x DetailAim; a majority filter then smooths the borders, and pieces it cut off that are
+//     too small to colour join a neighbour;
 //  4. the borders between regions, one work pixel wide, are scaled to the outline and become
-//     anti-aliased lines (coverage 1.5 x the scaled border, as for line art), closed by
+//     anti-aliased lines (coverage 2 x the scaled border, so two border pixels that touch
+//     only at a corner still join), closed by
 //     construction: every two neighbouring regions have a border between them.
 // The preview runs the same steps at the preview's size, so its regions are the full import's.
 // Internal to the import target; thread-safe (no shared state).
@@ -17,6 +20,7 @@ namespace tintora {
 
 struct PhotoPipeline {
     static constexpr int WorkLongSide = 480;
+    static constexpr double DetailAim = 0.75;
     struct Result {
         cv::Mat alpha; // CV_8UC1, the outline's coverage
         int regions = 0;

@@ -22,6 +22,14 @@ ImportError CheckSize(QSize size) {
     return ImportError::None;
 }
 
+// Qt's JPEG reader fills a file cut short with grey and calls it read. A whole JPEG ends its
+// last scan with an end-of-image marker (0xFF 0xD9 cannot occur inside scan data, where 0xFF is
+// always followed by 0x00 or a restart marker).
+bool IsCutJpeg(const QByteArray& bytes) {
+    const qsizetype lastScan = bytes.lastIndexOf(QByteArray("\xff\xda", 2));
+    return lastScan < 0 || bytes.indexOf(QByteArray("\xff\xd9", 2), lastScan) < 0;
+}
+
 DecodedPicture Failed(ImportError error) {
     DecodedPicture out;
     out.error = error;
@@ -67,6 +75,8 @@ DecodedPicture PictureDecoder::DecodeBytes(const QByteArray& bytes) {
         return Failed(ImportError::NotAnImage); // compressed: its references cannot be checked here
     if (vector && SvgReferenceCheck::HasExternalReference(bytes))
         return Failed(ImportError::ExternalReference);
+    if (format == "jpeg" && IsCutJpeg(bytes))
+        return Failed(ImportError::Damaged);
     const QSize size = reader.size();
     if (vector) {
         if (!size.isValid() || size.isEmpty())
