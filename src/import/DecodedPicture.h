@@ -10,6 +10,8 @@ namespace tintora {
 struct DecodedPicture {
     // RGB888 over white paper (transparency made white), upright (EXIF orientation applied).
     QImage image;
+    // The picture's own size, upright (the image may be decoded smaller).
+    QSize fileSize;
     // Drawn from a vector file: always line art.
     bool isVector = false;
     ImportError error = ImportError::None;

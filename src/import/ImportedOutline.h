@@ -1,7 +1,7 @@
 #pragma once
 // ImportedOutline: what an import made: the outline, the kind it was made as, the regions a
 // photo was cut into (0 for line art), and for line art where the page was found and how a
-// pixel of the decoded picture maps to the outline (x' = m[0] x + m[1] y + m[2],
+// pixel of the picture file (upright, at its own size) maps to the outline (x' = m[0] x + m[1] y + m[2],
 // y' = m[3] x + m[4] y + m[5]).
 
 #include "import/ImportKind.h"

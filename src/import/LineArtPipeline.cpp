@@ -11,8 +11,10 @@ namespace tintora {
 namespace {
 
 cv::Mat PaperLevel(const cv::Mat& page) {
+    // Sampled, not averaged: the max filter then takes the paper between the lines anyway.
     cv::Mat small;
-    cv::resize(page, small, {std::max(1, page.cols / 16), std::max(1, page.rows / 16)}, 0, 0, cv::INTER_AREA);
+    cv::resize(page, small, {std::max(1, page.cols / 16), std::max(1, page.rows / 16)}, 0, 0,
+               cv::INTER_LINEAR);
     cv::dilate(small, small, cv::getStructuringElement(cv::MORPH_RECT, {15, 15}));
     cv::GaussianBlur(small, small, {9, 9}, 0);
     cv::Mat level;
@@ -48,25 +50,30 @@ double InkLevel(const cv::Mat& dark, double split) {
 cv::Mat Hysteresis(const cv::Mat& weak, const cv::Mat& strong, int minArea) {
     cv::Mat labels, stats, centroids;
     const int count = cv::connectedComponentsWithStats(weak, labels, stats, centroids, 8, CV_32S);
+    // Rows in parallel: each only ever sets flags to 1.
     std::vector<uchar> keep(static_cast<std::size_t>(count), 0);
-    for (int y = 0; y < labels.rows; ++y) {
-        const int* l = labels.ptr<int>(y);
-        const uchar* s = strong.ptr(y);
-        for (int x = 0; x < labels.cols; ++x)
-            if (s[x])
-                keep[static_cast<std::size_t>(l[x])] = 1;
-    }
+    cv::parallel_for_(cv::Range(0, labels.rows), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const int* l = labels.ptr<int>(y);
+            const uchar* s = strong.ptr(y);
+            for (int x = 0; x < labels.cols; ++x)
+                if (s[x])
+                    keep[static_cast<std::size_t>(l[x])] = 1;
+        }
+    });
     keep[0] = 0;
     for (int i = 1; i < count; ++i)
         if (stats.at<int>(i, cv::CC_STAT_AREA) < minArea)
             keep[static_cast<std::size_t>(i)] = 0;
     cv::Mat mask(labels.size(), CV_8UC1);
-    for (int y = 0; y < labels.rows; ++y) {
-        const int* l = labels.ptr<int>(y);
-        uchar* m = mask.ptr(y);
-        for (int x = 0; x < labels.cols; ++x)
-            m[x] = keep[static_cast<std::size_t>(l[x])] ? 255 : 0;
-    }
+    cv::parallel_for_(cv::Range(0, labels.rows), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const int* l = labels.ptr<int>(y);
+            uchar* m = mask.ptr(y);
+            for (int x = 0; x < labels.cols; ++x)
+                m[x] = keep[static_cast<std::size_t>(l[x])] ? 255 : 0;
+        }
+    });
     return mask;
 }
 
@@ -96,10 +103,10 @@ LineArtPipeline::Result LineArtPipeline::Run(const cv::Mat& grey, const PageFram
     const cv::Size size = OutlineSize(frame.width, frame.height, longSide);
     result.toOutline = FrameTransform(frame, size);
     const double scale = size.width / frame.width;
-    // Shrinking much in one warp would alias thin lines: shrink by area first.
+    // Shrinking to under half in one warp would alias thin lines: shrink by area first.
     cv::Mat source = grey;
     cv::Matx23d map = result.toOutline;
-    if (scale < 0.75) {
+    if (scale < 0.5) {
         cv::resize(grey, source, {}, scale, scale, cv::INTER_AREA);
         const double sx = static_cast<double>(source.cols) / grey.cols,
                      sy = static_cast<double>(source.rows) / grey.rows;

@@ -32,8 +32,17 @@ double Profile(const cv::Mat& ink, double degrees) {
 
 PageFrame PageFinder::Find(const cv::Mat& grey) {
     PageFrame frame = PageFrame::Whole(grey.cols, grey.rows);
-    if (FindEdges(grey, frame))
+    // The edges are looked for at under 1,100 pixels (shrunk by a whole factor, OpenCV's fast
+    // path): they are long, so the fitted box is still precise to a few hundredths of a degree.
+    const int factor = (std::max(grey.cols, grey.rows) + 1099) / 1100;
+    cv::Mat small = grey;
+    if (factor > 1)
+        cv::resize(grey, small, {grey.cols / factor, grey.rows / factor}, 0, 0, cv::INTER_AREA);
+    PageFrame edges = PageFrame::Whole(small.cols, small.rows);
+    if (FindEdges(small, edges)) {
+        frame = edges.Scaled(static_cast<double>(grey.cols) / small.cols);
         return frame;
+    }
     frame.tiltDegrees = LineSlant(grey);
     if (frame.tiltDegrees != 0) {
         // The largest upright rectangle inside the turned picture, so no corner is blank.

@@ -13,8 +13,8 @@ namespace tintora {
 
 namespace {
 
-cv::Mat Smoothed(const cv::Mat& rgb) {
-    const double scale = static_cast<double>(PhotoPipeline::WorkLongSide) / std::max(rgb.cols, rgb.rows);
+cv::Mat Smoothed(const cv::Mat& rgb, int workLongSide) {
+    const double scale = static_cast<double>(workLongSide) / std::max(rgb.cols, rgb.rows);
     cv::Mat small;
     cv::resize(rgb, small, {}, scale, scale, scale < 1 ? cv::INTER_AREA : cv::INTER_LINEAR);
     cv::Mat lab, once, twice;
@@ -81,15 +81,15 @@ int Superpixels(const cv::Mat& lab, cv::Mat& labels) {
 // Each pixel takes the label most of its 5 x 5 neighbourhood has (its own on a tie): borders
 // lose the watershed's stairs and slivers, which a painting would otherwise split at every
 // narrow place.
-void Majority(cv::Mat& labels) {
+void Majority(cv::Mat& labels, int radius) {
     const cv::Mat source = labels.clone();
     int seen[25], votes[25];
     for (int y = 0; y < labels.rows; ++y) {
         for (int x = 0; x < labels.cols; ++x) {
             int kinds = 0;
-            for (int dy = -2; dy <= 2; ++dy) {
+            for (int dy = -radius; dy <= radius; ++dy) {
                 const int* row = source.ptr<int>(std::clamp(y + dy, 0, labels.rows - 1));
-                for (int dx = -2; dx <= 2; ++dx) {
+                for (int dx = -radius; dx <= radius; ++dx) {
                     const int l = row[std::clamp(x + dx, 0, labels.cols - 1)];
                     int k = 0;
                     while (k < kinds && seen[k] != l)
@@ -152,9 +152,9 @@ cv::Mat Borders(const cv::Mat& labels) {
 
 } // namespace
 
-PhotoPipeline::Result PhotoPipeline::Run(const cv::Mat& rgb, int detail, int longSide) {
+PhotoPipeline::Result PhotoPipeline::Run(const cv::Mat& rgb, int detail, int longSide, int workLongSide) {
     Result result;
-    const cv::Mat lab = Smoothed(rgb);
+    const cv::Mat lab = Smoothed(rgb, workLongSide);
     cv::Mat labels;
     const int count = Superpixels(lab, labels);
     // No region under a sixth of an average one: too small to colour.
@@ -164,7 +164,7 @@ PhotoPipeline::Result PhotoPipeline::Run(const cv::Mat& rgb, int detail, int lon
     // third more (seeds 3, 7, 11, 23: 1.17 to 1.47 x), so the merge aims that much lower.
     const int aim = std::max(2, static_cast<int>(std::lround(detail * DetailAim)));
     const int merged = RegionMerger::Merge(labels, count, lab, aim, minArea);
-    Majority(labels);
+    Majority(labels, 2);
     result.regions = RegionMerger::Merge(labels, Pieces(labels), lab, merged, minArea);
 
     const cv::Size size = LineArtPipeline::OutlineSize(lab.cols, lab.rows, longSide);

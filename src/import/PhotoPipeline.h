@@ -11,7 +11,8 @@
 //     anti-aliased lines (coverage 2 x the scaled border, so two border pixels that touch
 //     only at a corner still join), closed by
 //     construction: every two neighbouring regions have a border between them.
-// The preview runs the same steps at the preview's size, so its regions are the full import's.
+// The preview runs the same steps on a smaller work copy (PreviewWorkLongSide), so it follows a
+// slider: the same number of regions, their borders a little coarser.
 // Internal to the import target; thread-safe (no shared state).
 
 #include <opencv2/core.hpp>
@@ -20,13 +21,14 @@ namespace tintora {
 
 struct PhotoPipeline {
     static constexpr int WorkLongSide = 480;
+    static constexpr int PreviewWorkLongSide = 256;
     static constexpr double DetailAim = 0.75;
     struct Result {
         cv::Mat alpha; // CV_8UC1, the outline's coverage
         int regions = 0;
     };
     // `rgb`: CV_8UC3 in RGB order.
-    static Result Run(const cv::Mat& rgb, int detail, int longSide);
+    static Result Run(const cv::Mat& rgb, int detail, int longSide, int workLongSide = WorkLongSide);
 };
 
 } // namespace tintora

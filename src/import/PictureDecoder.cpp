@@ -1,6 +1,7 @@
 #include "import/PictureDecoder.h"
 
 #include "import/ImportLimits.h"
+#include "import/JpegReader.h"
 #include "import/SvgReferenceCheck.h"
 
 #include <QBuffer>
@@ -47,14 +48,32 @@ QImage OverWhite(const QImage& image) {
     return paper;
 }
 
-// The reduction a large raster is decoded at: halved while both halves stay at least the
-// outline's size on the longer side.
-QSize DecodeSize(QSize size) {
-    QSize scaled = size;
-    while (std::max(scaled.width(), scaled.height()) / 2 >= ImportLimits::OutlineLongSide &&
-           scaled.width() % 2 == 0 && scaled.height() % 2 == 0)
-        scaled /= 2;
-    return scaled;
+// The reduction a large raster is decoded at: halved while the half keeps at least 90 % of the
+// outline's size on the longer side (a scanned page is cut out and straightened from it, so a
+// little upscaling then costs less than decoding twice the pixels). At most 1/8.
+int DecodeDenominator(QSize size) {
+    int denominator = 1;
+    while (denominator < 8 && std::max(size.width(), size.height()) / (2 * denominator) >=
+                                  ImportLimits::OutlineLongSide * 9 / 10)
+        denominator *= 2;
+    return denominator;
+}
+
+DecodedPicture DecodeJpeg(const QByteArray& bytes) {
+    QSize size;
+    int orientation = 1;
+    if (IsCutJpeg(bytes) || !JpegReader::ReadHeader(bytes, size, orientation))
+        return Failed(ImportError::Damaged);
+    if (const ImportError error = CheckSize(size); error != ImportError::None)
+        return Failed(error);
+    // libjpeg-turbo scales by any eighth, but only halves have its SIMD code (5/8 of a scan
+    // decodes slower than the whole).
+    DecodedPicture out;
+    out.image = JpegReader::Decode(bytes, 8 / DecodeDenominator(size));
+    if (out.image.isNull())
+        out.error = ImportError::Damaged;
+    out.fileSize = orientation >= 5 ? size.transposed() : size;
+    return out;
 }
 
 } // namespace
@@ -75,8 +94,8 @@ DecodedPicture PictureDecoder::DecodeBytes(const QByteArray& bytes) {
         return Failed(ImportError::NotAnImage); // compressed: its references cannot be checked here
     if (vector && SvgReferenceCheck::HasExternalReference(bytes))
         return Failed(ImportError::ExternalReference);
-    if (format == "jpeg" && IsCutJpeg(bytes))
-        return Failed(ImportError::Damaged);
+    if (format == "jpeg")
+        return DecodeJpeg(bytes);
     const QSize size = reader.size();
     if (vector) {
         if (!size.isValid() || size.isEmpty())
@@ -86,8 +105,8 @@ DecodedPicture PictureDecoder::DecodeBytes(const QByteArray& bytes) {
     } else {
         if (const ImportError error = CheckSize(size); error != ImportError::None)
             return Failed(error);
-        if (const QSize decode = DecodeSize(size); decode != size)
-            reader.setScaledSize(decode);
+        if (const int denominator = DecodeDenominator(size); denominator > 1)
+            reader.setScaledSize(size / denominator);
     }
     // Qt refuses images over 256 MiB by default; the size check above is ours.
     QImageReader::setAllocationLimit(1024);
@@ -97,6 +116,10 @@ DecodedPicture PictureDecoder::DecodeBytes(const QByteArray& bytes) {
     DecodedPicture out;
     out.image = OverWhite(image);
     out.isVector = vector;
+    // Upright: as large as the image read, scaled back by the reduction asked for.
+    out.fileSize = vector || !reader.scaledSize().isValid()
+                       ? image.size()
+                       : image.size() * (static_cast<double>(size.width()) / reader.scaledSize().width());
     return out;
 }
 
@@ -116,6 +139,7 @@ DecodedPicture PictureDecoder::FromImage(const QImage& image) {
         return Failed(error);
     DecodedPicture out;
     out.image = OverWhite(image);
+    out.fileSize = image.size();
     return out;
 }
 

@@ -59,7 +59,13 @@ public:
                     Link(l[x], below[x]);
             }
         }
+        // A label no pixel has (a seed the watershed lost) is no region.
         alive = count;
+        for (Region& r : regions)
+            if (r.area == 0) {
+                r.alive = false;
+                --alive;
+            }
     }
 
     int Find(int i) {
@@ -163,6 +169,8 @@ int RegionMerger::Merge(cv::Mat& labels, int count, const cv::Mat& colour, int t
     int next = 0;
     for (int i = 0; i < count; ++i) {
         const int root = g.Find(i);
+        if (!g.regions[static_cast<std::size_t>(root)].alive)
+            continue; // no pixel has it
         if (renumber[static_cast<std::size_t>(root)] < 0)
             renumber[static_cast<std::size_t>(root)] = next++;
         renumber[static_cast<std::size_t>(i)] = renumber[static_cast<std::size_t>(root)];
