@@ -74,25 +74,20 @@ bool PageFinder::FindEdges(const cv::Mat& grey, PageFrame& frame) {
                          cv::countNonZero(dark.col(0)) + cv::countNonZero(dark.col(dark.cols - 1));
     if (surround < border / 4)
         return false;
-    cv::Mat labels, stats, centroids;
-    const int count = cv::connectedComponentsWithStats(bright, labels, stats, centroids, 4);
-    int page = 0;
-    for (int i = 1; i < count; ++i) {
-        if (page == 0 || stats.at<int>(i, cv::CC_STAT_AREA) > stats.at<int>(page, cv::CC_STAT_AREA))
-            page = i;
-    }
-    if (page == 0)
-        return false;
-    const cv::Mat pageMask = labels == page;
+    // The page is the bright piece with the largest outer contour (dark drawing inside the page
+    // is still page).
     std::vector<std::vector<cv::Point>> contours;
-    cv::findContours(pageMask, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_NONE);
-    if (contours.empty())
+    cv::findContours(bright, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_NONE);
+    double area = 0;
+    const std::vector<cv::Point>* outline = nullptr;
+    for (const auto& contour : contours) {
+        const double a = cv::contourArea(contour);
+        if (a > area)
+            area = a, outline = &contour;
+    }
+    if (!outline)
         return false;
-    const auto& outline = *std::max_element(contours.begin(), contours.end(),
-                                            [](const auto& a, const auto& b) { return a.size() < b.size(); });
-    const cv::RotatedRect box = cv::minAreaRect(outline);
-    // The outer contour's area: dark drawing inside the page is still page.
-    const double area = cv::contourArea(outline);
+    const cv::RotatedRect box = cv::minAreaRect(*outline);
     if (area < 0.3 * grey.total() || area < 0.92 * box.size.area())
         return false; // not a rectangle of paper
     // Of two neighbouring sides of the box, the one nearer to level is the page's width.
