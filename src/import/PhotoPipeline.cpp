@@ -53,8 +53,16 @@ int Superpixels(const cv::Mat& lab, cv::Mat& labels) {
         }
     }
     cv::watershed(lab, labels);
-    // The watershed marks its borders and the picture's frame -1; each such pixel takes a
-    // neighbour's label, sweeping until none is left. Labels become 0..count-1.
+    // The picture's frame (marked -1 all round) takes the labels just inside it, so no region
+    // runs along an edge as a strip of its own.
+    if (labels.rows > 2 && labels.cols > 2) {
+        labels.row(1).copyTo(labels.row(0));
+        labels.row(labels.rows - 2).copyTo(labels.row(labels.rows - 1));
+        labels.col(1).copyTo(labels.col(0));
+        labels.col(labels.cols - 2).copyTo(labels.col(labels.cols - 1));
+    }
+    // The watershed's borders between regions are -1 too: each such pixel takes a neighbour's
+    // label, sweeping until none is left. Labels become 0..count-1.
     for (bool left = true; left;) {
         left = false;
         for (int y = 0; y < labels.rows; ++y) {
@@ -152,6 +160,16 @@ cv::Mat Borders(const cv::Mat& labels) {
 
 } // namespace
 
+double PhotoPipeline::DetailAim(int detail) {
+    // A painting finds more regions than were merged once they are many and small: its gap
+    // closing cuts a region at a narrow place, and lines meeting leave slivers. On generated
+    // photos (seeds 3, 7, 11, 23) it finds about as many at 30 and 1.1 x at 600, while small
+    // settings read better a little over: 1.25 x at 30 down to 0.75 x at 600, by the
+    // logarithm of the setting.
+    const double t = std::log(std::max(1, detail) / 30.0) / std::log(20.0);
+    return 1.25 - 0.5 * std::clamp(t, 0.0, 1.0);
+}
+
 PhotoPipeline::Result PhotoPipeline::Run(const cv::Mat& rgb, int detail, int longSide, int workLongSide) {
     Result result;
     const cv::Mat lab = Smoothed(rgb, workLongSide);
@@ -159,10 +177,7 @@ PhotoPipeline::Result PhotoPipeline::Run(const cv::Mat& rgb, int detail, int lon
     const int count = Superpixels(lab, labels);
     // No region under a sixth of an average one: too small to colour.
     const int minArea = std::max(6, static_cast<int>(lab.total() / (detail * 6)));
-    // A painting finds more regions than were merged: its gap closing cuts a region at a
-    // narrow place, and lines meeting leave slivers. On generated photos that is about a
-    // third more (seeds 3, 7, 11, 23: 1.17 to 1.47 x), so the merge aims that much lower.
-    const int aim = std::max(2, static_cast<int>(std::lround(detail * DetailAim)));
+    const int aim = std::max(2, static_cast<int>(std::lround(detail * DetailAim(detail))));
     const int merged = RegionMerger::Merge(labels, count, lab, aim, minArea);
     Majority(labels, 2);
     result.regions = RegionMerger::Merge(labels, Pieces(labels), lab, merged, minArea);

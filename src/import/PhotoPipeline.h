@@ -5,8 +5,8 @@
 //  2. a watershed from a grid of seeds over the colour gradient cuts it into small
 //     superpixels that follow those edges;
 //  3. RegionMerger joins them: specks first, then the most alike neighbours, down to `detail`
-//     x DetailAim; a majority filter then smooths the borders, and pieces it cut off that are
-//     too small to colour join a neighbour;
+//     x DetailAim(detail); a majority filter then smooths the borders, and pieces it cut off
+//     that are too small to colour join a neighbour;
 //  4. the borders between regions, one work pixel wide, are scaled to the outline and become
 //     anti-aliased lines (coverage 2 x the scaled border, so two border pixels that touch
 //     only at a corner still join), closed by
@@ -22,7 +22,8 @@ namespace tintora {
 struct PhotoPipeline {
     static constexpr int WorkLongSide = 480;
     static constexpr int PreviewWorkLongSide = 256;
-    static constexpr double DetailAim = 0.75;
+    // The share of `detail` the merge aims at (see Run).
+    static double DetailAim(int detail);
     struct Result {
         cv::Mat alpha; // CV_8UC1, the outline's coverage
         int regions = 0;
