@@ -68,3 +68,23 @@ INSTANTIATE_TEST_SUITE_P(CataloguePictures, DegradedScan,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// A scan filling the whole frame shows no page edge: the tilt comes from the lines lining up.
+TEST(DegradedScanWithoutEdges, StraightensByTheLines) {
+    EnsureGuiApp();
+    const QImage original = CataloguePicture("Pictures/patterns/quilt.png");
+    ASSERT_FALSE(original.isNull());
+    ScanOptions options;
+    options.tiltDegrees = 3.0;
+    options.pageShare = 1.15;
+    const Scan scan = ScanOf(original, options);
+    const ImportedOutline made = PictureImporter(PictureDecoder::DecodeBytes(scan.jpeg)).Import({});
+    EXPECT_FALSE(made.frame.edgeFound);
+    EXPECT_NEAR(made.frame.tiltDegrees, 3.0, 0.1);
+    const OutlineRaster truth = InFrameOf(made, original, scan.outlineToScan);
+    EXPECT_GE(TolerantIoU(LineMask(made.outline), LineMask(truth), truth.width, truth.height), 0.85);
+}
+
+} // namespace

@@ -68,7 +68,8 @@ QByteArray Jpeg(const QImage& image, int quality) {
 
 Scan ScanOf(const QImage& outline, const ScanOptions& options) {
     // The page: grey, slightly yellow paper, lighter at one corner, the outline in dark ink.
-    const QSize pageSize(options.width * 88 / 100, options.height * 88 / 100);
+    const QSize pageSize(static_cast<int>(options.width * options.pageShare),
+                         static_cast<int>(options.height * options.pageShare));
     QImage page(pageSize, QImage::Format_RGB888);
     {
         QPainter p(&page);

@@ -24,6 +24,7 @@ struct ScanOptions {
     int height = 3300;
     double tiltDegrees = 2.0; // counter-clockwise as seen
     double noise = 6.0;       // standard deviation, 8-bit levels
+    double pageShare = 0.88;  // the page's size against the scan's (over 1: no edge shows)
     unsigned seed = 20251230;
 };
 
