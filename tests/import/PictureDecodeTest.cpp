@@ -95,6 +95,14 @@ QByteArray PngBomb() {
     return png;
 }
 
+// The JPEG's frame header claims 3 components of precision 0: libjpeg stops on it.
+QByteArray BrokenFrame(QByteArray jpeg) {
+    const qsizetype frame = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+    if (frame >= 0)
+        jpeg[frame + 4] = 0; // the sample precision
+    return jpeg;
+}
+
 struct FormatCase {
     const char* name;
     QByteArray bytes;
@@ -150,6 +158,7 @@ TEST(PictureDecode, RefusesBadFilesAndWritesNothing) {
         {"empty", {}, ImportError::Empty},
         {"truncated png", png.left(png.size() / 2), ImportError::Damaged},
         {"truncated jpeg", jpeg.left(jpeg.size() / 2), ImportError::Damaged},
+        {"jpeg with a broken frame header", BrokenFrame(jpeg), ImportError::Damaged},
         {"text", "Dear diary, today I coloured a cat.\n", ImportError::NotAnImage},
         {"png bomb", PngBomb(), ImportError::TooManyPixels},
         {"svg with a web image",
