@@ -15,6 +15,8 @@ packages=(
   # libraries
   nlohmann-json3-dev libpng-dev libjpeg62-turbo-dev libdeflate-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the import of the user's own pictures: OpenCV (core, imgproc) and the WebP and TIFF readers
+  libopencv-dev qt6-image-formats-plugins
   # data converted into the app's resources at build time
   openclipart-svg bootstrap-icons
   # fonts with Vietnamese glyphs

@@ -1,5 +1,7 @@
 #include "app/AppRunner.h"
 
+#include "import/ImportCommand.h"
+
 #include "app/AppIcon.h"
 #include "app/AppIdentity.h"
 #include "app/AppScene.h"
@@ -22,6 +24,7 @@
 #include "engine/platform/FrameDriver.h"
 #include "engine/platform/LifecycleBridge.h"
 #include "engine/ui/SceneView.h"
+#include "import/ImportCommand.h"
 #include "painting/RegionCheck.h"
 #include "services/analytics/AnalyticsServices.h"
 #include "services/notifications/ReminderDelivery.h"
@@ -56,9 +59,10 @@ bool AppRunner::HasDisplay() const {
 
 int AppRunner::Run(int argc, char** argv) {
     const bool display = HasDisplay();
-    if ((options.demoDir || options.regions) && !display)
+    const bool importing = !options.importFile.empty();
+    if ((options.demoDir || options.regions || importing) && !display)
         qputenv("QT_QPA_PLATFORM", "offscreen"); // the tour and the region check need no screen
-    if (!options.demoDir && !display && !options.regions && !options.deliverReminders) {
+    if (!options.demoDir && !display && !options.regions && !importing && !options.deliverReminders) {
         std::cerr << "tintora: no display found (DISPLAY and WAYLAND_DISPLAY are unset).\n"
                      "Run 'tintora --demo DIR' to take the tour headless.\n";
         return 1;
@@ -66,6 +70,14 @@ int AppRunner::Run(int argc, char** argv) {
     if (options.regions) {
         QGuiApplication gui(argc, argv); // vector pictures are rendered with their text
         return RunRegionCheck(options.regionFiles, {.gap = options.regionGap, .mapFile = options.regionMap});
+    }
+    if (importing) {
+        QGuiApplication gui(argc, argv); // vector pictures are drawn with their text
+        ImportOptions import;
+        if (options.importKind)
+            import.kind = ParseImportKind(*options.importKind);
+        import.detail = options.importDetail.value_or(import.detail);
+        return RunImportCommand(options.importFile, import, options.importOutput, std::cout, std::cerr);
     }
     if (options.paintDebug) {
         // A catalogue picture opens on the real painting scene; a file path (or nothing) on

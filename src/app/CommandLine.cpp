@@ -70,6 +70,28 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
         } else if (a == "--map") {
             if (!value(out.regionMap))
                 return false;
+        } else if (a == "--import") {
+            if (!value(out.importFile))
+                return false;
+        } else if (a == "--output") {
+            if (!value(out.importOutput))
+                return false;
+        } else if (a == "--kind") {
+            std::string text;
+            if (!value(text))
+                return false;
+            if (text != "lineart" && text != "photo")
+                return fail("--kind needs lineart or photo");
+            out.importKind = text;
+        } else if (a == "--detail") {
+            std::string text;
+            if (!value(text))
+                return false;
+            char* end = nullptr;
+            const long n = std::strtol(text.c_str(), &end, 10);
+            if (end == text.c_str() || *end != '\0' || n < 30 || n > 600)
+                return fail("--detail needs a number of regions from 30 to 600");
+            out.importDetail = static_cast<int>(n);
         } else if (a == "--no-ads") {
             out.noAds = true;
         } else if (a == "--loading-seconds") {
@@ -100,6 +122,10 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
         return fail("--gap goes with --regions or --paint-debug");
     if (!out.regionMap.empty() && !out.regions)
         return fail("--map goes with --regions");
+    if (!out.importFile.empty() && out.importOutput.empty())
+        return fail("--import needs --output OUT.png");
+    if ((out.importKind || out.importDetail || !out.importOutput.empty()) && out.importFile.empty())
+        return fail("--kind, --detail and --output go with --import");
     if (!out.regionMap.empty() && out.regionFiles.size() != 1)
         return fail("--map needs a single file");
     return true;

@@ -19,6 +19,11 @@ struct CommandLine {
     bool regions = false;
     std::optional<int> regionGap; // --gap PX (with --regions or --paint-debug)
     std::string regionMap;        // --map OUT.png
+    // --import FILE [--kind lineart|photo] [--detail N] --output OUT.png
+    std::string importFile;
+    std::optional<std::string> importKind;
+    std::optional<int> importDetail;
+    std::string importOutput;
     bool noAds = false;
     std::optional<double> loadingSeconds;
     bool deliverReminders = false;

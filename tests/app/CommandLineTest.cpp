@@ -38,6 +38,12 @@ TEST(CommandLine, RefusesBadUsage) {
         {"--regions", "--gap", "-1", "a.png"},
         {"--regions", "--map", "m.png", "a.png", "b.png"},
         {"--regions", "--gap", "3"},
+        {"--import", "a.jpg"},
+        {"--output", "o.png"},
+        {"--import", "a.jpg", "--output", "o.png", "--kind", "sketch"},
+        {"--import", "a.jpg", "--output", "o.png", "--detail", "29"},
+        {"--import", "a.jpg", "--output", "o.png", "--detail", "601"},
+        {"--kind", "photo"},
     };
     for (const auto& args : bad) {
         CommandLine c;
@@ -55,6 +61,18 @@ TEST(CommandLine, RegionOptionsBeforeTheFiles) {
     EXPECT_EQ(c.regionGap.value_or(-1), 0);
     EXPECT_EQ(c.regionMap, "out.png");
     EXPECT_EQ(c.regionFiles, (std::vector<std::string>{"a.png"}));
+}
+
+TEST(CommandLine, ImportTakesItsChoices) {
+    CommandLine c;
+    std::string error;
+    ASSERT_TRUE(CommandLine::Parse(
+        {"--import", "a.jpg", "--kind", "photo", "--detail", "600", "--output", "o.png"}, c, &error))
+        << error;
+    EXPECT_EQ(c.importFile, "a.jpg");
+    EXPECT_EQ(c.importKind.value_or(""), "photo");
+    EXPECT_EQ(c.importDetail.value_or(0), 600);
+    EXPECT_EQ(c.importOutput, "o.png");
 }
 
 TEST(CommandLine, AnalyticsIsOnOffOrLeftAlone) {
