@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(CataloguePictures, DegradedScan,
                                            ScanCase{"Mandala", "Pictures/mandalas/mandala_03.png", 2.0},
                                            ScanCase{"Hamburger", "Pictures/food/hamburger.png", -2.0},
                                            ScanCase{"TiltedMost", "Pictures/vehicles/bus.png", 5.0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
 
