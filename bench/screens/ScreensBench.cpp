@@ -21,6 +21,7 @@
 
 #include "app/AppScene.h"
 #include "app/MainWindow.h"
+#include "app/ScreenTemplates.h"
 #include "catalogue/DrawingFolder.h"
 #include "catalogue/TextureConfigList.h"
 #include "catalogue/TextureManager.h"
@@ -37,7 +38,6 @@
 #include "screens/detail/CellImageJob.h"
 #include "screens/detail/DetailMenu.h"
 #include "screens/detail/LevelItem.h"
-#include "screens/startup/ScreenTemplates.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -39,7 +39,7 @@
 #include "screens/game/GameScreens.h"
 #include "screens/game/PaintingStage.h"
 #include "screens/saving/SavingServices.h"
-#include "screens/startup/ScreenServices.h"
+#include "screens/shell/ScreenServices.h"
 #include "services/ads/AdsServices.h"
 #include "services/ads/AdsSystem.h"
 #include "services/analytics/AnalyticsServices.h"

@@ -1,7 +1,7 @@
 #include "screens/works/LibraryPanel.h"
 
 #include "engine/core/GameObject.h"
-#include "screens/home/CategoryUI.h"
+#include "screens/detail/CategoryUI.h"
 #include "screens/widgets/CustomScrollRect.h"
 #include "screens/widgets/DisableLayoutOnEnable.h"
 #include "screens/widgets/GridLayoutGroup.h"

@@ -3,7 +3,7 @@
 // the category list (a scroll view holding a two-column grid of category cards, built by
 // CategoryUI and frozen after its first layout). Main thread only.
 
-#include "screens/home/BaseHomePanel.h"
+#include "screens/shell/BaseHomePanel.h"
 
 #include <QAbstractButton>
 #include <QPointer>

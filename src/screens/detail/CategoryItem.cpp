@@ -1,4 +1,4 @@
-#include "screens/home/CategoryItem.h"
+#include "screens/detail/CategoryItem.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Card.h"
