@@ -81,7 +81,7 @@ void PaintableSprite::LateUpdate() {
             continue;
         }
         Stroke& stroke = it->second;
-        if (!stroke.started) {
+        if (!stroke.step) {
             stroke.heldPath.push_back(world);
             if (!p.lifted && static_cast<int>(stroke.heldPath.size()) < touchHoldFrames)
                 continue;
@@ -109,11 +109,10 @@ void PaintableSprite::Begin(int fingerId, Vec2 world, DecalBrush& active) {
 }
 
 void PaintableSprite::Start(Stroke& stroke, DecalBrush& active) {
-    stroke.started = true;
+    stroke.step.emplace();
     const std::vector<Vec2> path = std::move(stroke.heldPath);
     stroke.heldPath.clear();
     stroke.lastStamp = path.front();
-    PaintStateManager::Current().BeginStep();
     PaintEvents& events = PaintEvents::Current();
     events.lastPaintingObject = stroke.owner;
     events.onBeginPainting.Raise(stroke.owner);
@@ -163,11 +162,10 @@ void PaintableSprite::End(int fingerId, bool lifted) {
     if (it == strokes.end())
         return;
     const Ref<StrokeOwner> owner = it->second.owner;
-    const bool started = it->second.started;
-    strokes.erase(it);
+    const bool started = it->second.step.has_value();
+    strokes.erase(it); // closes the stroke's step
     if (!started)
         return; // held back: nothing was painted, nothing is told
-    PaintStateManager::Current().EndStep();
     if (lifted)
         PaintEvents::Current().onFingerUp.Raise(owner);
 }

@@ -14,7 +14,8 @@
 // Each finger id (and the mouse) has one StrokeOwner for the component's life. A stroke
 // raises PaintEvents::onBeginPainting with its owner before its first stamp, sets
 // lastPaintingObject before each command, and, when the pointer is lifted, raises
-// onFingerUp. All strokes that overlap in time form one undo step (PaintStateManager).
+// onFingerUp. All strokes that overlap in time form one undo step (PaintStateManager): each
+// stroke holds a PaintStep from its first stamp until it ends, however it ends.
 //
 // A finger's stroke holds its first stamp back for TouchHoldFrames frames (the mouse's does
 // not): a second finger landing a frame or two after the first starts a two-finger gesture,
@@ -30,9 +31,11 @@
 #include "engine/core/Math.h"
 #include "engine/gfx/Camera.h"
 #include "engine/paint/DecalBrush.h"
+#include "engine/paint/PaintStep.h"
 #include "engine/paint/StrokeOwner.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace tintora {
@@ -61,7 +64,9 @@ private:
         Vec2 lastStamp;
         // While held: where the finger has been, one point a frame, oldest first.
         std::vector<Vec2> heldPath;
-        bool started = false;
+        // The stroke's undo step, open from its first stamp until the stroke leaves `strokes`
+        // (empty while the stroke is held back).
+        std::optional<PaintStep> step;
     };
     Ref<DecalBrush> CurrentBrush() const;
     bool IsOverPicture(Vec2 world) const;
