@@ -19,6 +19,7 @@
 // BrowseEveryCategory: every category's grid scrolled to its end; the peak resident size
 // after every shipped picture has been read once (run it alone: the peak is the process's).
 
+#include "app/AppIdentity.h"
 #include "app/AppScene.h"
 #include "app/MainWindow.h"
 #include "app/ScreenTemplates.h"
@@ -78,7 +79,9 @@ void HomeFirstFrame(benchmark::State& state) {
         clock.start();
         double seconds = 0.0;
         {
-            AppContext ctx({.dataFolder = data.path().toStdString(), .logToStderr = false});
+            AppContext ctx({.dataFolder = data.path().toStdString(),
+                            .resourceRoots = AppIdentity::ResourceRoots(),
+                            .logToStderr = false});
             MainWindow window(ctx);
             window.resize(540, 960);
             AppScene::Build(window, {.dataFolder = data.path().toStdString(), .loadingSeconds = 0.0});
@@ -110,7 +113,9 @@ struct GridFixture {
     std::vector<std::string> painted;
 
     GridFixture() {
-        AppContext ctx({.dataFolder = data.path().toStdString(), .logToStderr = false});
+        AppContext ctx({.dataFolder = data.path().toStdString(),
+                        .resourceRoots = AppIdentity::ResourceRoots(),
+                        .logToStderr = false});
         std::string text;
         if (!ResourceLoader::LoadText("Configs/TextureConfigList", ".json", text)) {
             std::fprintf(stderr, "screens_bench: no built catalogue\n");
@@ -150,7 +155,9 @@ struct GridContext {
     AppContext ctx;
     UICanvas canvas;
     explicit GridContext(GridFixture& f)
-        : ctx({.dataFolder = f.data.path().toStdString(), .logToStderr = false}) {
+        : ctx({.dataFolder = f.data.path().toStdString(),
+               .resourceRoots = AppIdentity::ResourceRoots(),
+               .logToStderr = false}) {
         canvas.resize(1080, 1920);
         canvas.show();
         UIManager::UseCanvas(canvas);
@@ -256,7 +263,9 @@ BENCHMARK(GridVisibleCells)->UseManualTime()->Unit(benchmark::kMillisecond)->Ite
 void BrowseEveryCategory(benchmark::State& state) {
     QTemporaryDir data;
     for (auto _ : state) {
-        AppContext ctx({.dataFolder = data.path().toStdString(), .logToStderr = false});
+        AppContext ctx({.dataFolder = data.path().toStdString(),
+                        .resourceRoots = AppIdentity::ResourceRoots(),
+                        .logToStderr = false});
         UICanvas canvas;
         canvas.resize(540, 960);
         canvas.show();
