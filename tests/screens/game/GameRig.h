@@ -31,7 +31,6 @@
 #include "framework/BaseMenu.h"
 #include "framework/UIManager.h"
 #include "framework/UITemplates.h"
-#include "framework/UiTestSupport.h"
 #include "painting/LevelManager.h"
 #include "save/GameData.h"
 #include "save/SaveManager.h"
@@ -44,6 +43,7 @@
 #include "services/ads/AdsSystem.h"
 #include "services/analytics/AnalyticsServices.h"
 #include "support/TempDir.h"
+#include "support/UiTestSupport.h"
 
 #include <QAbstractButton>
 #include <memory>
