@@ -10,6 +10,7 @@
 #include "engine/paint/DabRasterizer.h"
 #include "engine/paint/DecalCommand.h"
 #include "engine/paint/PaintStateManager.h"
+#include "engine/paint/PaintStep.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/paint/PaintableTextureRenderer.h"
 
@@ -102,14 +103,15 @@ void StampRows(benchmark::State& state, DecalCommand command, bool turning) {
     std::size_t next = 0;
     std::int64_t dabs = 0;
     for (auto _ : state) {
-        history.BeginStep();
-        for (int i = 0; i < perRow; ++i, next = (next + 1) % centres.size()) {
-            command.position = {centres[next].first, centres[next].second, 0.f};
-            if (turning)
-                command.angle = static_cast<float>(next % 360);
-            layer->AddCommand(command);
+        {
+            const PaintStep gesture(history);
+            for (int i = 0; i < perRow; ++i, next = (next + 1) % centres.size()) {
+                command.position = {centres[next].first, centres[next].second, 0.f};
+                if (turning)
+                    command.angle = static_cast<float>(next % 360);
+                layer->AddCommand(command);
+            }
         }
-        history.EndStep();
         dabs += perRow;
         state.PauseTiming();
         history.ClearStates();
@@ -221,12 +223,11 @@ void History100Strokes(benchmark::State& state) {
         const float spacing = 0.25f * command.radius;
         for (int s = 0; s < 100; ++s) {
             const float x0 = place(random), y0 = place(random), angle = turn(random);
-            history.BeginStep();
+            const PaintStep gesture(history);
             for (float t = 0.f; t <= 512.f; t += spacing) {
                 command.position = {x0 + std::cos(angle) * t, y0 + std::sin(angle) * t, 0.f};
                 layer->AddCommand(command);
             }
-            history.EndStep();
         }
         state.counters["history MiB"] = static_cast<double>(history.UsedBytes()) / (1 << 20);
         state.counters["steps"] = history.UndoCount();

@@ -20,8 +20,10 @@
 // BrowseEveryCategory: every category's grid scrolled to its end; the peak resident size
 // after every shipped picture has been read once (run it alone: the peak is the process's).
 
+#include "app/AppIdentity.h"
 #include "app/AppScene.h"
 #include "app/MainWindow.h"
+#include "app/ScreenTemplates.h"
 #include "catalogue/DrawingFolder.h"
 #include "catalogue/ProgressStore.h"
 #include "catalogue/TextureConfigList.h"
@@ -40,7 +42,6 @@
 #include "screens/detail/CellImageJob.h"
 #include "screens/detail/DetailMenu.h"
 #include "screens/detail/LevelItem.h"
-#include "screens/startup/ScreenTemplates.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -81,7 +82,9 @@ void HomeFirstFrame(benchmark::State& state) {
         clock.start();
         double seconds = 0.0;
         {
-            AppContext ctx({.dataFolder = data.path().toStdString(), .logToStderr = false});
+            AppContext ctx({.dataFolder = data.path().toStdString(),
+                            .resourceRoots = AppIdentity::ResourceRoots(),
+                            .logToStderr = false});
             MainWindow window(ctx);
             window.resize(540, 960);
             AppScene::Build(window, {.dataFolder = data.path().toStdString(), .loadingSeconds = 0.0});
@@ -113,7 +116,9 @@ struct GridFixture {
     std::vector<std::string> painted;
 
     GridFixture() {
-        AppContext ctx({.dataFolder = data.path().toStdString(), .logToStderr = false});
+        AppContext ctx({.dataFolder = data.path().toStdString(),
+                        .resourceRoots = AppIdentity::ResourceRoots(),
+                        .logToStderr = false});
         std::string text;
         if (!ResourceLoader::LoadText("Configs/TextureConfigList", ".json", text)) {
             std::fprintf(stderr, "screens_bench: no built catalogue\n");
@@ -158,7 +163,9 @@ struct GridContext {
     // `marks`: the record says which pictures are painted, so their cells read their progress
     // and show their marks; without, the same paintings load with no mark (the comparison).
     explicit GridContext(GridFixture& f, bool marks = true)
-        : ctx({.dataFolder = f.data.path().toStdString(), .logToStderr = false}) {
+        : ctx({.dataFolder = f.data.path().toStdString(),
+               .resourceRoots = AppIdentity::ResourceRoots(),
+               .logToStderr = false}) {
         canvas.resize(1080, 1920);
         canvas.show();
         UIManager::UseCanvas(canvas);
@@ -274,7 +281,9 @@ BENCHMARK_CAPTURE(GridVisibleCells, no_marks, false)
 void BrowseEveryCategory(benchmark::State& state) {
     QTemporaryDir data;
     for (auto _ : state) {
-        AppContext ctx({.dataFolder = data.path().toStdString(), .logToStderr = false});
+        AppContext ctx({.dataFolder = data.path().toStdString(),
+                        .resourceRoots = AppIdentity::ResourceRoots(),
+                        .logToStderr = false});
         UICanvas canvas;
         canvas.resize(540, 960);
         canvas.show();

@@ -96,7 +96,8 @@ int AppRunner::Run(int argc, char** argv) {
             std::cout << "tintora: the app runs on " << folder << " and shows its reminders itself\n";
             return 0;
         }
-        return RunDeliverReminders(folder, std::make_shared<DesktopNotifier>(AppIdentity::Notifier()));
+        return RunDeliverReminders(AppIdentity::Context(folder),
+                                   std::make_shared<DesktopNotifier>(AppIdentity::Notifier()));
     }
 
     QApplication app(argc, argv);
@@ -159,7 +160,7 @@ int AppRunner::RunWindow() {
         std::cerr << "tintora: another Tintora holds " << dataFolder << " and does not answer\n";
         return 1;
     }
-    AppContext context({.dataFolder = dataFolder, .galleryFolder = galleryFolder});
+    AppContext context(AppIdentity::Context(dataFolder, galleryFolder));
     Log::Info("Tintora " + Version() + ", data folder " + dataFolder);
     PrepareRun();
     QApplication::setWindowIcon(AppIcon::Load());
@@ -192,7 +193,7 @@ int AppRunner::RunWindow() {
 }
 
 int AppRunner::RunDemo() {
-    AppContext context({.dataFolder = dataFolder, .galleryFolder = galleryFolder});
+    AppContext context(AppIdentity::Context(dataFolder, galleryFolder));
     PrepareRun();
     MainWindow window(context);
     window.resize(MainWindow::DefaultWidth, MainWindow::DefaultHeight);

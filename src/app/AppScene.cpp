@@ -2,6 +2,7 @@
 
 #include "app/AppIdentity.h"
 #include "app/MainWindow.h"
+#include "app/ScreenTemplates.h"
 #include "app/WindowToFront.h"
 #include "catalogue/TextureManager.h"
 #include "engine/platform/DesktopNotifier.h"
@@ -19,9 +20,8 @@
 #include "screens/onboarding/ReminderTexts.h"
 #include "screens/saving/PopupShareChooser.h"
 #include "screens/saving/SavingServices.h"
+#include "screens/shell/ScreenServices.h"
 #include "screens/startup/GameManager.h"
-#include "screens/startup/ScreenServices.h"
-#include "screens/startup/ScreenTemplates.h"
 #include "screens/startup/StartLoadingMenu.h"
 #include "screens/startup/TermLocalization.h"
 #include "services/ads/AdsServices.h"

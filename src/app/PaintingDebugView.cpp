@@ -1,5 +1,6 @@
 #include "app/PaintingDebugView.h"
 
+#include "app/AppIdentity.h"
 #include "app/MainWindow.h"
 #include "app/paintdebug/GapControl.h"
 #include "colour/ToolButton.h"
@@ -89,7 +90,7 @@ std::optional<PaintingDebugView> PaintingDebugView::Build(MainWindow& window, co
 int RunPaintingDebugView(int argc, char** argv, const std::string& textureName, const std::string& dataFolder,
                          std::optional<int> gap) {
     QApplication app(argc, argv);
-    AppContext context({.dataFolder = dataFolder});
+    AppContext context(AppIdentity::Context(dataFolder));
     MainWindow window(context);
     std::string error;
     if (!PaintingDebugView::Build(window, textureName, &error, gap)) {

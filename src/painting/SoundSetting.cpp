@@ -9,4 +9,8 @@ bool SoundSetting::IsSoundOn() {
     return AppContext::Current().Prefs().GetInt(kKey, 1) == 1;
 }
 
+void SoundSetting::SetIsSoundOn(bool value) {
+    AppContext::Current().Prefs().SetInt(kKey, value ? 1 : 0);
+}
+
 } // namespace tintora

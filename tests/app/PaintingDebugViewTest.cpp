@@ -8,8 +8,8 @@
 #include "engine/ui/SceneView.h"
 #include "engine/ui/UICanvas.h"
 #include "framework/BaseUI.h"
-#include "framework/UiTestSupport.h"
 #include "painting/BrushManager.h"
+#include "support/UiTestSupport.h"
 
 #include <QMouseEvent>
 #include <QTest>

@@ -19,8 +19,8 @@
 #include "framework/BaseMenu.h"
 #include "framework/UIManager.h"
 #include "framework/UITemplates.h"
-#include "framework/UiTestSupport.h"
 #include "save/GameData.h"
+#include "support/UiTestSupport.h"
 
 #include <QTest>
 #include <memory>

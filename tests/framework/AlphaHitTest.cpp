@@ -1,8 +1,8 @@
-#include "UiTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture2D.h"
 #include "framework/EnableAlphaTestThreshold.h"
+#include "support/UiTestSupport.h"
 
 #include <QMouseEvent>
 

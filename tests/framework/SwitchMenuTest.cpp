@@ -1,5 +1,5 @@
 #include "TestMenus.h"
-#include "UiTestSupport.h"
+#include "support/UiTestSupport.h"
 
 #include "engine/core/Input.h"
 #include "engine/gfx/Camera.h"

@@ -2,6 +2,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/platform/SoundEffectAudioSource.h"
 #include "painting/BrushManager.h"
+#include "painting/SoundSetting.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,16 @@ TEST(BrushSound, NothingPlaysOutsideThePictureWithSoundOffOrWithNoPictureOpen) {
         EXPECT_EQ(BrushManager::I().isMouseDown, c.onPicture && c.pictureOpen) << c.what;
         rig.Touch(TouchPhase::Ended, at);
     }
+}
+
+TEST(BrushSound, TheSwitchStoresOneOrZeroAndEveryReaderSeesTheLastToggle) {
+    AppContext ctx;
+    SoundSetting::SetIsSoundOn(false);
+    EXPECT_EQ(ctx.Prefs().GetInt(SoundSetting::kKey, -1), 0);
+    EXPECT_FALSE(SoundSetting::IsSoundOn());
+    SoundSetting::SetIsSoundOn(true);
+    EXPECT_EQ(ctx.Prefs().GetInt(SoundSetting::kKey, -1), 1);
+    EXPECT_TRUE(SoundSetting::IsSoundOn());
 }
 
 TEST(BrushSound, GetAudioSourceHandsOutAnIdlePlayerOrMakesOne) {

@@ -8,7 +8,7 @@
 #include "engine/ui/FillImage.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/SwitchMenu.h"
-#include "screens/home/CategoryUI.h"
+#include "screens/detail/CategoryUI.h"
 #include "screens/home/HomeMenu.h"
 #include "screens/works/LibraryPanel.h"
 #include "screens/works/ProfilePanel.h"

@@ -4,6 +4,7 @@
 // picture), the offscreen UI canvas of the menu manager with the screens registered, and
 // helpers to step frames until work done off the main thread (picture reads) has landed.
 
+#include "app/ScreenTemplates.h"
 #include "catalogue/TextureConfigList.h"
 #include "catalogue/TextureManager.h"
 #include "engine/core/AppContext.h"
@@ -13,8 +14,7 @@
 #include "framework/UIManager.h"
 #include "save/GameData.h"
 #include "screens/detail/CellImageJob.h"
-#include "screens/startup/ScreenServices.h"
-#include "screens/startup/ScreenTemplates.h"
+#include "screens/shell/ScreenServices.h"
 #include "support/TempDir.h"
 
 #include <QCoreApplication>

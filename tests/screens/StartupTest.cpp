@@ -273,24 +273,3 @@ TEST_F(StartupTest, WithNoGoodRecordTheWorksAreRebuiltFromThePaintingsAndTheUser
     ASSERT_TRUE(Shown("HomeMenu"));
     EXPECT_TRUE(NoticeTitle().empty()) << "told once, not at every start";
 }
-
-TEST_F(StartupTest, SoundSwitchIsOnOnlyForAStoredOneOrAMissingKey) {
-    struct Case {
-        std::optional<int> stored;
-        bool on;
-    };
-    for (const Case c : {Case{0, false}, Case{std::nullopt, true}, Case{2, false}, Case{1, true}}) {
-        if (c.stored)
-            ctx->Prefs().SetInt(GameManager::SoundKey, *c.stored);
-        else
-            ctx->Prefs().DeleteKey(GameManager::SoundKey);
-        auto object = GameObject::Create("GameManager");
-        object->AddComponent<GameManager>();
-        EXPECT_EQ(GameManager::IsSoundOn(), c.on) << (c.stored ? std::to_string(*c.stored) : "missing");
-        object->Destroy();
-    }
-    GameManager::SetIsSoundOn(false);
-    EXPECT_EQ(ctx->Prefs().GetInt(GameManager::SoundKey, -1), 0);
-    GameManager::SetIsSoundOn(true);
-    EXPECT_EQ(ctx->Prefs().GetInt(GameManager::SoundKey, -1), 1);
-}

@@ -7,7 +7,7 @@
 #include "engine/ui/FillImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
-#include "screens/startup/GameManager.h"
+#include "painting/SoundSetting.h"
 #include "screens/widgets/AnimEvent.h"
 #include "screens/widgets/ButtonSoundIngame.h"
 #include "screens/widgets/ButtonSoundSetting.h"
@@ -31,9 +31,8 @@ class WidgetsTest : public ScreensTest {
 protected:
     WidgetsTest() { canvas.resize(540, 960); }
 
-    // The settings' sound switch on the canvas, with the sound manager it drives.
+    // The settings' sound switch on the canvas.
     Ref<ButtonSoundSetting> SoundSwitch() {
-        GameObject::Create("GameManager")->AddComponent<GameManager>();
         auto object = GameObject::Create("Sound");
         object->SetActive(false);
         auto sound = object->AddComponent<ButtonSoundSetting>();
@@ -62,7 +61,7 @@ float KnobX(const BaseToggleButton& b) {
 } // namespace
 
 TEST_F(WidgetsTest, SoundSettingShowsTheSwitchAtOnceAndSlidesWhenClicked) {
-    ctx->Prefs().SetInt(GameManager::SoundKey, 0);
+    ctx->Prefs().SetInt(SoundSetting::kKey, 0);
     auto sound = SoundSwitch();
     const float x = sound->defaultAnchorX;
     ASSERT_GT(x, 0.f);
@@ -71,8 +70,8 @@ TEST_F(WidgetsTest, SoundSettingShowsTheSwitchAtOnceAndSlidesWhenClicked) {
     Frames(1); // Start wires the click
 
     sound->button->click();
-    EXPECT_EQ(ctx->Prefs().GetInt(GameManager::SoundKey, -1), 1);
-    EXPECT_TRUE(GameManager::IsSoundOn());
+    EXPECT_EQ(ctx->Prefs().GetInt(SoundSetting::kKey, -1), 1);
+    EXPECT_TRUE(SoundSetting::IsSoundOn());
     EXPECT_EQ(sound->bg->GetSprite(), sound->spriteBgOn);
     Frames(3);
     EXPECT_GT(KnobX(*sound), -x);
@@ -82,7 +81,6 @@ TEST_F(WidgetsTest, SoundSettingShowsTheSwitchAtOnceAndSlidesWhenClicked) {
 }
 
 TEST_F(WidgetsTest, SoundIngameShowsOnePictureForTheStateAfterEnableAndClick) {
-    GameObject::Create("GameManager")->AddComponent<GameManager>();
     auto object = GameObject::Create("Sound");
     object->SetActive(false);
     auto sound = object->AddComponent<ButtonSoundIngame>();
@@ -92,7 +90,7 @@ TEST_F(WidgetsTest, SoundIngameShowsOnePictureForTheStateAfterEnableAndClick) {
     EXPECT_FALSE(sound->on->isHidden());
     EXPECT_TRUE(sound->off->isHidden());
     sound->button->click();
-    EXPECT_FALSE(GameManager::IsSoundOn());
+    EXPECT_FALSE(SoundSetting::IsSoundOn());
     EXPECT_TRUE(sound->on->isHidden());
     EXPECT_FALSE(sound->off->isHidden());
 }

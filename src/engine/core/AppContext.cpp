@@ -30,7 +30,7 @@ AppContext::AppContext(AppContextOptions opts) : options(std::move(opts)) {
     logger = std::make_unique<Logger>();
     logger->SetStderrLevel(options.logToStderr ? LogLevel::Info : LogLevel::Warning);
     if (!options.dataFolder.empty())
-        logger->OpenFile(FileUtil::Join(options.dataFolder, "logs/tintora.log"));
+        logger->OpenFile(FileUtil::Join(options.dataFolder, "logs/" + options.logName + ".log"));
     profile = std::make_unique<PlatformProfile>();
 #ifndef NDEBUG
     profile->isDebugBuild = true;
@@ -74,7 +74,7 @@ AppContext::~AppContext() {
 
 AppContext& AppContext::Current() {
     if (!current) {
-        std::fputs("tintora: no AppContext is current\n", stderr);
+        std::fputs("no AppContext is current: make one before using the engine\n", stderr);
         std::abort();
     }
     return *current;

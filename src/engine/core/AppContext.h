@@ -40,6 +40,8 @@ struct AppContextOptions {
     std::vector<std::string> resourceRoots;
     // Write the log to stderr (tests keep warnings and errors only).
     bool logToStderr = true;
+    // The log file is "<data folder>/logs/<logName>.log"; the app names it after itself.
+    std::string logName = "app";
 };
 
 class AppContext {

@@ -5,19 +5,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
-#include <cstdlib>
 
-#ifndef TINTORA_SOURCE_ASSETS
-#define TINTORA_SOURCE_ASSETS ""
+#ifndef RESOURCES_SOURCE_ASSETS
+#define RESOURCES_SOURCE_ASSETS ""
 #endif
-#ifndef TINTORA_GENERATED_ASSETS
-#define TINTORA_GENERATED_ASSETS ""
+#ifndef RESOURCES_GENERATED_ASSETS
+#define RESOURCES_GENERATED_ASSETS ""
 #endif
-#ifndef TINTORA_BUILD_BINARIES
-#define TINTORA_BUILD_BINARIES ""
+#ifndef RESOURCES_BUILD_BINARIES
+#define RESOURCES_BUILD_BINARIES ""
 #endif
-#ifndef TINTORA_INSTALLED_ASSETS
-#define TINTORA_INSTALLED_ASSETS ""
+#ifndef RESOURCES_INSTALLED_ASSETS
+#define RESOURCES_INSTALLED_ASSETS ""
 #endif
 
 namespace tintora {
@@ -33,7 +32,7 @@ QString ExecutableFolder() {
 } // namespace
 
 bool Resources::RunsFromBuildTree() {
-    const QString buildBinaries = QStringLiteral(TINTORA_BUILD_BINARIES);
+    const QString buildBinaries = QStringLiteral(RESOURCES_BUILD_BINARIES);
     if (buildBinaries.isEmpty())
         return false;
     const QString canonical = QFileInfo(buildBinaries).canonicalFilePath();
@@ -41,17 +40,13 @@ bool Resources::RunsFromBuildTree() {
 }
 
 Resources::Resources(std::vector<std::string> extraRoots) : roots(std::move(extraRoots)) {
-    if (const char* env = std::getenv("TINTORA_ASSETS")) {
-        for (const QString& part : QString::fromUtf8(env).split(':', Qt::SkipEmptyParts))
-            roots.push_back(part.toStdString());
-    }
-    if (const QString installed = QStringLiteral(TINTORA_INSTALLED_ASSETS); !installed.isEmpty()) {
+    if (const QString installed = QStringLiteral(RESOURCES_INSTALLED_ASSETS); !installed.isEmpty()) {
         const QString folder = QDir(ExecutableFolder()).filePath(installed);
         if (QFileInfo(folder).isDir())
             roots.push_back(QDir(folder).canonicalPath().toStdString());
     }
     if (RunsFromBuildTree()) {
-        for (const char* r : {TINTORA_SOURCE_ASSETS, TINTORA_GENERATED_ASSETS}) {
+        for (const char* r : {RESOURCES_SOURCE_ASSETS, RESOURCES_GENERATED_ASSETS}) {
             if (*r)
                 roots.emplace_back(r);
         }

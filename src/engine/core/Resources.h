@@ -1,8 +1,8 @@
 #pragma once
 // The app's resources: files under asset roots, addressed by resource paths without
 // extension ("Configs/TextureConfigList", "Pictures/animals/cat"). Roots are searched in
-// order: the context's extra roots, TINTORA_ASSETS (colon-separated), the installed asset
-// folder (a path relative to the running binary's folder, fixed by the build), then the
+// order: the context's extra roots (the app adds the ones its environment names), the installed
+// asset folder (a path relative to the running binary's folder, fixed by the build), then the
 // build tree's source and generated assets. The build-tree roots are used only by a binary
 // that runs from its own build tree: an installed copy must work with the build and source
 // trees gone, and must not pick up files from them when they are still there. Paths are

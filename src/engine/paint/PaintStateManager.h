@@ -1,10 +1,10 @@
 #pragma once
 // PaintStateManager: the undo history of every paint layer of the app context.
 //
-// One step is one gesture: everything painted between BeginStep and the matching EndStep,
-// on any number of layers (steps nest; the outermost pair counts). A paintable sprite opens
-// a step when the first finger lands and closes it when the last one lifts; a command
-// added outside any step is a step of its own. A step that changed nothing is not kept.
+// One step is one gesture: everything painted while a PaintStep lives, on any number of
+// layers (steps nest; the outermost one counts). A paintable sprite's stroke holds a step
+// from its first stamp until its finger lifts; a command added outside any step is a step of
+// its own. A step that changed nothing is not kept.
 //
 // A step stores only the tiles it changed, as they were before (the layer wrote the new
 // state into fresh tiles), so undo and redo exchange tile buffers in place, at a cost that
@@ -38,9 +38,6 @@ public:
     PaintStateManager(const PaintStateManager&) = delete;
     PaintStateManager& operator=(const PaintStateManager&) = delete;
 
-    void BeginStep();
-    // Closes the step opened by the matching BeginStep; unmatched calls are ignored.
-    void EndStep();
     bool InStep() const { return depth > 0; }
 
     bool CanUndo() const { return !undoSteps.empty() || OpenStepHasChanges(); }
@@ -66,6 +63,12 @@ public:
     TileRecorder* RecorderFor(PaintableTexture& layer);
 
 private:
+    // Opened and closed only by PaintStep, so that no way out of a gesture leaves one open.
+    friend class PaintStep;
+    void BeginStep();
+    // Closes the step opened by the matching BeginStep; unmatched calls are ignored.
+    void EndStep();
+
     struct TileChange {
         int index;
         PaintTile tile; // the other state of the tile; empty = the layer's fill colour

@@ -70,7 +70,7 @@ void PaintableSprite::LateUpdate() {
         Stroke& stroke = it->second;
         ++it;
         if (std::none_of(pointers.begin(), pointers.end(), [&](const Pointer& p) { return p.id == id; })) {
-            if (active && stroke.started)
+            if (active && stroke.step)
                 Finish(stroke, *active);
             End(id, true);
         }
@@ -90,7 +90,7 @@ void PaintableSprite::LateUpdate() {
             continue;
         }
         Stroke& stroke = it->second;
-        if (!stroke.started) {
+        if (!stroke.step) {
             stroke.heldPath.push_back(world);
             if (!p.lifted && static_cast<int>(stroke.heldPath.size()) < touchHoldFrames)
                 continue;
@@ -120,12 +120,11 @@ void PaintableSprite::Begin(int fingerId, Vec2 world, DecalBrush& active) {
 }
 
 void PaintableSprite::Start(Stroke& stroke, DecalBrush& active) {
-    stroke.started = true;
+    stroke.step.emplace();
     stroke.serial = ++lastSerial;
     const std::vector<Vec2> path = std::move(stroke.heldPath);
     stroke.heldPath.clear();
     stroke.lastStamp = path.front();
-    PaintStateManager::Current().BeginStep();
     PaintEvents& events = PaintEvents::Current();
     events.lastPaintingObject = stroke.owner;
     events.onBeginPainting.Raise(stroke.owner);
@@ -205,11 +204,10 @@ void PaintableSprite::End(int fingerId, bool lifted) {
     if (it == strokes.end())
         return;
     const Ref<StrokeOwner> strokeOwner = it->second.owner;
-    const bool strokeStarted = it->second.started;
-    strokes.erase(it);
+    const bool strokeStarted = it->second.step.has_value();
+    strokes.erase(it); // closes the stroke's step
     if (!strokeStarted)
         return; // held back: nothing was painted, nothing is told
-    PaintStateManager::Current().EndStep();
     for (const auto& layer : gameObject().GetComponents<PaintableTexture>())
         layer->EndStroke();
     if (lifted)

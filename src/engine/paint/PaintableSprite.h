@@ -16,7 +16,8 @@
 // Each finger id (and the mouse) has one StrokeOwner for the component's life. A stroke
 // raises PaintEvents::onBeginPainting with its owner before its first stamp, sets
 // lastPaintingObject before each command, and, when the pointer is lifted, raises
-// onFingerUp. All strokes that overlap in time form one undo step (PaintStateManager).
+// onFingerUp. All strokes that overlap in time form one undo step (PaintStateManager): each
+// stroke holds a PaintStep from its first stamp until it ends, however it ends.
 //
 // A finger's stroke holds its first stamp back for TouchHoldFrames frames (the mouse's does
 // not): a second finger landing a frame or two after the first starts a two-finger gesture,
@@ -32,10 +33,12 @@
 #include "engine/core/Math.h"
 #include "engine/gfx/Camera.h"
 #include "engine/paint/DecalBrush.h"
+#include "engine/paint/PaintStep.h"
 #include "engine/paint/StrokeOwner.h"
 #include "engine/paint/StrokeSmoother.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace tintora {
@@ -67,7 +70,9 @@ private:
         StrokeSmoother smoother;
         // Tells this stroke's stamps from others' (DecalCommand::strokeId).
         std::uint64_t serial = 0;
-        bool started = false;
+        // The stroke's undo step, open from its first stamp until the stroke leaves `strokes`
+        // (empty while the stroke is held back).
+        std::optional<PaintStep> step;
     };
     Ref<DecalBrush> CurrentBrush() const;
     bool IsOverPicture(Vec2 world) const;

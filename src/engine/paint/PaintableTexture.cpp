@@ -8,12 +8,14 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/paint/DecalCommand.h"
 #include "engine/paint/PaintStateManager.h"
+#include "engine/paint/PaintStep.h"
 #include "engine/paint/PaperGrain.h"
 #include "engine/paint/PixelMath.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace tintora {
 
@@ -219,12 +221,11 @@ RectInt PaintableTexture::ApplyDab(const PaintDab& dab) {
     if (dab.Bounds(!dab.shape.IsValid()).Intersected(surface->Bounds()).IsEmpty())
         return {};
     PaintStateManager& history = PaintStateManager::Current();
-    const bool ownStep = !history.InStep();
-    if (ownStep)
-        history.BeginStep();
+    std::optional<PaintStep> ownStep;
+    if (!history.InStep())
+        ownStep.emplace(history);
     const RectInt changed = rasterizer.Apply(*surface, dab, history.RecorderFor(*this));
-    if (ownStep)
-        history.EndStep();
+    ownStep.reset();
     MarkChanged(changed);
     return changed;
 }

@@ -9,7 +9,9 @@ QApplication& OffscreenApplication::Ensure() {
         return *app;
     // QApplication keeps references to argc and argv for its whole life.
     static int argc = 1;
-    static char name[] = "tintora";
+    // A program name of its own: a test or tool is not the app, and must not pass for it
+    // (Qt derives the application name, and with it the standard folders, from argv[0]).
+    static char name[] = "offscreen";
     static char* argv[] = {name, nullptr};
     // Deliberately kept for the whole process: destroying a QApplication during static
     // destruction, after Qt's own teardown has begun, crashes.

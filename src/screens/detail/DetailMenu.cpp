@@ -8,7 +8,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Theme.h"
 #include "framework/SwitchMenu.h"
-#include "screens/home/CategoryItem.h"
+#include "screens/detail/CategoryItem.h"
 #include "screens/widgets/BannerSpace.h"
 #include "screens/widgets/ScrollingGrid.h"
 #include "screens/widgets/UiFactory.h"

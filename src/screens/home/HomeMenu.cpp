@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/FillImage.h"
 #include "engine/ui/Theme.h"
-#include "screens/startup/ScreenServices.h"
+#include "screens/shell/ScreenServices.h"
 #include "screens/widgets/BannerSpace.h"
 #include "screens/widgets/UiFactory.h"
 #include "screens/works/LibraryPanel.h"

@@ -9,7 +9,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/AnchoredRect.h"
 #include "framework/BaseUI.h"
-#include "screens/home/BaseHomePanel.h"
+#include "screens/shell/BaseHomePanel.h"
 
 #include <QAbstractButton>
 #include <QPointer>

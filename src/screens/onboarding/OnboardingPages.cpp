@@ -4,7 +4,7 @@
 #include "catalogue/TextureConfigList.h"
 #include "engine/gfx/ResourceLoader.h"
 #include "painting/BrushConfigs.h"
-#include "screens/home/CategoryItem.h"
+#include "screens/detail/CategoryItem.h"
 #include "screens/onboarding/OnboardingArt.h"
 
 #include <algorithm>

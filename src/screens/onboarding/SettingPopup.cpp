@@ -9,15 +9,15 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Theme.h"
 #include "framework/UIManager.h"
+#include "painting/SoundSetting.h"
+#include "screens/onboarding/ButtonRemindersSetting.h"
 #include "screens/onboarding/ChooseLanguagePopup.h"
 #include "screens/onboarding/ClickWiring.h"
 #include "screens/onboarding/LanguageConfigs.h"
 #include "screens/onboarding/PopupKit.h"
 #include "screens/onboarding/TutorialPopup.h"
-#include "screens/startup/GameManager.h"
 #include "screens/widgets/ButtonAnalyticsSetting.h"
 #include "screens/widgets/ButtonGapSetting.h"
-#include "screens/widgets/ButtonRemindersSetting.h"
 #include "screens/widgets/ButtonSoundSetting.h"
 #include "screens/widgets/CardButton.h"
 #include "screens/widgets/UiFactory.h"
@@ -138,7 +138,7 @@ void SettingPopup::OnEnable() {
 
 void SettingPopup::ShowSoundIcon() {
     if (soundIcon)
-        soundIcon->SetIcon(GameManager::IsSoundOn() ? "sound_on" : "sound_off");
+        soundIcon->SetIcon(SoundSetting::IsSoundOn() ? "sound_on" : "sound_off");
 }
 
 void SettingPopup::ShowLanguageName() {

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "painting/CaptureManager.h"
 #include "painting/LevelManager.h"
-#include "screens/startup/ScreenServices.h"
+#include "screens/shell/ScreenServices.h"
 #include "screens/widgets/Toast.h"
 
 #include <QDir>

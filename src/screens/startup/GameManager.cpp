@@ -5,9 +5,7 @@
 #include "catalogue/TextureConfigList.h"
 #include "catalogue/TextureManager.h"
 #include "catalogue/WorksReconciler.h"
-#include "engine/core/AppContext.h"
 #include "engine/core/Log.h"
-#include "engine/core/Preferences.h"
 #include "framework/UIManager.h"
 #include "painting/BrushManager.h"
 #include "painting/LevelManager.h"
@@ -20,28 +18,6 @@
 #include <functional>
 
 namespace tintora {
-
-namespace {
-struct SoundSwitch {
-    bool isSoundOn = true;
-};
-SoundSwitch& Sound() {
-    return AppContext::Current().Slot<SoundSwitch>();
-}
-} // namespace
-
-bool GameManager::IsSoundOn() {
-    return Sound().isSoundOn;
-}
-
-void GameManager::SetIsSoundOn(bool value) {
-    Sound().isSoundOn = value;
-    AppContext::Current().Prefs().SetInt(SoundKey, value ? 1 : 0);
-}
-
-void GameManager::Awake() {
-    Sound().isSoundOn = AppContext::Current().Prefs().GetInt(SoundKey, 1) == 1;
-}
 
 void GameManager::Start() {
     RunStartSteps();

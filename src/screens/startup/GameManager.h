@@ -1,14 +1,12 @@
 #pragma once
-// GameManager: drives the start of the app and keeps the app-wide sound switch.
+// GameManager: drives the start of the app (the sound switch is painting/SoundSetting).
 //
-// When its object is created it reads the sound switch from the preference "IsSoundOn" (an
-// integer: 1 on, anything else off, missing on). When the scene has started (its first
-// frame, after every object of the scene was created) it runs the start steps in order: the
-// saved record registers and every record loads; the catalogue rebuilds its flat list;
-// paintings the record does not know come back as works (WorksReconciler); the artwork store
-// builds the library from the record; the saved brush type, colour and texture go to the
-// brush manager; the menu manager opens the loading screen "StartLoadingMenu", whose end runs
-// the start callback (OnLoadingFinished).
+// When the scene has started (its first frame, after every object of the scene was created)
+// it runs the start steps in order: the saved record registers and every record loads; the
+// catalogue rebuilds its flat list; paintings the record does not know come back as works
+// (WorksReconciler); the artwork store builds the library from the record; the saved brush
+// type, colour and texture go to the brush manager; the menu manager opens the loading screen
+// "StartLoadingMenu", whose end runs the start callback (OnLoadingFinished).
 //
 // A record that was lost (damaged, with no good copy) is rebuilt: the works come back from
 // the paintings on disk, the onboarding and tutorial are not shown again to someone who has
@@ -17,8 +15,7 @@
 //
 // Each start phase is logged with its time ("Start-up: catalogue ready at 12 ms").
 // Saving at pause, resume and quit is the save registry's own (SaveManager).
-// A scene singleton. IsSoundOn is shared by the whole run (held by the app context).
-// Main thread only.
+// A scene singleton. Main thread only.
 
 #include "base/SceneSingleton.h"
 #include "catalogue/TextureConfigItem.h"
@@ -30,13 +27,6 @@ namespace tintora {
 
 class GameManager : public SceneSingleton<GameManager> {
 public:
-    static constexpr const char* SoundKey = "IsSoundOn";
-
-    // The sound switch (brush and button sounds).
-    static bool IsSoundOn();
-    // Sets the switch and stores it as 1 or 0.
-    static void SetIsSoundOn(bool value);
-
     // Hands the picture to the painting session and loads it.
     void StartLevel(const std::shared_ptr<TextureConfigItem>& textureConfigItem);
 
@@ -49,7 +39,6 @@ public:
     static constexpr const char* RebuiltTitleTerm = "Notice_RecordRebuilt_Title";
     static constexpr const char* RebuiltBodyTerm = "Notice_RecordRebuilt_Body";
 
-    void Awake() override;
     void Start() override;
 
 private:

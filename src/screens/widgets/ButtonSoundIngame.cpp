@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundButton.h"
 #include "engine/ui/Theme.h"
-#include "screens/startup/GameManager.h"
+#include "painting/SoundSetting.h"
 #include "screens/widgets/UiFactory.h"
 
 namespace tintora {
@@ -20,12 +20,12 @@ void ButtonSoundIngame::Start() {
 }
 
 void ButtonSoundIngame::OnClick() {
-    GameManager::SetIsSoundOn(!GameManager::IsSoundOn());
+    SoundSetting::SetIsSoundOn(!SoundSetting::IsSoundOn());
     Refresh();
 }
 
 void ButtonSoundIngame::Refresh() {
-    const bool sound = GameManager::IsSoundOn();
+    const bool sound = SoundSetting::IsSoundOn();
     if (on)
         on->setVisible(sound);
     if (off)

@@ -1,15 +1,15 @@
 #include "screens/widgets/ButtonSoundSetting.h"
 
-#include "screens/startup/GameManager.h"
+#include "painting/SoundSetting.h"
 
 namespace tintora {
 
 bool ButtonSoundSetting::IsOn() const {
-    return GameManager::IsSoundOn();
+    return SoundSetting::IsSoundOn();
 }
 
 void ButtonSoundSetting::SetOn(bool on) {
-    GameManager::SetIsSoundOn(on);
+    SoundSetting::SetIsSoundOn(on);
 }
 
 } // namespace tintora

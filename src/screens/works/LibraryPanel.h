@@ -9,7 +9,7 @@
 // as soon as the query is edited. Main thread only.
 
 #include "engine/ui/TermBinding.h"
-#include "screens/home/BaseHomePanel.h"
+#include "screens/shell/BaseHomePanel.h"
 
 #include <QAbstractButton>
 #include <QPointer>

@@ -9,7 +9,7 @@
 #include "catalogue/TextureConfigItem.h"
 #include "engine/core/Event.h"
 #include "screens/detail/LevelItem.h"
-#include "screens/home/BaseHomePanel.h"
+#include "screens/shell/BaseHomePanel.h"
 
 #include <QAbstractButton>
 #include <QPointer>

@@ -1,12 +1,12 @@
 #include "services/ads/AdmobManager.h"
 
 #include "engine/core/AppContext.h"
+#include "engine/core/DelayedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlatformProfile.h"
 #include "services/ads/AdLoadRetry.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsServices.h"
-#include "services/ads/DelayedCall.h"
 #include "services/ads/RevenueSource.h"
 #include "services/analytics/FirebaseManager.h"
 

@@ -3,6 +3,7 @@
 #include "services/ads/AdmobManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsPopup.h"
+#include "services/ads/AdsRemoteSettings.h"
 #include "services/ads/AdsSDK.h"
 #include "services/ads/AdsTimeManager.h"
 #include "services/ads/MaxManager.h"
@@ -20,7 +21,7 @@ Ref<GameObject> AdsSystem::CreateObjects(const Ref<GameObject>& parent) {
     root->AddComponent<MaxManager>();
     root->AddComponent<SplashAds>();
     root->AddComponent<AdsTimeManager>();
-    root->AddComponent<FirebaseManager>();
+    root->AddComponent<FirebaseManager>()->AddRemoteSettingsReceiver(std::make_shared<AdsRemoteSettings>());
     return root;
 }
 

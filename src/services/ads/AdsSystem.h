@@ -1,7 +1,8 @@
 #pragma once
 // AdsSystem: builds the scene object that holds the ad system and the analytics manager —
 // AdsSDK, AdsManager, AdmobManager, MaxManager, SplashAds, AdsTimeManager and
-// FirebaseManager, in the order they start — and registers the timed popup's template.
+// FirebaseManager, in the order they start — hands the remote settings' receiver for the ads
+// (AdsRemoteSettings) to FirebaseManager, and registers the timed popup's template.
 // Install the services first (AdsServices::InstallDesktop, AnalyticsServices::InstallDesktop,
 // or in-memory ones in tests). Main thread only.
 

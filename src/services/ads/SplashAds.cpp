@@ -1,10 +1,10 @@
 #include "services/ads/SplashAds.h"
 
 #include "engine/core/AppContext.h"
+#include "engine/core/DelayedCall.h"
 #include "engine/core/FrameDemand.h"
 #include "engine/core/TimeState.h"
 #include "framework/UIManager.h"
-#include "services/ads/DelayedCall.h"
 #include "services/ads/LoadingOverlay.h"
 
 namespace tintora {

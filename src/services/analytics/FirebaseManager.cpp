@@ -2,11 +2,9 @@
 
 #include "base/GameHelper.h"
 #include "engine/core/AppContext.h"
+#include "engine/core/DelayedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlatformProfile.h"
-#include "services/ads/AdsSDK.h"
-#include "services/ads/AdsTimeManager.h"
-#include "services/ads/DelayedCall.h"
 #include "services/analytics/AnalyticsServices.h"
 
 #include <charconv>
@@ -15,14 +13,6 @@
 #include <stdexcept>
 
 namespace tintora {
-
-namespace {
-constexpr float kCountdownSeconds = 20.f;
-
-std::string Number(std::int64_t v) {
-    return std::to_string(v);
-}
-} // namespace
 
 // Sending
 
@@ -180,51 +170,16 @@ void FirebaseManager::fetch(std::function<void(bool)> completionHandler) {
     }
 }
 
+void FirebaseManager::AddRemoteSettingsReceiver(std::shared_ptr<IRemoteSettingsReceiver> receiver) {
+    if (receiver)
+        receivers.push_back(std::move(receiver));
+}
+
 void FirebaseManager::RefrectProperties() {
-    auto& remote = AnalyticsServices::Current().RemoteSettings();
+    const auto& remote = AnalyticsServices::Current().RemoteSettings();
     try {
-        const auto sdk = AdsSDK::ins();
-        if (!sdk)
-            throw std::runtime_error("the ad settings (AdsSDK) are missing");
-
-        const auto reward = remote.GetValue("TIME_ADS_CAPPING_REWARD");
-        const auto rewardSeconds = reward.AsInt64();
-        if (!rewardSeconds)
-            throw std::runtime_error("TIME_ADS_CAPPING_REWARD is not a whole number: \"" + reward.Text() +
-                                     "\"");
-        if (static_cast<float>(*rewardSeconds) < kCountdownSeconds)
-            Log::Warning("Remote settings: TIME_ADS_CAPPING_REWARD " + Number(*rewardSeconds) +
-                         " is shorter than its 20-second countdown; keeping " +
-                         Number(std::lround(sdk->timeAdsCappingReward)));
-        else
-            sdk->timeAdsCappingReward = static_cast<float>(*rewardSeconds);
-
-        const auto inter = remote.GetValue("TIME_ADS_CAPPING_INTER");
-        const auto interSeconds = inter.AsInt64();
-        if (!interSeconds)
-            throw std::runtime_error("TIME_ADS_CAPPING_INTER is not a whole number: \"" + inter.Text() +
-                                     "\"");
-        if (*interSeconds <= 0)
-            Log::Warning("Remote settings: TIME_ADS_CAPPING_INTER " + Number(*interSeconds) +
-                         " is not a positive time; keeping " + Number(std::lround(sdk->timeAdsCappingInter)));
-        else
-            sdk->timeAdsCappingInter = static_cast<float>(*interSeconds);
-
-        sdk->aoaMediationNetwork = "ADMOB";
-        sdk->bannerMediationNetwork = "ADMOB";
-
-        const auto turn = remote.GetValue("isUseMediationTurn");
-        const auto useTurn = turn.AsBool();
-        if (!useTurn)
-            throw std::runtime_error("isUseMediationTurn is not a boolean: \"" + turn.Text() + "\"");
-        sdk->isUseMediationTurn = *useTurn;
-
-        sdk->adsPriority = {{AdsMediation::MAX, 0}, {AdsMediation::ADMOB, 1}};
-
-        if (auto timer = AdsTimeManager::I()) {
-            timer->maxTime = sdk->timeAdsCappingReward;
-            timer->timeToShowCountdown = sdk->timeAdsCappingReward - kCountdownSeconds;
-        }
+        for (const auto& receiver : receivers)
+            receiver->ApplyRemoteSettings(remote);
         is_remote_config_success = true;
         fetchRetries = 0;
     } catch (const std::exception& e) {

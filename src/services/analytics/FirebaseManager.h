@@ -1,22 +1,22 @@
 #pragma once
 // FirebaseManager: the app's one connection to its analytics and remote-settings services
 // (AnalyticsServices). At start it asks whether the services are usable; once they are, it
-// fetches the remote settings, applies them to the ad system (capping times, rotation
-// switch, network order, the timed-interstitial cycle) and sets the user property "day".
+// fetches the remote settings, hands them to its receivers (the ad system's pacing, see
+// IRemoteSettingsReceiver) and sets the user property "day".
 // Throughout the run it sends the app's events:
 //   - product events, sent in every build;
 //   - LogEvent(name) events, dropped until the services were found usable;
 //   - ad funnel and revenue events, never sent from a debug build or the development tools.
 // A failed application of the settings, or a fetch that cannot be started, is retried after
-// 2, 4 and 8 seconds and then given up for the run (logged). Remote values that would break
-// pacing (a capping time not above 0, a cycle shorter than its 20-second countdown) are
-// refused: the previous value stays and the refusal is logged.
+// 2, 4 and 8 seconds and then given up for the run (logged).
 // The only FirebaseManager; a second one destroys its object. Main thread only.
 
 #include "base/UniqueSceneSingleton.h"
 #include "engine/platform/IAnalyticsService.h"
+#include "services/analytics/IRemoteSettingsReceiver.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +52,10 @@ public:
     // computed in single precision reads as such (0.012345f -> 0.012345).
     static double SinglePrecision(float value);
 
+    // Each active set of remote settings goes to the receivers in the order they were added;
+    // the first that throws ends the application (the rest wait for the next fetch).
+    void AddRemoteSettingsReceiver(std::shared_ptr<IRemoteSettingsReceiver> receiver);
+
     void fetch(std::function<void(bool)> completionHandler);
     void RefrectProperties();
 
@@ -70,6 +74,7 @@ private:
     std::function<void()> WhileAlive(std::function<void()> call);
 
     int fetchRetries = 0;
+    std::vector<std::shared_ptr<IRemoteSettingsReceiver>> receivers;
 };
 
 } // namespace tintora

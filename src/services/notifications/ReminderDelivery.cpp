@@ -55,8 +55,10 @@ void ReminderDelivery::Update() {
     DeliverDue();
 }
 
-int RunDeliverReminders(const std::string& dataFolder, std::shared_ptr<INotifier> notifier) {
-    AppContext context({.dataFolder = dataFolder, .logToStderr = false});
+int RunDeliverReminders(AppContextOptions options, std::shared_ptr<INotifier> notifier) {
+    options.logToStderr = false;
+    const std::string dataFolder = options.dataFolder;
+    AppContext context(std::move(options));
     auto schedule = std::make_shared<PersistentNotificationService>(ReminderSchedulePath(dataFolder));
     if (!schedule->LoadError().empty()) {
         std::cerr << "tintora: no reminders delivered: " << schedule->LoadError() << "\n";

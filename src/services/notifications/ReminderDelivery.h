@@ -6,6 +6,7 @@
 // kind only the newest is shown and the older ones leave the schedule unshown. Without a
 // desktop notification service the reminder is written to the standard output instead.
 
+#include "engine/core/AppContext.h"
 #include "engine/core/Component.h"
 
 #include <memory>
@@ -26,11 +27,12 @@ private:
     double nextCheck = 0.0;
 };
 
-// The command-line mode: opens the schedule in `dataFolder`, delivers what is due through
+// The command-line mode: makes an app context from `options` (logging to its file only),
+// opens the schedule in its data folder, delivers what is due through
 // `notifier`, and returns the exit code: 0, or 1 (with the reason on the standard error)
 // when the schedule is damaged or unreadable, or what was delivered could not be struck
 // from it.
-int RunDeliverReminders(const std::string& dataFolder, std::shared_ptr<INotifier> notifier);
+int RunDeliverReminders(AppContextOptions options, std::shared_ptr<INotifier> notifier);
 
 // Where the schedule lives under the data folder.
 std::string ReminderSchedulePath(const std::string& dataFolder);

@@ -1,12 +1,16 @@
 #include "engine/core/AppContext.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TimeState.h"
 #include "engine/core/WeakRef.h"
 #include "engine/gfx/Texture2D.h"
 
+#include "support/TempDir.h"
+
+#include <QFile>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -94,4 +98,23 @@ TEST(AppContext, NestedContextRestoresThePreviousOne) {
         EXPECT_EQ(&AppContext::Current(), &inner);
     }
     EXPECT_EQ(&AppContext::Current(), &outer);
+}
+
+TEST(AppContext, TheLogFileIsNamedByWhoeverMakesTheContext) {
+    test::TempDir dir;
+    {
+        AppContext named({.dataFolder = dir.Path(), .logToStderr = false, .logName = "painter"});
+        Log::Warning("into the named log");
+    }
+    {
+        AppContext unnamed({.dataFolder = dir.Path(), .logToStderr = false});
+        Log::Warning("into the default log");
+    }
+    const auto read = [&](const char* name) {
+        QFile file(QString::fromStdString(dir.Path()) + "/logs/" + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    };
+    EXPECT_NE(read("painter.log").find("into the named log"), std::string::npos);
+    EXPECT_NE(read("app.log").find("into the default log"), std::string::npos);
+    EXPECT_EQ(read("painter.log").find("into the default log"), std::string::npos);
 }

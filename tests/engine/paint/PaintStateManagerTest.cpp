@@ -2,8 +2,10 @@
 
 #include "engine/core/AppContext.h"
 #include "engine/paint/PaintStateManager.h"
+#include "engine/paint/PaintStep.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace tintora;
 using namespace tintora::painttest;
@@ -12,13 +14,11 @@ namespace {
 
 // One gesture painting `command` on every layer given.
 void Stroke(std::initializer_list<PaintableTexture*> layers, const DecalCommand& command) {
-    auto& history = PaintStateManager::Current();
-    history.BeginStep();
+    const PaintStep gesture;
     for (auto* layer : layers) {
         DecalCommand c = command;
         layer->AddCommand(c);
     }
-    history.EndStep();
 }
 
 // A strip of four tiles painted red with no history: later strokes replace real tiles
@@ -164,13 +164,14 @@ TEST(PaintStateManager, UndoInsideAnOpenGestureContinuesInANewStep) {
     auto layer = MakeLayer(8, 8);
     auto& history = PaintStateManager::Current();
     Stroke({layer.Get()}, Stamp(1, 1, 1.f, Color::Red()));
-    history.BeginStep();
-    Paint(*layer, Stamp(5, 5, 1.f, Green));
-    history.UndoAll(); // undoes the open gesture's paint
-    EXPECT_EQ(layer->GetPixel32(5, 5), Transparent);
-    EXPECT_EQ(layer->GetPixel32(1, 1), Red32);
-    Paint(*layer, Stamp(3, 3, 1.f, Green));
-    history.EndStep();
+    {
+        const PaintStep gesture;
+        Paint(*layer, Stamp(5, 5, 1.f, Green));
+        history.UndoAll(); // undoes the open gesture's paint
+        EXPECT_EQ(layer->GetPixel32(5, 5), Transparent);
+        EXPECT_EQ(layer->GetPixel32(1, 1), Red32);
+        Paint(*layer, Stamp(3, 3, 1.f, Green));
+    }
     EXPECT_EQ(history.UndoCount(), 2);
     history.UndoAll();
     EXPECT_EQ(layer->GetPixel32(3, 3), Transparent);
@@ -196,4 +197,47 @@ TEST(PaintStateManager, ABigMaskedStampKeepsTheUnmaskedPixelsOfTheTilesItReplace
     }
     PaintStateManager::Current().UndoAll();
     EXPECT_EQ(CountPixels(*layer, Blue32), size * size);
+}
+
+// A gesture that leaves early, by a return or an exception, still closes its step: what it
+// painted is one step that undo takes back, and the next gesture is a step of its own.
+TEST(PaintStateManager, AGestureLeftEarlyClosesItsStep) {
+    for (const bool throws : {false, true}) {
+        AppContext ctx;
+        auto layer = MakeLayer(8, 8);
+        auto& history = PaintStateManager::Current();
+        const auto gesture = [&] {
+            const PaintStep step;
+            Paint(*layer, Stamp(2, 2, 1.f, Green));
+            if (!throws)
+                return;
+            throw std::runtime_error("a handler failed mid-gesture");
+        };
+        try {
+            gesture();
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_FALSE(history.InStep()) << throws;
+        EXPECT_EQ(history.UndoCount(), 1) << throws;
+        Stroke({layer.Get()}, Stamp(6, 6, 1.f, Color::Red()));
+        EXPECT_EQ(history.UndoCount(), 2) << "the next gesture is a step of its own";
+        history.UndoAll();
+        history.UndoAll();
+        EXPECT_EQ(layer->GetPixel32(2, 2), Transparent) << throws;
+    }
+}
+
+// A step handed on (a stroke's step moving with its stroke) closes once, where it ends.
+TEST(PaintStateManager, AMovedStepClosesOnlyWhereItEnds) {
+    AppContext ctx;
+    auto& history = PaintStateManager::Current();
+    {
+        const PaintStep outer;
+        {
+            PaintStep inner;
+            const PaintStep moved = std::move(inner);
+        }
+        EXPECT_TRUE(history.InStep()) << "the moved-from step closed a second time";
+    }
+    EXPECT_FALSE(history.InStep());
 }

@@ -254,3 +254,32 @@ TEST(PaintableSprite, AFingerPaintsAfterItsHoldFromWhereItLandedAndATapStillPain
     EXPECT_EQ(PaintStateManager::Current().UndoCount(), 2);
     EXPECT_EQ(ups, 2);
 }
+
+// The picture going away under a finger ends the stroke with its step: nothing is left open
+// for the next picture's first stroke to join.
+TEST(PaintableSprite, DestroyingThePictureMidStrokeClosesTheStrokesStep) {
+    AppContext ctx;
+    auto& history = PaintStateManager::Current();
+    {
+        Rig rig;
+        In().QueueTouch(0, TouchPhase::Began, {20, 20});
+        Frames(rig.sprite->touchHoldFrames);
+        In().QueueTouch(0, TouchPhase::Moved, {20, 40});
+        Frame();
+        ASSERT_TRUE(history.InStep());
+        rig.layer->gameObject().Destroy();
+        Frame();
+    }
+    EXPECT_FALSE(history.InStep());
+    Rig next;
+    In().QueueTouch(0, TouchPhase::Ended, {20, 40});
+    Frame();
+    In().QueueTouch(1, TouchPhase::Began, {60, 60});
+    Frames(next.sprite->touchHoldFrames);
+    In().QueueTouch(1, TouchPhase::Ended, {60, 60});
+    Frame();
+    EXPECT_FALSE(history.InStep());
+    EXPECT_EQ(history.UndoCount(), 1) << "the new picture's stroke is a step of its own";
+    history.UndoAll();
+    EXPECT_EQ(next.layer->GetPixel32(60, 60), Color32(0, 0, 0, 0));
+}

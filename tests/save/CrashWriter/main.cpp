@@ -1,6 +1,9 @@
 // save_crash_writer DATA_DIR RESOURCE_ROOT: loads the saved record from DATA_DIR, then saves
-// it again and again, each generation different, until it is killed. Prints "ready" once the
-// first save is on disk. See CrashSafetyTest for the record's shape.
+// it again and again, each generation different, until it is killed. It tells where it is on
+// its standard output, one line each, flushed: "change G" before it changes the record to
+// generation G, "save G" before it saves it, "saved G" once that save is on disk. The test
+// kills it after a line of its choosing, so that kills land at every point of the cycle
+// without timing them. See CrashSafetyTest for the record's shape.
 
 #include "engine/core/AppContext.h"
 #include "save/GameData.h"
@@ -24,15 +27,18 @@ int main(int argc, char** argv) {
     if (!data.CurrentColorPackId().empty())
         generation = std::stol(data.CurrentColorPackId());
     constexpr int kPictures = 400;
-    for (bool first = true;; first = false) {
+    const auto tell = [](const char* what, long g) {
+        std::printf("%s %ld\n", what, g);
+        std::fflush(stdout);
+    };
+    for (;;) {
         ++generation;
+        tell("change", generation);
         data.SetCurrentColorPackId(std::to_string(generation));
         for (int i = 0; i < kPictures; ++i)
             data.SetTextureIsPainted("picture-" + std::to_string(i), (i + generation) % 2 == 0);
+        tell("save", generation);
         SaveManager::I().Save();
-        if (first) {
-            std::puts("ready");
-            std::fflush(stdout);
-        }
+        tell("saved", generation);
     }
 }

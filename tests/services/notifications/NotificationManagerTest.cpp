@@ -197,7 +197,7 @@ TEST(ReminderDelivery, TheCommandOnADamagedScheduleSaysWhyAndFails) {
     ASSERT_TRUE(FileUtil::WriteFileAtomically(path, "{\"nextId\": 3, \"pend"));
     auto notifier = std::make_shared<InMemoryNotifier>();
     testing::internal::CaptureStderr();
-    const int code = RunDeliverReminders(dir.Path(), notifier);
+    const int code = RunDeliverReminders({.dataFolder = dir.Path()}, notifier);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 1);
     EXPECT_NE(said.find("invalid schedule " + path), std::string::npos) << said;
@@ -207,5 +207,5 @@ TEST(ReminderDelivery, TheCommandOnADamagedScheduleSaysWhyAndFails) {
     EXPECT_NE(said.find(aside[0].toStdString()), std::string::npos) << "names where the file was kept";
     EXPECT_FALSE(FileUtil::Exists(path));
     EXPECT_TRUE(notifier->Shown().empty());
-    EXPECT_EQ(RunDeliverReminders(dir.Path(), notifier), 0) << "no schedule is nothing due";
+    EXPECT_EQ(RunDeliverReminders({.dataFolder = dir.Path()}, notifier), 0) << "no schedule is nothing due";
 }

@@ -12,14 +12,14 @@
 #include "framework/UITemplates.h"
 #include "painting/GapPreference.h"
 #include "painting/GapSettings.h"
+#include "painting/SoundSetting.h"
+#include "screens/onboarding/ButtonRemindersSetting.h"
 #include "screens/onboarding/ChooseLanguagePopup.h"
 #include "screens/onboarding/SettingPopup.h"
 #include "screens/onboarding/TutorialPopup.h"
-#include "screens/startup/GameManager.h"
-#include "screens/startup/ScreenServices.h"
+#include "screens/shell/ScreenServices.h"
 #include "screens/widgets/ButtonAnalyticsSetting.h"
 #include "screens/widgets/ButtonGapSetting.h"
-#include "screens/widgets/ButtonRemindersSetting.h"
 #include "screens/widgets/ButtonSoundSetting.h"
 #include "screens/widgets/Toast.h"
 #include "services/analytics/AnalyticsServices.h"
@@ -118,20 +118,20 @@ TEST(SettingPopup, OpensTheLanguageListAndTheTutorialSwitchesSoundAndShowsTheLan
     EXPECT_EQ(popup->textLanguage->Text(), "English");
 
     ASSERT_TRUE(popup->soundSwitch);
-    const bool before = GameManager::IsSoundOn();
+    const bool before = SoundSetting::IsSoundOn();
     ASSERT_TRUE(OnboardingRig::Tap(popup->soundSwitch->button));
-    EXPECT_EQ(GameManager::IsSoundOn(), !before);
-    EXPECT_EQ(rig.ctx.Prefs().GetInt(GameManager::SoundKey, -1), before ? 0 : 1);
+    EXPECT_EQ(SoundSetting::IsSoundOn(), !before);
+    EXPECT_EQ(rig.ctx.Prefs().GetInt(SoundSetting::kKey, -1), before ? 0 : 1);
     auto speaker = [&] { return popup->soundIcon->IconName(); };
     EXPECT_EQ(speaker(), before ? "sound_off" : "sound_on") << "the row's icon shows the switch";
     ASSERT_TRUE(OnboardingRig::Tap(popup->soundSwitch->button));
     EXPECT_EQ(speaker(), before ? "sound_on" : "sound_off");
     // Switched elsewhere while the popup was closed: the next showing tells.
     UIManager::Hide(SettingPopup::Identifier);
-    GameManager::SetIsSoundOn(false);
+    SoundSetting::SetIsSoundOn(false);
     rig.Show<SettingPopup>(SettingPopup::Identifier);
     EXPECT_EQ(speaker(), "sound_off");
-    GameManager::SetIsSoundOn(true);
+    SoundSetting::SetIsSoundOn(true);
     ASSERT_TRUE(OnboardingRig::Tap(popup->soundSwitch->button));
     EXPECT_EQ(speaker(), "sound_off");
 

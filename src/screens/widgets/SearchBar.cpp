@@ -1,4 +1,4 @@
-#include "screens/home/SearchBar.h"
+#include "screens/widgets/SearchBar.h"
 
 #include "engine/ui/RoundButton.h"
 #include "engine/ui/TextField.h"

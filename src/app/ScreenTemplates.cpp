@@ -1,4 +1,4 @@
-#include "screens/startup/ScreenTemplates.h"
+#include "app/ScreenTemplates.h"
 
 #include "framework/UITemplates.h"
 #include "screens/detail/DetailMenu.h"

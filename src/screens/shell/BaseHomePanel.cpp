@@ -1,4 +1,4 @@
-#include "screens/home/BaseHomePanel.h"
+#include "screens/shell/BaseHomePanel.h"
 
 #include "engine/ui/RoundButton.h"
 #include "engine/ui/TextLabel.h"

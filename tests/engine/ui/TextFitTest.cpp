@@ -1,7 +1,7 @@
 // How captions fit their boxes: smaller first, then two lines of about equal width, never
 // cut; wrapped titles leave no word alone on a line.
 
-#include "UiTestSupport.h"
+#include "support/UiTestSupport.h"
 
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture2D.h"

@@ -1,4 +1,4 @@
-#include "screens/home/CategoryItem.h"
+#include "screens/detail/CategoryItem.h"
 
 #include "catalogue/CategoryCount.h"
 #include "catalogue/PictureSearch.h"

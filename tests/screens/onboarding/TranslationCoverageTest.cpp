@@ -12,7 +12,7 @@
 #include "engine/platform/TermTable.h"
 #include "engine/ui/TextLabel.h"
 #include "save/GameData.h"
-#include "screens/home/CategoryItem.h"
+#include "screens/detail/CategoryItem.h"
 #include "screens/onboarding/ChooseLanguagePopup.h"
 #include "screens/onboarding/FirstPopup.h"
 #include "screens/onboarding/LanguageConfigs.h"

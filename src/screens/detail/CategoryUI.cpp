@@ -1,4 +1,4 @@
-#include "screens/home/CategoryUI.h"
+#include "screens/detail/CategoryUI.h"
 
 #include "catalogue/TextureConfigList.h"
 #include "engine/core/GameObject.h"

@@ -31,7 +31,6 @@
 #include "framework/BaseMenu.h"
 #include "framework/UIManager.h"
 #include "framework/UITemplates.h"
-#include "framework/UiTestSupport.h"
 #include "painting/LevelManager.h"
 #include "save/GameData.h"
 #include "save/SaveManager.h"
@@ -39,11 +38,12 @@
 #include "screens/game/GameScreens.h"
 #include "screens/game/PaintingStage.h"
 #include "screens/saving/SavingServices.h"
-#include "screens/startup/ScreenServices.h"
+#include "screens/shell/ScreenServices.h"
 #include "services/ads/AdsServices.h"
 #include "services/ads/AdsSystem.h"
 #include "services/analytics/AnalyticsServices.h"
 #include "support/TempDir.h"
+#include "support/UiTestSupport.h"
 
 #include <QAbstractButton>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "screens/startup/ScreenServices.h"
+#include "screens/shell/ScreenServices.h"
 
 #include "engine/core/AppContext.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
-#include "screens/widgets/ButtonRemindersSetting.h"
+#include "screens/onboarding/ButtonRemindersSetting.h"
 
-#include "screens/startup/ScreenServices.h"
+#include "screens/shell/ScreenServices.h"
 #include "screens/widgets/Toast.h"
 
 namespace tintora {

@@ -1,4 +1,4 @@
-#include "UiTestSupport.h"
+#include "support/UiTestSupport.h"
 
 #include "engine/ui/ListScroller.h"
 #include "engine/ui/ObjectPool.h"

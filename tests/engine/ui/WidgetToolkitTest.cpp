@@ -1,4 +1,4 @@
-#include "UiTestSupport.h"
+#include "support/UiTestSupport.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"

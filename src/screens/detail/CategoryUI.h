@@ -4,7 +4,7 @@
 // the catalogue's order, each given its category. Main thread only.
 
 #include "engine/core/Component.h"
-#include "screens/home/CategoryItem.h"
+#include "screens/detail/CategoryItem.h"
 
 #include <QPointer>
 #include <functional>

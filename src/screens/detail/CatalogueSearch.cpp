@@ -1,4 +1,4 @@
-#include "screens/home/CatalogueSearch.h"
+#include "screens/detail/CatalogueSearch.h"
 
 #include "catalogue/TextureConfigList.h"
 #include "engine/ui/Localization.h"
