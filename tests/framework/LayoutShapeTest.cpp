@@ -2,7 +2,7 @@
 // callback that re-arranges a screen only when the shape changes form (or, for a grid,
 // on every change of size).
 
-#include "UiTestSupport.h"
+#include "support/UiTestSupport.h"
 
 #include "engine/ui/LayoutShape.h"
 #include "engine/ui/LayoutShapeWatch.h"

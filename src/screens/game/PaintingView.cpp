@@ -191,8 +191,9 @@ void PaintingView::DrawComposite(QPainter& painter, const QRegion& region, bool 
     // The halving whose pixels come nearest the screen's without being smaller: at most one
     // image pixel skipped between two screen pixels.
     const double screenPerImagePixel = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+    // Settled, the full image, filtered as the layers are: the still picture looks the same.
     int levelIndex = 0;
-    while (levelIndex + 1 < composite.Levels() && screenPerImagePixel * (2 << levelIndex) <= 1.0)
+    while (!smooth && levelIndex + 1 < composite.Levels() && screenPerImagePixel * (2 << levelIndex) <= 1.0)
         ++levelIndex;
     const QImage& level = composite.Level(levelIndex);
     // Without alpha, Qt copies the pixels instead of blending them.

@@ -12,9 +12,8 @@
 //    (one image of paper, paint and outline, see PictureComposite), turned and scaled
 //    without smoothing: one plain lookup a screen pixel instead of two filtered layers;
 //  - once places have stood still for kSettleSeconds it redraws the whole view from the
-//    composite once more, smoothed (from the halving nearest its size on screen): one
-//    filtered pass instead of one for each layer, the same picture within the rounding
-//    of the filter;
+//    composite once more, smoothed (the full image, as the layers are): one filtered pass
+//    instead of one for each layer, the same picture within the rounding of the filter;
 //  - when anything else changes, it redraws the whole view layer by layer, smoothed, as
 //    the scene renderer draws it.
 // A whole-view redraw leaves out what the opaque bottom sheets hide (HiddenBySheets), which

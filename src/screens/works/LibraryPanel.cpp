@@ -10,8 +10,8 @@
 #include "screens/widgets/CustomScrollRect.h"
 #include "screens/widgets/DisableLayoutOnEnable.h"
 #include "screens/widgets/GridLayoutGroup.h"
-#include "screens/widgets/SearchBar.h"
 #include "screens/widgets/ScrollingGrid.h"
+#include "screens/widgets/SearchBar.h"
 #include "screens/widgets/UiFactory.h"
 
 namespace tintora {
