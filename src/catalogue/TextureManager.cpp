@@ -372,6 +372,9 @@ void TextureManager::RemoveTexture(const std::string& textureName) {
     State().budget.Forget(textureName);
     if (!file.empty() && FileUtil::Exists(file) && !QFile::remove(QString::fromStdString(file)))
         Log::Error("Cannot delete painting " + file);
+    // Its time-lapse goes with it; left behind it would only take space (it no longer matches).
+    if (!file.empty())
+        DrawingFolder::RemoveTimelapse(textureName);
 }
 
 void TextureManager::AddToQueue(const Ref<QueuedCell>& levelItem) {

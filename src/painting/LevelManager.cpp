@@ -8,6 +8,7 @@
 #include "engine/paint/PaintStateManager.h"
 #include "painting/BrushManager.h"
 #include "painting/OutlineFit.h"
+#include "painting/TimelapseFile.h"
 #include "painting/VectorOutlineCapture.h"
 #include "save/GameData.h"
 #include "save/SaveManager.h"
@@ -78,6 +79,7 @@ void LevelManager::LoadLevel() {
         coloringBookOutlineRenderer->sprite = textureConfigItem->outlineSprite;
     if (textureConfigItem->drawedTexture && paintableTexture)
         paintableTexture->LoadFromData(textureConfigItem->drawedTexture->EncodeToPNG(), true);
+    BeginTimelapse();
     StartCoroutine(UpdateScale());
     BrushManager::I().EnableBrush();
     if (masker)
@@ -130,6 +132,36 @@ void LevelManager::SetUpRasterOutline(TextureConfigItem& picture) {
     coloringBook->BuildOutlineTexture();
 }
 
+void LevelManager::BeginTimelapse() {
+    if (!timelapse)
+        return;
+    if (!textureConfigItem->drawedTexture) {
+        timelapse->StartBlank();
+        return;
+    }
+    TimelapseRecording previous;
+    const TimelapseStatus status = TimelapseFile::Read(textureConfigItem->textureName, previous);
+    if (status == TimelapseStatus::Usable) {
+        timelapse->Continue(std::move(previous));
+    } else {
+        Log::Info("No time-lapse for \"" + textureConfigItem->textureName +
+                  "\": " + TimelapseFile::Describe(status));
+        timelapse->Stop();
+    }
+}
+
+void LevelManager::CommitTimelapse(const std::string& name) {
+    if (!timelapse)
+        return;
+    if (!timelapse->Usable()) {
+        DrawingFolder::RemoveTimelapse(name);
+        return;
+    }
+    std::string error;
+    if (!TimelapseFile::Write(name, timelapse->Recording(), &error))
+        Log::Error("The time-lapse of \"" + name + "\" was not saved: " + error);
+}
+
 void LevelManager::ClearLevel() {
     IsPlaying() = false;
     BrushManager::I().DisableBrush();
@@ -161,14 +193,19 @@ PaintingSaveError LevelManager::SaveTexture() {
     store.AddMorePaintTextures(textureConfigItem);
     GameData::I().SetTextureIsPainted(name, true);
     SaveManager::I().Save();
+    CommitTimelapse(name);
     return PaintingSaveError::None;
 }
 
 void LevelManager::Undo() {
+    if (timelapse)
+        timelapse->RecordUndo();
     PaintStateManager::Current().UndoAll();
 }
 
 void LevelManager::Redo() {
+    if (timelapse)
+        timelapse->RecordRedo();
     PaintStateManager::Current().RedoAll();
 }
 

@@ -246,7 +246,10 @@ TEST_F(GridTest, ADamagedPaintingIsKeptAsideTheUserIsToldAndSavingWritesBesideIt
         ASSERT_TRUE(FileUtil::ReadFile(data.Path() + "/Drawing/" + name + ".png", saved));
         EXPECT_TRUE(Texture2D::Create(1, 1)->LoadImage(saved)) << "the new painting is whole";
     }
-    EXPECT_EQ(drawing.entryList(QDir::Files).size(), 2 * static_cast<int>(corpus.size()));
+    // Each case: the painting set aside, the new painting and its time-lapse recording.
+    EXPECT_EQ(drawing.entryList(QDir::Files).size(), 3 * static_cast<int>(corpus.size()));
+    EXPECT_EQ(drawing.entryList({QStringLiteral("*.png.timelapse")}, QDir::Files).size(),
+              static_cast<int>(corpus.size()));
 }
 
 // Catalogue pictures whose outline cannot be painted on: damaged, empty, too large, not SVG,

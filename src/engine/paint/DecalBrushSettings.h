@@ -52,6 +52,8 @@ struct DecalBrushSettings {
         v("grain", grain);
     }
 
+    bool operator==(const DecalBrushSettings&) const = default;
+
     static bool FromJson(const nlohmann::json& json, DecalBrushSettings& out, std::string* error);
     nlohmann::json ToJson();
 };

@@ -61,6 +61,8 @@ void PaintableSprite::LateUpdate() {
     for (auto it = strokes.begin(); it != strokes.end();) {
         const int id = it->first;
         ++it;
+        if (id <= ReplayId)
+            continue; // fed strokes have no pointer
         if (std::none_of(pointers.begin(), pointers.end(), [&](const Pointer& p) { return p.id == id; }))
             End(id, true);
     }
@@ -72,26 +74,40 @@ void PaintableSprite::LateUpdate() {
             End(strokes.begin()->first, false);
         return;
     }
+
     for (const Pointer& p : pointers) {
-        const Vec2 world = cam->ScreenToWorldPoint(p.screen);
-        auto it = strokes.find(p.id);
-        if (it == strokes.end()) {
-            if (!p.lifted && IsOverPicture(world))
-                Begin(p.id, world, *active);
-            continue;
-        }
-        Stroke& stroke = it->second;
-        if (!stroke.started) {
-            stroke.heldPath.push_back(world);
-            if (!p.lifted && static_cast<int>(stroke.heldPath.size()) < touchHoldFrames)
-                continue;
-            Start(stroke, *active);
-        } else {
-            MoveTo(stroke, world, *active);
-        }
-        if (p.lifted)
-            End(p.id, true);
+        Vec2 world = cam->ScreenToWorldPoint(p.screen);
+        if (tap)
+            world = tap->Snap(world);
+        Step(p.id, world, p.lifted, *active);
     }
+}
+
+void PaintableSprite::Feed(int fingerId, Vec2 world, bool lifted) {
+    if (const Ref<DecalBrush> active = CurrentBrush())
+        Step(fingerId, world, lifted, *active);
+}
+
+void PaintableSprite::Step(int fingerId, Vec2 world, bool lifted, DecalBrush& active) {
+    auto it = strokes.find(fingerId);
+    if (it == strokes.end()) {
+        if (!lifted && IsOverPicture(world))
+            Begin(fingerId, world, active);
+        return;
+    }
+    Stroke& stroke = it->second;
+    if (!stroke.started) {
+        stroke.heldPath.push_back(world);
+        if (!lifted && static_cast<int>(stroke.heldPath.size()) < touchHoldFrames)
+            return;
+        Start(stroke, fingerId, active);
+    } else {
+        MoveTo(stroke, world, active);
+        if (tap)
+            tap->Moved(fingerId, world, active);
+    }
+    if (lifted)
+        End(fingerId, true);
 }
 
 void PaintableSprite::OnDisable() {
@@ -104,14 +120,16 @@ void PaintableSprite::Begin(int fingerId, Vec2 world, DecalBrush& active) {
     stroke.owner = OwnerOf(fingerId);
     stroke.lastStamp = world;
     stroke.heldPath = {world};
-    if (fingerId == StrokeOwner::MouseId || touchHoldFrames <= 1)
-        Start(stroke, active);
+    if (fingerId == StrokeOwner::MouseId || fingerId <= ReplayId || touchHoldFrames <= 1)
+        Start(stroke, fingerId, active);
 }
 
-void PaintableSprite::Start(Stroke& stroke, DecalBrush& active) {
+void PaintableSprite::Start(Stroke& stroke, int fingerId, DecalBrush& active) {
     stroke.started = true;
     const std::vector<Vec2> path = std::move(stroke.heldPath);
     stroke.heldPath.clear();
+    if (tap)
+        tap->Started(fingerId, path, active);
     stroke.lastStamp = path.front();
     PaintStateManager::Current().BeginStep();
     PaintEvents& events = PaintEvents::Current();
@@ -168,6 +186,8 @@ void PaintableSprite::End(int fingerId, bool lifted) {
     if (!started)
         return; // held back: nothing was painted, nothing is told
     PaintStateManager::Current().EndStep();
+    if (tap)
+        tap->Ended(fingerId, lifted);
     if (lifted)
         PaintEvents::Current().onFingerUp.Raise(owner);
 }
