@@ -32,6 +32,8 @@ packages=(
   dpkg-dev file desktop-file-utils appstream
   # the catalogue contact sheet (scripts/contact-sheet.sh)
   librsvg2-bin jq
+  # time-lapse videos (H.264 in MP4 through FFmpeg's libraries; ffprobe checks them in tests)
+  libavcodec-dev libavformat-dev libswscale-dev ffmpeg
 )
 
 missing=()

@@ -23,6 +23,7 @@
 #include "painting/RegionCheck.h"
 #include "services/analytics/AnalyticsServices.h"
 #include "services/notifications/ReminderDelivery.h"
+#include "video/TimelapseCommand.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,9 +55,10 @@ bool AppRunner::HasDisplay() const {
 
 int AppRunner::Run(int argc, char** argv) {
     const bool display = HasDisplay();
-    if ((options.demoDir || options.regions) && !display)
-        qputenv("QT_QPA_PLATFORM", "offscreen"); // the tour and the region check need no screen
-    if (!options.demoDir && !display && !options.regions && !options.deliverReminders) {
+    const bool timelapse = !options.timelapsePicture.empty();
+    if ((options.demoDir || options.regions || timelapse) && !display)
+        qputenv("QT_QPA_PLATFORM", "offscreen"); // the tour, the region check and a video need no screen
+    if (!options.demoDir && !display && !options.regions && !options.deliverReminders && !timelapse) {
         std::cerr << "tintora: no display found (DISPLAY and WAYLAND_DISPLAY are unset).\n"
                      "Run 'tintora --demo DIR' to take the tour headless.\n";
         return 1;
@@ -64,6 +66,11 @@ int AppRunner::Run(int argc, char** argv) {
     if (options.regions) {
         QGuiApplication gui(argc, argv); // vector pictures are rendered with their text
         return RunRegionCheck(options.regionFiles, {.gap = options.regionGap, .mapFile = options.regionMap});
+    }
+    if (timelapse) {
+        QGuiApplication gui(argc, argv); // vector pictures are rendered with their text
+        return RunTimelapseCommand(DataFolders::ResolveDataFolder(options.dataDir), options.timelapsePicture,
+                                   options.timelapseOutput);
     }
     if (options.paintDebug) {
         // A catalogue picture opens on the real painting scene; a file path (or nothing) on

@@ -70,6 +70,12 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
         } else if (a == "--map") {
             if (!value(out.regionMap))
                 return false;
+        } else if (a == "--timelapse") {
+            if (!value(out.timelapsePicture))
+                return false;
+        } else if (a == "--output") {
+            if (!value(out.timelapseOutput))
+                return false;
         } else if (a == "--no-ads") {
             out.noAds = true;
         } else if (a == "--loading-seconds") {
@@ -100,6 +106,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
         return fail("--gap goes with --regions or --paint-debug");
     if (!out.regionMap.empty() && !out.regions)
         return fail("--map goes with --regions");
+    if (out.timelapsePicture.empty() != out.timelapseOutput.empty())
+        return fail("--timelapse and --output go together");
     if (!out.regionMap.empty() && out.regionFiles.size() != 1)
         return fail("--map needs a single file");
     return true;

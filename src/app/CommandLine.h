@@ -19,6 +19,8 @@ struct CommandLine {
     bool regions = false;
     std::optional<int> regionGap; // --gap PX (with --regions or --paint-debug)
     std::string regionMap;        // --map OUT.png
+    std::string timelapsePicture; // --timelapse PICTURE
+    std::string timelapseOutput;  // --output OUT.mp4
     bool noAds = false;
     std::optional<double> loadingSeconds;
     bool deliverReminders = false;

@@ -54,7 +54,7 @@ const char* TimelapseFile::Describe(TimelapseStatus status) {
     case TimelapseStatus::Usable:
         return "usable";
     case TimelapseStatus::NoPainting:
-        return "no painting";
+        return "there is no saved painting";
     case TimelapseStatus::Missing:
         return "no recording";
     case TimelapseStatus::Damaged:
