@@ -29,6 +29,8 @@ public:
     int Height() const { return height; }
 
     void Update(const PaintableTexture& layer);
+    // Forgets what it saw: the next Update redraws the whole layer.
+    void Reset() { seenVersion = 0; }
     const std::vector<std::uint8_t>& Frame() const { return frame; }
 
     // Keeps the frame as it is now, as the start of a wipe.

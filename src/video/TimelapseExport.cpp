@@ -1,12 +1,9 @@
 #include "video/TimelapseExport.h"
 
 #include "engine/core/AppContext.h"
-#include "painting/PaintingScene.h"
 #include "painting/TimelapseFile.h"
-#include "painting/TimelapseReplayer.h"
 #include "video/Mp4Writer.h"
-#include "video/TimelapseCanvas.h"
-#include "video/TimelapseSchedule.h"
+#include "video/TimelapseFrames.h"
 
 namespace tintora {
 
@@ -30,60 +27,31 @@ TimelapseExportResult TimelapseExport::Run(const TimelapseExportRequest& request
         return Ended(Outcome::NoRecording,
                      "no time-lapse of \"" + request.picture + "\": " + TimelapseFile::Describe(status));
 
-    PaintingScene scene = PaintingScene::Build({.defaultBrush = true});
+    TimelapseFrames frames(std::move(recording));
     std::string why;
-    if (!scene.OpenPicture(request.picture, &why))
+    if (!frames.Open(request.picture, &why))
         return Ended(Outcome::Failed, why);
-    TimelapseReplayer replayer(scene, recording);
-    if (!replayer.Ready(&why))
-        return Ended(Outcome::Failed, why);
-
-    const PaintableTexture& layer = *scene.paintableTexture;
-    const Ref<Texture2D> outline = scene.coloringBook->OutlineTexture();
-    TimelapseCanvas canvas(layer.Width(), layer.Height(), outline.Get());
-    const TimelapseSchedule schedule = TimelapseSchedule::For(recording);
     Mp4Writer writer;
-    if (!writer.Open(canvas.Width(), canvas.Height(), TimelapseSchedule::FramesPerSecond, &why))
+    if (!writer.Open(frames.Width(), frames.Height(), TimelapseSchedule::FramesPerSecond, &why))
         return Ended(Outcome::Failed, why);
-
-    std::size_t applied = 0; // steps replayed
-    auto replayThrough = [&](std::size_t steps) {
-        for (; applied < steps && applied < schedule.steps.size(); ++applied) {
-            while (replayer.Position() < schedule.steps[applied].end && replayer.Step()) {
-            }
-        }
-    };
-    const double grid = TimelapseRecording::PointsPerPixel;
-    for (int f = 0; f < schedule.totalFrames; ++f) {
+    const int total = frames.Schedule().totalFrames;
+    for (int f = 0; f < total; ++f) {
         if (request.cancel && request.cancel->load())
             return Ended(Outcome::Cancelled, "cancelled");
-        const TimelapseSchedule::Position at = schedule.At(f);
-        const std::vector<std::uint8_t>* frame = &canvas.Frame();
-        if (at.step < schedule.steps.size() && at.progress > 0.0 && schedule.steps[at.step].wipe) {
-            const TimelapseStep& wipe = schedule.steps[at.step];
-            if (applied <= at.step) {
-                replayThrough(at.step);
-                canvas.Update(layer);
-                canvas.HoldFrame();
-                replayThrough(at.step + 1);
-            }
-            canvas.Update(layer);
-            frame = &canvas.Wipe(at.progress, wipe.centreX / grid, wipe.centreY / grid);
-        } else {
-            replayThrough(at.step);
-            canvas.Update(layer);
-        }
-        if (!writer.Write(frame->data(), canvas.Width() * 4, &why))
+        const std::vector<std::uint8_t>& frame = frames.Render(f);
+        if (frame.empty())
+            return Ended(Outcome::Failed, "the painting could not be replayed");
+        if (!writer.Write(frame.data(), frames.Width() * 4, &why))
             return Ended(Outcome::Failed, why);
         if (request.progress)
-            request.progress(static_cast<double>(f + 1) / schedule.totalFrames);
+            request.progress(static_cast<double>(f + 1) / total);
     }
     if (!writer.Finish(request.output, &why))
         return Ended(Outcome::Failed, "the video was not saved: " + why);
     TimelapseExportResult done = Ended(Outcome::Done, {});
     done.frames = writer.FramesWritten();
-    done.width = canvas.Width();
-    done.height = canvas.Height();
+    done.width = frames.Width();
+    done.height = frames.Height();
     return done;
 }
 

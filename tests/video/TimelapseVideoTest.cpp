@@ -7,8 +7,10 @@
 #include "engine/platform/InMemoryAudioSource.h"
 #include "painting/BrushManager.h"
 #include "painting/PaintingScene.h"
+#include "painting/TimelapseFile.h"
 #include "video/TimelapseCanvas.h"
 #include "video/TimelapseExport.h"
+#include "video/TimelapseFrames.h"
 #include "video/TimelapseSchedule.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +177,26 @@ TEST(TimelapseVideo, ExportIsH264At30FpsEndingInThePainting) {
     }
     if (const char* keep = std::getenv("TINTORA_KEEP_VIDEO"))
         QFile::copy(QString::fromStdString(out), QString::fromUtf8(keep));
+}
+
+// The player scrubs back and forth: a frame looks the same however it was reached.
+TEST(TimelapseVideo, AFrameReachedAgainAfterALaterOneIsTheSame) {
+    Catalogue catalogue;
+    QTemporaryDir data;
+    PaintAndSave(data.path().toStdString(), catalogue);
+    AppContext ctx(
+        {.dataFolder = data.path().toStdString(), .resourceRoots = catalogue.Roots(), .logToStderr = false});
+    TimelapseRecording rec;
+    ASSERT_EQ(TimelapseFile::Read(Name, rec), TimelapseStatus::Usable);
+    TimelapseFrames frames(rec);
+    std::string why;
+    ASSERT_TRUE(frames.Open(Name, &why)) << why;
+    const int total = frames.Schedule().totalFrames;
+    const std::vector<std::uint8_t> first = frames.Render(5), middle = frames.Render(total / 2);
+    const std::vector<std::uint8_t> end = frames.Render(total - 1);
+    EXPECT_NE(first, end);
+    EXPECT_EQ(frames.Render(total / 2), middle) << "back from the end";
+    EXPECT_EQ(frames.Render(5), first) << "back to the start";
 }
 
 TEST(TimelapseVideo, NoUsableRecordingOrACancelLeavesNoFile) {
