@@ -152,7 +152,7 @@ bool Mp4Writer::Open(int width, int height, int fps, std::string* error) {
         m.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     // Speed over size: an export must run well ahead of real time; a time-lapse of flat
     // colour compresses well anyway.
-    av_opt_set(m.codec->priv_data, "preset", "veryfast", 0);
+    av_opt_set(m.codec->priv_data, "preset", "ultrafast", 0);
     av_opt_set(m.codec->priv_data, "crf", "20", 0);
     rc = avcodec_open2(m.codec, encoder, nullptr);
     if (rc < 0)

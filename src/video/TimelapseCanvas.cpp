@@ -21,6 +21,16 @@ TimelapseCanvas::TimelapseCanvas(int lw, int lh, const Texture2D* outline) : lay
     FrameSize(lw, lh, width, height);
     const std::size_t pixels = static_cast<std::size_t>(width) * height;
     frame.assign(pixels * 4, 255);
+    auto spans = [](int frameSide, int layerSide, std::vector<int>& from, std::vector<int>& to) {
+        const double s = static_cast<double>(layerSide) / frameSide;
+        for (int i = 0; i < frameSide; ++i) {
+            const int a = std::min(layerSide - 1, static_cast<int>(i * s));
+            from.push_back(a);
+            to.push_back(std::min(layerSide, std::max(a + 1, static_cast<int>((i + 1) * s))));
+        }
+    };
+    spans(width, lw, columnFrom, columnTo);
+    spans(height, lh, rowFrom, rowTo);
     lines.assign(pixels, 0);
     if (outline && outline->Width() > 0 && outline->Height() > 0) {
         const int bpp = outline->BytesPerPixel();
@@ -88,26 +98,24 @@ void TimelapseCanvas::Resample(const PaintableTexture& layer, RectInt rect) {
     layer.Surface().ReadPremultiplied(read, scratch.data(), stride);
 
     for (int y = yTop0; y < yTop1; ++y) {
-        // Layer rows of this frame row, bottom-up.
-        const int t0 = static_cast<int>(y * sy);
-        const int t1 = std::max(t0 + 1, static_cast<int>((y + 1) * sy));
-        const int rTop = layerHeight - 1 - t0;
-        const int rBottom = std::max(layerHeight - t1, 0);
+        // Layer rows of this frame row, bottom-up, within what was read.
+        const int rFrom = std::max(layerHeight - rowTo[static_cast<std::size_t>(y)], ly0);
+        const int rTo = std::min(layerHeight - rowFrom[static_cast<std::size_t>(y)], ly1);
         for (int x = x0; x < x1; ++x) {
-            const int c0 = static_cast<int>(x * sx);
-            const int c1 = std::min(layerWidth, std::max(c0 + 1, static_cast<int>((x + 1) * sx)));
+            const int cFrom = std::max(columnFrom[static_cast<std::size_t>(x)], lx0);
+            const int cTo = std::min(columnTo[static_cast<std::size_t>(x)], lx1);
             unsigned sum[4] = {0, 0, 0, 0};
-            unsigned n = 0;
-            for (int r = std::max(rBottom, ly0); r <= rTop && r < ly1; ++r) {
-                const std::uint8_t* row = scratch.data() + static_cast<std::size_t>(r - ly0) * stride;
-                for (int c = std::max(c0, lx0); c < c1 && c < lx1; ++c, ++n) {
-                    const std::uint8_t* p = row + (c - lx0) * 4;
+            for (int r = rFrom; r < rTo; ++r) {
+                const std::uint8_t* p =
+                    scratch.data() + static_cast<std::size_t>(r - ly0) * stride + (cFrom - lx0) * 4;
+                for (int c = cFrom; c < cTo; ++c, p += 4) {
                     sum[0] += p[0];
                     sum[1] += p[1];
                     sum[2] += p[2];
                     sum[3] += p[3];
                 }
             }
+            const unsigned n = static_cast<unsigned>(std::max(0, rTo - rFrom) * std::max(0, cTo - cFrom));
             if (!n)
                 continue;
             // Premultiplied paint over white paper, then the lines over it.

@@ -47,6 +47,8 @@ private:
     std::vector<std::uint8_t> lines; // outline coverage per frame pixel
     std::vector<std::uint8_t> frame, held, wiped;
     std::vector<std::uint8_t> scratch;
+    // The layer columns [c0, c1) under each frame column, and rows (top-down) under each row.
+    std::vector<int> columnFrom, columnTo, rowFrom, rowTo;
     std::uint64_t seenVersion = 0;
 };
 

@@ -42,6 +42,9 @@ void TimelapseFrames::ReplayThrough(std::size_t steps) {
     for (; applied < steps && applied < schedule.steps.size(); ++applied) {
         while (replayer->Position() < schedule.steps[applied].end && replayer->Step()) {
         }
+        // Step by step: the layer's dirty rectangle is one box, and two strokes far apart in
+        // one frame would make it most of the picture.
+        canvas->Update(*scene->paintableTexture);
     }
 }
 

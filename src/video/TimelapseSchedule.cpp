@@ -6,8 +6,8 @@
 namespace tintora {
 
 namespace {
-constexpr double StrokePointsPerSecond = 120.0; // twice the 60 points a second they were painted at
-constexpr double TapSeconds = 0.3;
+constexpr double StrokePointsPerSecond = 240.0; // four times the 60 points a second they were painted at
+constexpr double TapSeconds = 0.15;
 constexpr double MaxTapShare = 1.0 / 3.0;
 
 bool IsPoint(TimelapseEventKind k) {

@@ -5,7 +5,7 @@
 // drawn along their points; a tap (a stroke of at most two points: a bucket fill, a dot) is
 // one step shown as a quick wipe from where it landed; brush, layout, undo and redo events
 // ride along with the step that follows them. The content lasts MinSeconds to MaxSeconds
-// whatever the painting — strokes at about twice the speed they were painted when that
+// whatever the painting — strokes at about four times the speed they were painted when that
 // fits, taps sharing at most a third of it — and the finished picture then holds for
 // HoldSeconds. Plain data; any thread.
 

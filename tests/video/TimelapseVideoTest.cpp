@@ -269,7 +269,7 @@ TEST(TimelapseVideo, ScheduleFitsAnyPaintingIntoTenToThirtySecondsAndEndsOnThePi
     };
     const Case cases[] = {
         {"empty", 0, 0, 0, 10.0},          {"one tap", 1, 0, 0, 10.0},
-        {"a few strokes", 3, 5, 40, 10.0}, {"2400 points at 120 a second", 0, 40, 60, 20.0},
+        {"a few strokes", 3, 5, 40, 10.0}, {"4800 points at 240 a second", 0, 40, 120, 20.0},
         {"huge", 500, 3000, 200, 30.0},
     };
     for (const Case& c : cases) {
