@@ -13,6 +13,8 @@
 #include "save/SaveManager.h"
 #include "screens/detail/LevelItem.h"
 #include "screens/saving/PictureShare.h"
+#include "screens/timelapse/TimelapseButton.h"
+#include "screens/timelapse/TimelapseMenu.h"
 #include "screens/widgets/UiFactory.h"
 #include "screens/works/DeletePaintingPopup.h"
 #include "screens/works/PictureSheet.h"
@@ -63,12 +65,17 @@ void LoadingOldPaintPopup::Awake() {
     play->SetCaptionTerm("Popup_Continue", 52.f);
     buttonPlay = play;
 
+    buttonTimelapse = UiFactory::Add<TimelapseButton>(
+        *frame.sheet,
+        AnchoredRect::Fixed({0.f, 1.f}, {TimelapseButton::Width, TimelapseButton::Height}, {150.f, -80.f}));
+
     const auto self = SelfRef<LoadingOldPaintPopup>();
     UiFactory::BindClick(buttonClose, self, &LoadingOldPaintPopup::OnClose);
     UiFactory::BindClick(buttonPlay, self, &LoadingOldPaintPopup::OnPlay);
     UiFactory::BindClick(buttonReplay, self, &LoadingOldPaintPopup::OnReplay);
     UiFactory::BindClick(buttonShare, self, &LoadingOldPaintPopup::OnShare);
     UiFactory::BindClick(buttonDelete, self, &LoadingOldPaintPopup::OnDelete);
+    UiFactory::BindClick(buttonTimelapse, self, &LoadingOldPaintPopup::OnTimelapse);
 }
 
 void LoadingOldPaintPopup::Init(const UIParams& initParams) {
@@ -79,6 +86,15 @@ void LoadingOldPaintPopup::Init(const UIParams& initParams) {
     callback = open ? *open : std::function<void()>();
     PictureSheet::ShowOutline(textureConfigItem.get(), *imgPreview, *svgPreview);
     imgPainted->SetSprite(textureConfigItem ? textureConfigItem->drawedSprite : Ref<Sprite>());
+    buttonTimelapse->ShowFor(textureConfigItem ? textureConfigItem->textureName : std::string());
+}
+
+void LoadingOldPaintPopup::OnTimelapse() {
+    const auto picture = textureConfigItem;
+    if (!picture)
+        return;
+    Hide();
+    UIManager::Show(TimelapseMenu::Identifier, {picture});
 }
 
 void LoadingOldPaintPopup::OnClose() {

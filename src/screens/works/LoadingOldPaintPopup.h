@@ -5,6 +5,8 @@
 // Init takes the picture and the open action. Delete asks first (DeletePaintingPopup); only
 // a confirmed delete removes the painting and closes this popup. Share hands the picture as
 // last saved, with its outline, to the share sheet (PictureShare) and leaves the popup open.
+// Time-lapse, above the others and only for a painting with a usable recording, plays it
+// from a blank page (TimelapseMenu).
 // Main thread only.
 
 #include "catalogue/TextureConfigItem.h"
@@ -21,6 +23,7 @@ namespace tintora {
 
 class FillImage;
 class RoundButton;
+class TimelapseButton;
 
 class LoadingOldPaintPopup : public BaseMenu {
 public:
@@ -29,6 +32,8 @@ public:
     QPointer<QAbstractButton> buttonShare;
     QPointer<QAbstractButton> buttonReplay;
     QPointer<QAbstractButton> buttonPlay;
+    // Shown only when the painting has a recording that matches it (TimelapseButton).
+    QPointer<TimelapseButton> buttonTimelapse;
     QPointer<FillImage> imgPainted;
     QPointer<FillImage> imgPreview;
     QPointer<FillImage> svgPreview;
@@ -44,6 +49,8 @@ public:
     void OnPlay();
     void OnReplay();
     void OnShare();
+    // Plays the painting's time-lapse (TimelapseMenu).
+    void OnTimelapse();
     // Removes the painting: its file, its library entry, its painted flag and textures.
     void DeleteTexture();
     // Asks to confirm, then DeleteTexture and close.
