@@ -8,6 +8,7 @@
 #include "engine/core/FileUtil.h"
 #include "engine/platform/InMemoryGallerySaver.h"
 #include "engine/platform/InMemoryShareSheet.h"
+#include "engine/ui/RoundButton.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/WidgetScreenshot.h"
 #include "painting/BrushManager.h"
@@ -105,6 +106,7 @@ TEST_F(TimelapseScreenTest, ThePopupOffersATimelapseOnlyForAMatchingRecording) {
     auto popup = Popup();
     EXPECT_TRUE(popup->buttonTimelapse->isVisibleTo(&popup->Widget()));
     EXPECT_TRUE(popup->buttonReplay->isVisibleTo(&popup->Widget())) << "Replay stays as it is";
+    Shot("timelapse-popup");
     popup->Hide();
 
     struct Spoil {

@@ -5,21 +5,20 @@
 
 namespace tintora {
 
-TimelapseButton::TimelapseButton(QWidget* parent) : RoundButton(parent) {
+TimelapseButton::TimelapseButton(QWidget* parent) : RoundButton(parent, Style::Tonal) {
     setObjectName(QStringLiteral("Popup_Timelapse"));
-    SetStyle(Style::Tonal);
     SetIconName("timelapse");
-    SetCaptionTerm("Popup_Timelapse", 40.f);
     hide();
 }
 
-void TimelapseButton::ShowFor(const std::string& textureName) {
+bool TimelapseButton::ShowFor(const std::string& textureName) {
     TimelapseRecording recording;
     const TimelapseStatus status =
         textureName.empty() ? TimelapseStatus::NoPainting : TimelapseFile::Read(textureName, recording);
     if (status != TimelapseStatus::Usable && status != TimelapseStatus::NoPainting)
         Log::Info("No time-lapse offered for \"" + textureName + "\": " + TimelapseFile::Describe(status));
     setVisible(status == TimelapseStatus::Usable);
+    return status == TimelapseStatus::Usable;
 }
 
 } // namespace tintora

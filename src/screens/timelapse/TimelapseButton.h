@@ -1,9 +1,9 @@
 #pragma once
-// TimelapseButton: the painted-picture popup's "Time-lapse" button. ShowFor shows it only
-// when the picture's painting has a recording that matches it (TimelapseFile::Read: not
-// missing, damaged, of an unknown version or of another state of the painting) and hides
-// it otherwise; it never touches the painting. Its place is its parent's business. Main
-// thread only.
+// TimelapseButton: the painted-picture popup's round "Time-lapse" action. ShowFor shows it
+// only when the picture's painting has a recording that matches it (TimelapseFile::Read: not
+// missing, damaged, of an unknown version or of another state of the painting) and hides it
+// otherwise; it never touches the painting. Its place and caption are its parent's business.
+// Main thread only.
 
 #include "engine/ui/RoundButton.h"
 
@@ -13,11 +13,9 @@ namespace tintora {
 
 class TimelapseButton : public RoundButton {
 public:
-    static constexpr float Width = 340.f;
-    static constexpr float Height = 110.f;
-
     explicit TimelapseButton(QWidget* parent = nullptr);
-    void ShowFor(const std::string& textureName);
+    // True when it is shown.
+    bool ShowFor(const std::string& textureName);
 };
 
 } // namespace tintora

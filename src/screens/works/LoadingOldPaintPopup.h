@@ -18,11 +18,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tintora {
 
 class FillImage;
 class RoundButton;
+class TextLabel;
 class TimelapseButton;
 
 class LoadingOldPaintPopup : public BaseMenu {
@@ -34,11 +37,14 @@ public:
     QPointer<QAbstractButton> buttonPlay;
     // Shown only when the painting has a recording that matches it (TimelapseButton).
     QPointer<TimelapseButton> buttonTimelapse;
+    QPointer<TextLabel> timelapseCaption;
     QPointer<FillImage> imgPainted;
     QPointer<FillImage> imgPreview;
     QPointer<FillImage> svgPreview;
     std::shared_ptr<TextureConfigItem> textureConfigItem;
     std::function<void()> callback;
+    // Delete, share and replay with their captions, in the row Time-lapse joins.
+    std::vector<std::pair<QWidget*, QWidget*>> actionRow;
 
     LoadingOldPaintPopup() { _UILayer = eUILayer::Popup; }
 
