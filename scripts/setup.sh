@@ -36,6 +36,8 @@ packages=(
   librsvg2-bin jq
   # peers the benchmarks compare with (bench/publish)
   libturbojpeg0-dev
+  # time-lapse videos (H.264 in MP4 through FFmpeg's libraries; ffprobe checks them in tests)
+  libavcodec-dev libavformat-dev libswscale-dev ffmpeg
 )
 
 missing=()

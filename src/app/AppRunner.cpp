@@ -28,6 +28,7 @@
 #include "painting/RegionCheck.h"
 #include "services/analytics/AnalyticsServices.h"
 #include "services/notifications/ReminderDelivery.h"
+#include "video/TimelapseCommand.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,9 +61,12 @@ bool AppRunner::HasDisplay() const {
 int AppRunner::Run(int argc, char** argv) {
     const bool display = HasDisplay();
     const bool importing = !options.importFile.empty();
-    if ((options.demoDir || options.regions || importing) && !display)
-        qputenv("QT_QPA_PLATFORM", "offscreen"); // the tour and the region check need no screen
-    if (!options.demoDir && !display && !options.regions && !importing && !options.deliverReminders) {
+    const bool timelapse = !options.timelapsePicture.empty();
+    if ((options.demoDir || options.regions || importing || timelapse) && !display)
+        qputenv("QT_QPA_PLATFORM",
+                "offscreen"); // the tour, the region check, an import and a video need no screen
+    if (!options.demoDir && !display && !options.regions && !importing && !options.deliverReminders &&
+        !timelapse) {
         std::cerr << "tintora: no display found (DISPLAY and WAYLAND_DISPLAY are unset).\n"
                      "Run 'tintora --demo DIR' to take the tour headless.\n";
         return 1;
@@ -78,6 +82,11 @@ int AppRunner::Run(int argc, char** argv) {
             import.kind = ParseImportKind(*options.importKind);
         import.detail = options.importDetail.value_or(import.detail);
         return RunImportCommand(options.importFile, import, options.importOutput, std::cout, std::cerr);
+    }
+    if (timelapse) {
+        QGuiApplication gui(argc, argv); // vector pictures are rendered with their text
+        return RunTimelapseCommand(DataFolders::ResolveDataFolder(options.dataDir), options.timelapsePicture,
+                                   options.timelapseOutput);
     }
     if (options.paintDebug) {
         // A catalogue picture opens on the real painting scene; a file path (or nothing) on

@@ -27,6 +27,7 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
             *error = why;
         return false;
     };
+    std::string output; // --output, for --import or --timelapse
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& target) {
@@ -74,7 +75,7 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
             if (!value(out.importFile))
                 return false;
         } else if (a == "--output") {
-            if (!value(out.importOutput))
+            if (!value(output))
                 return false;
         } else if (a == "--kind") {
             std::string text;
@@ -92,6 +93,9 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
             if (end == text.c_str() || *end != '\0' || n < 30 || n > 600)
                 return fail("--detail needs a number of regions from 30 to 600");
             out.importDetail = static_cast<int>(n);
+        } else if (a == "--timelapse") {
+            if (!value(out.timelapsePicture))
+                return false;
         } else if (a == "--no-ads") {
             out.noAds = true;
         } else if (a == "--loading-seconds") {
@@ -122,10 +126,16 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
         return fail("--gap goes with --regions or --paint-debug");
     if (!out.regionMap.empty() && !out.regions)
         return fail("--map goes with --regions");
+    // --output names what --import or --timelapse writes.
+    if (!out.importFile.empty() && !out.timelapsePicture.empty())
+        return fail("--import and --timelapse do not go together");
+    (out.timelapsePicture.empty() ? out.importOutput : out.timelapseOutput) = output;
     if (!out.importFile.empty() && out.importOutput.empty())
         return fail("--import needs --output OUT.png");
     if ((out.importKind || out.importDetail || !out.importOutput.empty()) && out.importFile.empty())
         return fail("--kind, --detail and --output go with --import");
+    if (!out.timelapsePicture.empty() && out.timelapseOutput.empty())
+        return fail("--timelapse and --output go together");
     if (!out.regionMap.empty() && out.regionFiles.size() != 1)
         return fail("--map needs a single file");
     return true;

@@ -24,6 +24,8 @@ struct CommandLine {
     std::optional<std::string> importKind;
     std::optional<int> importDetail;
     std::string importOutput;
+    std::string timelapsePicture; // --timelapse PICTURE
+    std::string timelapseOutput;  // --output OUT.mp4
     bool noAds = false;
     std::optional<double> loadingSeconds;
     bool deliverReminders = false;

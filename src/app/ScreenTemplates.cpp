@@ -6,6 +6,7 @@
 #include "screens/saving/NoticePopup.h"
 #include "screens/saving/ShareChoicePopup.h"
 #include "screens/startup/StartLoadingMenu.h"
+#include "screens/timelapse/TimelapseMenu.h"
 #include "screens/works/DamagedPaintingNotice.h"
 #include "screens/works/DeletePaintingPopup.h"
 #include "screens/works/LoadingNewPaintPopup.h"
@@ -24,6 +25,7 @@ void ScreenTemplates::RegisterAll() {
     // Start-up tells the user when their record had to be rebuilt, the artwork store when a
     // painting could not be read.
     NoticePopup::RegisterTemplate();
+    TimelapseMenu::RegisterTemplate();
     DamagedPaintingNotice::Follow();
 }
 

@@ -81,6 +81,17 @@ std::string DrawingFolder::FileFor(const std::string& textureName, bool nameMayH
     return FileUtil::Join(folder, hasSuffix ? textureName : textureName + ".png");
 }
 
+std::string DrawingFolder::TimelapseFileFor(const std::string& textureName) {
+    const std::string painting = FileFor(textureName, true);
+    return painting.empty() ? painting : painting + ".timelapse";
+}
+
+void DrawingFolder::RemoveTimelapse(const std::string& textureName) {
+    const std::string file = TimelapseFileFor(textureName);
+    if (!file.empty() && FileUtil::Exists(file) && !QFile::remove(QString::fromStdString(file)))
+        Log::Error("Cannot delete time-lapse " + file);
+}
+
 PaintingSaveError DrawingFolder::WhyNotSaved(const std::string& textureName, std::int64_t bytes) {
     if (!IsSafeName(textureName))
         return PaintingSaveError::UnsafeName;

@@ -27,6 +27,12 @@ struct DrawingFolder {
     // there is no data folder.
     static std::string FileFor(const std::string& textureName, bool nameMayHaveSuffix = false);
 
+    // The time-lapse recording beside a painting: its painting file (as saving names it)
+    // followed by ".timelapse". Empty when FileFor is.
+    static std::string TimelapseFileFor(const std::string& textureName);
+    // Deletes that recording (a missing one is fine; a failure is logged).
+    static void RemoveTimelapse(const std::string& textureName);
+
     // Why a painting of `bytes` bytes for the picture could not be saved (the name it is saved
     // under, as FileFor with the suffix allowed), found by looking at the name and the folder
     // as they are now: the first of unsafe name, no data folder, name too long, a file where a

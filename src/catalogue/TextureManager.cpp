@@ -375,6 +375,9 @@ void TextureManager::RemoveTexture(const std::string& textureName) {
     if (!file.empty() && FileUtil::Exists(file) && !QFile::remove(QString::fromStdString(file)))
         Log::Error("Cannot delete painting " + file);
     ProgressStore::Forget(textureName);
+    // Its time-lapse goes with it; left behind it would only take space (it no longer matches).
+    if (!file.empty())
+        DrawingFolder::RemoveTimelapse(textureName);
 }
 
 void TextureManager::AddToQueue(const Ref<QueuedCell>& levelItem) {

@@ -128,7 +128,7 @@ public:
 
     // Deletes a painting: drops the picture's first library entry (raising
     // OnRemoveProfileTexture with it), destroys and forgets its cached texture and deletes its
-    // file (a missing file is fine), and its progress (ProgressStore).
+    // file (a missing file is fine), its progress (ProgressStore) and its time-lapse recording.
     void RemoveTexture(const std::string& textureName);
 
     // Cells join the queue each time they are enabled and leave it (first occurrence) when

@@ -9,6 +9,7 @@
 #include "painting/BrushManager.h"
 #include "painting/OutlineFit.h"
 #include "painting/ProgressCounter.h"
+#include "painting/TimelapseFile.h"
 #include "painting/VectorOutlineCapture.h"
 #include "save/GameData.h"
 #include "save/SaveManager.h"
@@ -79,6 +80,7 @@ void LevelManager::LoadLevel() {
         coloringBookOutlineRenderer->sprite = textureConfigItem->outlineSprite;
     if (textureConfigItem->drawedTexture && paintableTexture)
         paintableTexture->LoadFromData(textureConfigItem->drawedTexture->EncodeToPNG(), true);
+    BeginTimelapse();
     StartCoroutine(UpdateScale());
     BrushManager::I().EnableBrush();
     if (masker)
@@ -131,6 +133,36 @@ void LevelManager::SetUpRasterOutline(TextureConfigItem& picture) {
     coloringBook->BuildOutlineTexture();
 }
 
+void LevelManager::BeginTimelapse() {
+    if (!timelapse)
+        return;
+    if (!textureConfigItem->drawedTexture) {
+        timelapse->StartBlank();
+        return;
+    }
+    TimelapseRecording previous;
+    const TimelapseStatus status = TimelapseFile::Read(textureConfigItem->textureName, previous);
+    if (status == TimelapseStatus::Usable) {
+        timelapse->Continue(std::move(previous));
+    } else {
+        Log::Info("No time-lapse for \"" + textureConfigItem->textureName +
+                  "\": " + TimelapseFile::Describe(status));
+        timelapse->Stop();
+    }
+}
+
+void LevelManager::CommitTimelapse(const std::string& pictureName) {
+    if (!timelapse)
+        return;
+    if (!timelapse->Usable()) {
+        DrawingFolder::RemoveTimelapse(pictureName);
+        return;
+    }
+    std::string error;
+    if (!TimelapseFile::Write(pictureName, timelapse->Recording(), &error))
+        Log::Error("The time-lapse of \"" + pictureName + "\" was not saved: " + error);
+}
+
 void LevelManager::ClearLevel() {
     IsPlaying() = false;
     BrushManager::I().DisableBrush();
@@ -165,14 +197,19 @@ PaintingSaveError LevelManager::SaveTexture() {
     store.AddMorePaintTextures(textureConfigItem);
     GameData::I().SetTextureIsPainted(pictureName, true);
     SaveManager::I().Save();
+    CommitTimelapse(pictureName);
     return PaintingSaveError::None;
 }
 
 void LevelManager::Undo() {
+    if (timelapse)
+        timelapse->RecordUndo();
     PaintStateManager::Current().UndoAll();
 }
 
 void LevelManager::Redo() {
+    if (timelapse)
+        timelapse->RecordRedo();
     PaintStateManager::Current().RedoAll();
 }
 

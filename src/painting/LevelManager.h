@@ -25,6 +25,7 @@
 #include "engine/paint/PaintableTexture.h"
 #include "painting/ColoringBook.h"
 #include "painting/ColoringBookMasker.h"
+#include "painting/TimelapseRecorder.h"
 
 #include <memory>
 
@@ -56,6 +57,8 @@ public:
     Ref<ColorReader> readColor;
     Ref<Camera> mainCamera;
     Ref<ColoringBookMasker> masker;
+    // Records the session for its time-lapse (the paint layer's stroke tap); optional.
+    std::shared_ptr<TimelapseRecorder> timelapse;
 
     // Opens textureConfigItem. Precondition: it is set and its outlineSprite is loaded.
     void LoadLevel();
@@ -66,7 +69,9 @@ public:
     // the record mark it painted — and the record is written at once, so that a painting on
     // disk is never missing from the record for longer than that write. On a failed write
     // nothing changes (the session stays open with its strokes and undo history) and the
-    // reason is returned; the record is not written either.
+    // reason is returned; the record is not written either. With the painting saved, its
+    // time-lapse recording is written beside it (or a stale one removed when this session
+    // cannot be recorded); a failure there is logged and leaves the painting saved.
     PaintingSaveError SaveTexture();
     void Undo();
     void Redo();
@@ -82,6 +87,9 @@ public:
 private:
     void SetUpVectorOutline(TextureConfigItem& picture);
     void SetUpRasterOutline(TextureConfigItem& picture);
+    // A blank page starts a recording; a saved painting continues its own, when it has one.
+    void BeginTimelapse();
+    void CommitTimelapse(const std::string& textureName);
 
     Event<const Color&>::Token readColorToken = 0;
     Ref<ColorReader> subscribedReader;

@@ -116,6 +116,10 @@ PaintingScene PaintingScene::Build(const PaintingSceneOptions& options) {
     level.readColor = s.readColor;
     level.mainCamera = s.mainCamera;
     level.masker = s.masker;
+    level.timelapse = std::make_shared<TimelapseRecorder>();
+    level.timelapse->layer = s.paintableTexture;
+    level.timelapse->masker = s.masker;
+    s.paintableSprite->tap = level.timelapse;
 
     s.paintedButton = InteractableFlag::Create(false);
     s.paintedChecker = GameObject::Create("PaintedChecker")->AddComponent<PaintedChecker>();

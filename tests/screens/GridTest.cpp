@@ -281,6 +281,8 @@ TEST_F(GridTest, ADamagedPaintingIsKeptAsideTheUserIsToldAndSavingWritesBesideIt
     }
     EXPECT_EQ(drawing.entryList({QStringLiteral("*.png"), QStringLiteral("*.broken-*")}, QDir::Files).size(),
               2 * static_cast<int>(corpus.size()));
+    EXPECT_EQ(drawing.entryList({QStringLiteral("*.png.timelapse")}, QDir::Files).size(),
+              static_cast<int>(corpus.size()));
 }
 
 // Catalogue pictures whose outline cannot be painted on: damaged, empty, too large, not SVG,

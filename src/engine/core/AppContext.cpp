@@ -21,8 +21,10 @@
 namespace tintora {
 
 namespace {
-AppContext* current = nullptr;
-}
+// Per thread: a worker (a video export) runs its own context beside the app's, and each
+// thread sees only the context it made.
+thread_local AppContext* current = nullptr;
+} // namespace
 
 AppContext::AppContext(AppContextOptions opts) : options(std::move(opts)) {
     previous = current;

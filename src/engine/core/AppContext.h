@@ -6,7 +6,9 @@
 //
 // Constructing a context makes it current; destroying it restores the previous one. The
 // app builds one in main(); every test builds a fresh one, so nothing leaks between
-// tests. Main thread only.
+// tests. The current context is per thread: a worker thread may build a context of its
+// own (a video export replays a painting in one), and never sees the app's. Each context
+// is used only by the thread that made it.
 
 #include <functional>
 #include <memory>

@@ -93,4 +93,25 @@ void DecalBrush::ApplySettings(const DecalBrushSettings& s) {
         blendMode = *mode;
 }
 
+DecalBrushSettings DecalBrush::Settings() const {
+    DecalBrushSettings s;
+    s.color = {color.r, color.g, color.b, color.a};
+    s.tileTexture = tileTexture ? tileTexture->GetName() : std::string();
+    s.tilingOffset = {tilingOffset.x, tilingOffset.y};
+    s.tilingScale = {tilingScale.x, tilingScale.y};
+    s.radius = radius;
+    s.angle = angle;
+    s.shape = shape ? shape->GetName() : std::string();
+    s.hardness = hardness;
+    s.opacity = opacity;
+    s.spacing = spacing;
+    s.blendMode = DecalBlendModeName(blendMode);
+    s.scatter = jitter.scatter;
+    s.sizeJitter = jitter.sizeJitter;
+    s.opacityJitter = jitter.opacityJitter;
+    s.angleJitter = jitter.angleJitter;
+    s.grain = grain;
+    return s;
+}
+
 } // namespace tintora

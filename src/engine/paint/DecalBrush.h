@@ -55,6 +55,9 @@ public:
     // Takes every parameter from `settings`; textures are loaded from resources (a missing
     // one is logged and left empty). An unknown blend mode keeps the current one.
     void ApplySettings(const DecalBrushSettings& settings);
+    // The parameters as they stand, textures as their resource names (GetName(); a texture
+    // that was not loaded from resources has none).
+    DecalBrushSettings Settings() const;
 
     void OnEnable() override;
     void OnDisable() override;

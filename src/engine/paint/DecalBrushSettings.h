@@ -54,6 +54,8 @@ struct DecalBrushSettings {
         v("preciseBuildUp", preciseBuildUp);
     }
 
+    bool operator==(const DecalBrushSettings&) const = default;
+
     static bool FromJson(const nlohmann::json& json, DecalBrushSettings& out, std::string* error);
     nlohmann::json ToJson();
 };

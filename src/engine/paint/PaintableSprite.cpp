@@ -69,6 +69,8 @@ void PaintableSprite::LateUpdate() {
         const int id = it->first;
         Stroke& stroke = it->second;
         ++it;
+        if (id <= ReplayId)
+            continue; // fed strokes have no pointer
         if (std::none_of(pointers.begin(), pointers.end(), [&](const Pointer& p) { return p.id == id; })) {
             if (active && stroke.step)
                 Finish(stroke, *active);
@@ -81,27 +83,52 @@ void PaintableSprite::LateUpdate() {
             End(strokes.begin()->first, false);
         return;
     }
+
     for (const Pointer& p : pointers) {
-        const Vec2 world = cam->ScreenToWorldPoint(p.screen);
-        auto it = strokes.find(p.id);
-        if (it == strokes.end()) {
-            if (!p.lifted && IsOverPicture(world))
-                Begin(p.id, world, *active);
-            continue;
-        }
-        Stroke& stroke = it->second;
-        if (!stroke.step) {
-            stroke.heldPath.push_back(world);
-            if (!p.lifted && static_cast<int>(stroke.heldPath.size()) < touchHoldFrames)
-                continue;
-            Start(stroke, *active);
-        } else {
-            MoveTo(stroke, world, *active);
-        }
-        if (p.lifted) {
-            Finish(stroke, *active);
-            End(p.id, true);
-        }
+        Vec2 world = cam->ScreenToWorldPoint(p.screen);
+        if (tap)
+            world = tap->Snap(world);
+        Step(p.id, world, p.lifted, *active);
+    }
+}
+
+void PaintableSprite::Feed(int fingerId, Vec2 world, bool lifted) {
+    // A fed stroke's curve is cut to the same screen pixels as a pointer's.
+    strokeCamera = camera ? camera.Get() : AppContext::Current().GetScene().FindObjectOfType<Camera>().Get();
+    if (const Ref<DecalBrush> active = CurrentBrush())
+        Step(fingerId, world, lifted, *active);
+}
+
+void PaintableSprite::EndFed(int fingerId, bool lifted) {
+    auto it = strokes.find(fingerId);
+    if (it == strokes.end())
+        return;
+    if (const Ref<DecalBrush> active = CurrentBrush(); active && it->second.step)
+        Finish(it->second, *active);
+    End(fingerId, lifted);
+}
+
+void PaintableSprite::Step(int fingerId, Vec2 world, bool lifted, DecalBrush& active) {
+    auto it = strokes.find(fingerId);
+    if (it == strokes.end()) {
+        if (!lifted && IsOverPicture(world))
+            Begin(fingerId, world, active);
+        return;
+    }
+    Stroke& stroke = it->second;
+    if (!stroke.step) {
+        stroke.heldPath.push_back(world);
+        if (!lifted && static_cast<int>(stroke.heldPath.size()) < touchHoldFrames)
+            return;
+        Start(stroke, fingerId, active);
+    } else {
+        MoveTo(stroke, world, active);
+        if (tap)
+            tap->Moved(fingerId, world, active);
+    }
+    if (lifted) {
+        Finish(stroke, active); // the curve's last segment, held back until the lift
+        End(fingerId, true);
     }
 }
 
@@ -115,15 +142,17 @@ void PaintableSprite::Begin(int fingerId, Vec2 world, DecalBrush& active) {
     stroke.owner = OwnerOf(fingerId);
     stroke.lastStamp = world;
     stroke.heldPath = {world};
-    if (fingerId == StrokeOwner::MouseId || touchHoldFrames <= 1)
-        Start(stroke, active);
+    if (fingerId == StrokeOwner::MouseId || fingerId <= ReplayId || touchHoldFrames <= 1)
+        Start(stroke, fingerId, active);
 }
 
-void PaintableSprite::Start(Stroke& stroke, DecalBrush& active) {
+void PaintableSprite::Start(Stroke& stroke, int fingerId, DecalBrush& active) {
     stroke.step.emplace();
     stroke.serial = ++lastSerial;
     const std::vector<Vec2> path = std::move(stroke.heldPath);
     stroke.heldPath.clear();
+    if (tap)
+        tap->Started(fingerId, path, active);
     stroke.lastStamp = path.front();
     PaintEvents& events = PaintEvents::Current();
     events.lastPaintingObject = stroke.owner;
@@ -210,6 +239,8 @@ void PaintableSprite::End(int fingerId, bool lifted) {
         return; // held back: nothing was painted, nothing is told
     for (const auto& layer : gameObject().GetComponents<PaintableTexture>())
         layer->EndStroke();
+    if (tap)
+        tap->Ended(fingerId, lifted);
     if (lifted)
         PaintEvents::Current().onFingerUp.Raise(strokeOwner);
 }

@@ -27,7 +27,13 @@
 //
 // Disabled (or without an active brush) it starts no stroke, and disabling it ends the
 // strokes in progress without a finger-up. A finger still down when it is enabled again
-// starts a new stroke. Main thread only.
+// starts a new stroke.
+//
+// A StrokeTap, when set, sees each raw input point (and may snap it) and every stroke that
+// paints. Feed drives a stroke without the input system, through the same steps a pointer
+// takes: a replay of recorded points paints what the pointer painted. Fed strokes use ids
+// at or below ReplayId, are never held and are ended only by Feed or EndFed, not by a frame
+// without that pointer. Main thread only.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -36,8 +42,10 @@
 #include "engine/paint/PaintStep.h"
 #include "engine/paint/StrokeOwner.h"
 #include "engine/paint/StrokeSmoother.h"
+#include "engine/paint/StrokeTap.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -50,6 +58,12 @@ public:
     // Paints with this brush when set and active; otherwise with DecalBrush::Active().
     Ref<DecalBrush> brush;
 
+    // Ids of fed strokes: ReplayId, ReplayId - 1, ...
+    static constexpr int ReplayId = -2;
+
+    // Sees every stroke's input; none by default.
+    std::shared_ptr<StrokeTap> tap;
+
     // Frames a finger's first stamp waits for a second finger (about 80 ms at 60 Hz).
     int touchHoldFrames = 5;
 
@@ -57,6 +71,14 @@ public:
     int StrokeCount() const { return static_cast<int>(strokes.size()); }
     // The owner object of a finger id (StrokeOwner::MouseId for the mouse), made on demand.
     Ref<StrokeOwner> OwnerOf(int fingerId);
+
+    // One step of the pointer `fingerId` at `world` (world units), as LateUpdate takes it for a
+    // pointer that is down or was just lifted: starts a stroke over the picture, moves it, and
+    // ends it when `lifted`. Does nothing without an active brush.
+    void Feed(int fingerId, Vec2 world, bool lifted);
+    // Ends the stroke of `fingerId` without a point: with finger-up when `lifted`.
+    // Ends a fed stroke as a lifted or vanished pointer ends one: its curve drawn to the end.
+    void EndFed(int fingerId, bool lifted);
 
     void LateUpdate() override;
     void OnDisable() override;
@@ -76,8 +98,9 @@ private:
     };
     Ref<DecalBrush> CurrentBrush() const;
     bool IsOverPicture(Vec2 world) const;
+    void Step(int fingerId, Vec2 world, bool lifted, DecalBrush& brush);
     void Begin(int fingerId, Vec2 world, DecalBrush& brush);
-    void Start(Stroke& stroke, DecalBrush& brush);
+    void Start(Stroke& stroke, int fingerId, DecalBrush& brush);
     // The next pointer position of a started stroke: stamps the curve up to the one before.
     void MoveTo(Stroke& stroke, Vec2 world, DecalBrush& brush);
     // Stamps the curve's last piece, up to the last position.

@@ -4,6 +4,7 @@
 #include "catalogue/TextureManager.h"
 #include "engine/ui/Card.h"
 #include "engine/ui/FillImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundButton.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Theme.h"
@@ -13,6 +14,8 @@
 #include "save/SaveManager.h"
 #include "screens/detail/LevelItem.h"
 #include "screens/saving/PictureShare.h"
+#include "screens/timelapse/TimelapseButton.h"
+#include "screens/timelapse/TimelapseMenu.h"
 #include "screens/widgets/UiFactory.h"
 #include "screens/works/DeletePaintingPopup.h"
 #include "screens/works/PictureSheet.h"
@@ -52,9 +55,11 @@ void LoadingOldPaintPopup::Awake() {
         b->SetIconName(a.icon);
         b->setObjectName(QString::fromLatin1(a.term));
         *a.target = b;
-        UiFactory::TermLabel(*frame.sheet, AnchoredRect::Fixed({0.5f, 0.f}, {260.f, 60.f}, {a.x, 244.f}),
-                             a.term, t.captionSize, QFont::DemiBold)
-            ->SetColor(t.textSecondary);
+        TextLabel* caption =
+            UiFactory::TermLabel(*frame.sheet, AnchoredRect::Fixed({0.5f, 0.f}, {260.f, 60.f}, {a.x, 244.f}),
+                                 a.term, t.captionSize, QFont::DemiBold);
+        caption->SetColor(t.textSecondary);
+        actionRow.push_back({b, caption});
     }
     auto* play = UiFactory::Add<RoundButton>(*frame.sheet,
                                              AnchoredRect::Fixed({0.5f, 0.f}, {760.f, 150.f}, {0.f, 64.f}));
@@ -63,12 +68,20 @@ void LoadingOldPaintPopup::Awake() {
     play->SetCaptionTerm("Popup_Continue", 52.f);
     buttonPlay = play;
 
+    buttonTimelapse = UiFactory::Add<TimelapseButton>(
+        *frame.sheet, AnchoredRect::Fixed({0.5f, 0.f}, {t.buttonSize, t.buttonSize}, {345.f, 330.f}));
+    timelapseCaption =
+        UiFactory::TermLabel(*frame.sheet, AnchoredRect::Fixed({0.5f, 0.f}, {230.f, 60.f}, {345.f, 244.f}),
+                             "Popup_Timelapse", t.captionSize, QFont::DemiBold);
+    timelapseCaption->SetColor(t.textSecondary);
+
     const auto self = SelfRef<LoadingOldPaintPopup>();
     UiFactory::BindClick(buttonClose, self, &LoadingOldPaintPopup::OnClose);
     UiFactory::BindClick(buttonPlay, self, &LoadingOldPaintPopup::OnPlay);
     UiFactory::BindClick(buttonReplay, self, &LoadingOldPaintPopup::OnReplay);
     UiFactory::BindClick(buttonShare, self, &LoadingOldPaintPopup::OnShare);
     UiFactory::BindClick(buttonDelete, self, &LoadingOldPaintPopup::OnDelete);
+    UiFactory::BindClick(buttonTimelapse, self, &LoadingOldPaintPopup::OnTimelapse);
 }
 
 void LoadingOldPaintPopup::Init(const UIParams& initParams) {
@@ -79,6 +92,26 @@ void LoadingOldPaintPopup::Init(const UIParams& initParams) {
     callback = open ? *open : std::function<void()>();
     PictureSheet::ShowOutline(textureConfigItem.get(), *imgPreview, *svgPreview);
     imgPainted->SetSprite(textureConfigItem ? textureConfigItem->drawedSprite : Ref<Sprite>());
+    // With Time-lapse the row holds four actions, else three.
+    const bool four =
+        buttonTimelapse->ShowFor(textureConfigItem ? textureConfigItem->textureName : std::string());
+    timelapseCaption->setVisible(four);
+    for (std::size_t i = 0; i < actionRow.size(); ++i) {
+        const float x =
+            four ? -345.f + 230.f * static_cast<float>(i) : -280.f + 280.f * static_cast<float>(i);
+        RectTransform::Of(*actionRow[i].first).SetAnchoredPosition({x, 330.f});
+        RectTransform& caption = RectTransform::Of(*actionRow[i].second);
+        caption.SetAnchoredPosition({x, 244.f});
+        caption.SetSizeDelta({four ? 230.f : 260.f, 60.f});
+    }
+}
+
+void LoadingOldPaintPopup::OnTimelapse() {
+    const auto picture = textureConfigItem;
+    if (!picture)
+        return;
+    Hide();
+    UIManager::Show(TimelapseMenu::Identifier, {picture});
 }
 
 void LoadingOldPaintPopup::OnClose() {

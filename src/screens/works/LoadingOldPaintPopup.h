@@ -5,6 +5,8 @@
 // Init takes the picture and the open action. Delete asks first (DeletePaintingPopup); only
 // a confirmed delete removes the painting and closes this popup. Share hands the picture as
 // last saved, with its outline, to the share sheet (PictureShare) and leaves the popup open.
+// Time-lapse, above the others and only for a painting with a usable recording, plays it
+// from a blank page (TimelapseMenu).
 // Main thread only.
 
 #include "catalogue/TextureConfigItem.h"
@@ -16,11 +18,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tintora {
 
 class FillImage;
 class RoundButton;
+class TextLabel;
+class TimelapseButton;
 
 class LoadingOldPaintPopup : public BaseMenu {
 public:
@@ -29,11 +35,16 @@ public:
     QPointer<QAbstractButton> buttonShare;
     QPointer<QAbstractButton> buttonReplay;
     QPointer<QAbstractButton> buttonPlay;
+    // Shown only when the painting has a recording that matches it (TimelapseButton).
+    QPointer<TimelapseButton> buttonTimelapse;
+    QPointer<TextLabel> timelapseCaption;
     QPointer<FillImage> imgPainted;
     QPointer<FillImage> imgPreview;
     QPointer<FillImage> svgPreview;
     std::shared_ptr<TextureConfigItem> textureConfigItem;
     std::function<void()> callback;
+    // Delete, share and replay with their captions, in the row Time-lapse joins.
+    std::vector<std::pair<QWidget*, QWidget*>> actionRow;
 
     LoadingOldPaintPopup() { _UILayer = eUILayer::Popup; }
 
@@ -44,6 +55,8 @@ public:
     void OnPlay();
     void OnReplay();
     void OnShare();
+    // Plays the painting's time-lapse (TimelapseMenu).
+    void OnTimelapse();
     // Removes the painting: its file, its library entry, its painted flag and textures.
     void DeleteTexture();
     // Asks to confirm, then DeleteTexture and close.

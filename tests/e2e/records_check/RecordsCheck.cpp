@@ -5,6 +5,7 @@
 //     object with the painted-works map;
 //   - every painting Drawing/*.png decodes, and is listed as a painted work by the record;
 //     every progress file beside one (*.progress.json) is a whole JSON count;
+//   - a painting's time-lapse recording (NAME.png.timelapse) lies only beside its painting;
 //   - nothing else lies in SaveFolder/ or Drawing/ (a temporary file left behind, say), unless
 //     --allow-temporaries or --just-killed: a process killed mid-write leaves its temporary
 //     file until the next start clears it; and with --just-killed a painting written just
@@ -125,6 +126,13 @@ int main(int argc, char** argv) {
                 nlohmann::json::parse(Bytes(drawing.filePath(name)).toStdString(), nullptr, false);
             if (!progress.is_object() || !progress.contains("regions") || !progress.contains("painted"))
                 Problem("Drawing/" + name.toStdString() + ": a progress file that is not whole");
+            continue;
+        }
+        if (name.endsWith(QStringLiteral(".png.timelapse"))) {
+            // A painting's time-lapse recording lies beside it; one without its painting is
+            // left over (only a kill between the two deletes may leave one).
+            if (!drawing.exists(name.chopped(10)) && !justKilled)
+                Problem("Drawing/" + name.toStdString() + ": a time-lapse without its painting");
             continue;
         }
         if (!name.endsWith(QStringLiteral(".png"))) {
