@@ -75,7 +75,7 @@ std::vector<Vec2> SCurve() {
 // The layer's pixels, premultiplied, bottom row first.
 std::vector<std::uint8_t> Premultiplied(const Texture2D& t) {
     std::vector<std::uint8_t> out;
-    out.reserve(static_cast<std::size_t>(t.Width() * t.Height() * 4));
+    out.reserve(static_cast<std::size_t>(t.Width()) * static_cast<std::size_t>(t.Height()) * 4);
     for (int y = 0; y < t.Height(); ++y) {
         for (int x = 0; x < t.Width(); ++x) {
             const Color32 c = t.GetPixel32(x, y);
@@ -170,6 +170,7 @@ TEST(BrushGoldenSet, EveryToolLooksDifferentFromEveryOther) {
         ASSERT_TRUE(stage.layer->LoadFromData(BandsPng(), false));
         background = Premultiplied(*stage.layer->GetReadableCopy());
     }
+    marks.reserve(14);
     for (int t = 0; t < 14; ++t)
         marks.push_back(Premultiplied(*PaintWith(static_cast<BrushType>(t))));
 
@@ -184,7 +185,7 @@ TEST(BrushGoldenSet, EveryToolLooksDifferentFromEveryOther) {
     for (int a = 0; a < 14; ++a) {
         for (int b = a + 1; b < 14; ++b) {
             int touched = 0, different = 0;
-            for (std::size_t px = 0; px < static_cast<std::size_t>(W * H); ++px) {
+            for (std::size_t px = 0; px < static_cast<std::size_t>(W) * H; ++px) {
                 const bool ta = differs(marks[a], background, px), tb = differs(marks[b], background, px);
                 if (!ta && !tb)
                     continue;

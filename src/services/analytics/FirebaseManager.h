@@ -52,7 +52,7 @@ public:
     // computed in single precision reads as such (0.012345f -> 0.012345).
     static double SinglePrecision(float value);
 
-    void fetch(std::function<void(bool)> completionHandler);
+    void fetch(const std::function<void(bool)>& completionHandler);
     void RefrectProperties();
 
     void Start() override;
@@ -63,7 +63,7 @@ public:
 
 private:
     static bool AdEventsAllowed();
-    static void Send(const std::string& name, std::vector<AnalyticsParameter> parameters = {});
+    static void Send(const std::string& name, const std::vector<AnalyticsParameter>& parameters = {});
     void OnDependencies(bool available, const std::string& status);
     void RetryFetch(const std::string& reason);
     // Runs `call` only while this object lives.

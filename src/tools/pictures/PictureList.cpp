@@ -87,7 +87,7 @@ std::optional<PictureList> PictureList::Load(const QString& picturesFile, const 
         picture.name = row[1];
         picture.source = row[3];
         picture.mode = row.size() > 4 ? row[4] : QString();
-        const QString kind = row[2];
+        const QString& kind = row[2];
         if (kind == QLatin1String("svg")) {
             picture.kind = Kind::Svg;
         } else if (kind == QLatin1String("png")) {
