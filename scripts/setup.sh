@@ -9,7 +9,7 @@ preset="${1:-release}"
 
 packages=(
   # toolchain
-  g++ cmake ninja-build make pkg-config ccache python3 clang-format git
+  g++ cmake ninja-build make pkg-config ccache python3 clang-format clang-tidy git
   # Qt 6 (Widgets, Svg, Multimedia, DBus come with these)
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev
   # libraries

@@ -51,7 +51,8 @@ void BM_RaggedSheetRaw(benchmark::State& state) {
     const QString text = RaggedSheet(state.range(0), state.range(1), QStringLiteral("\r"));
     qsizetype cells = 0;
     for (auto _ : state) {
-        ReadGoogleSheet::GetTableCvs(text, [&](ReadGoogleSheet::Table table) { cells = CellCount(table); });
+        ReadGoogleSheet::GetTableCvs(text,
+                                     [&](const ReadGoogleSheet::Table& table) { cells = CellCount(table); });
         benchmark::DoNotOptimize(cells);
     }
     state.counters["bytes"] = static_cast<double>(text.size());

@@ -3,7 +3,9 @@
 #include "base/ImageRegistry.h"
 #include "engine/core/AppContext.h"
 
+#include <bit>
 #include <cfloat>
+#include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -89,7 +91,7 @@ TEST(JsonCodec, FloatsReadBackBitExact) {
         const std::string text = JsonCodec::WriteFloat(f).dump();
         float back = 42.f;
         ASSERT_TRUE(JsonCodec::ReadFloat(json::parse(text), back)) << text;
-        EXPECT_EQ(std::memcmp(&back, &f, sizeof f), 0) << text;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(f)) << text;
     }
     EXPECT_EQ(JsonCodec::WriteFloat(0.1f).dump(), "0.1");
     EXPECT_EQ(JsonCodec::WriteFloat(0.7f).dump(), "0.7");

@@ -59,6 +59,7 @@ protected:
 
 TEST_F(LoadingQueue, SixCellsStartOnePerFrameUpToFourAndTheRestWaitForASlot) {
     std::vector<Ref<FakeCell>> cells;
+    cells.reserve(6);
     for (int i = 0; i < 6; ++i)
         cells.push_back(Cell("p" + std::to_string(i)));
     const int expectedStarted[] = {1, 2, 3, 4, 4, 4};

@@ -32,7 +32,7 @@ public:
     void Load(const std::string& pictureName) {
         StartCoroutine(TextureManager::LoadPaintedTexture(pictureName, [this](Ref<Texture2D> t) {
             ++calls;
-            result = t;
+            result = std::move(t);
         }));
     }
 };
@@ -100,7 +100,7 @@ TEST_F(ArtworkStore, SavingTwiceOverwritesTheFileAndTheLibraryListsOnce) {
     auto picture = MakePicture("cat");
     std::vector<std::string> added;
     TextureManager::OnAddProfileTexture().Subscribe(
-        [&](TextureManager::Picture p) { added.push_back(p->textureName); });
+        [&](const TextureManager::Picture& p) { added.push_back(p->textureName); });
 
     for (Color32 c : {Color32{10, 20, 30, 255}, Color32{40, 50, 60, 128}}) {
         ASSERT_TRUE(store.SaveTexture(Painting(5, 5, c), picture->textureName));
@@ -123,7 +123,7 @@ TEST_F(ArtworkStore, DeletedThenSavedAgainReadsTheNewFile) {
     picture->UpdateDrawTexture(first);
     std::vector<TextureManager::Picture> removed;
     TextureManager::OnRemoveProfileTexture().Subscribe(
-        [&](TextureManager::Picture p) { removed.push_back(p); });
+        [&](const TextureManager::Picture& p) { removed.push_back(p); });
 
     store.RemoveTexture("cat");
     EXPECT_EQ(removed, std::vector<TextureManager::Picture>{picture});
@@ -269,7 +269,7 @@ TEST_F(ArtworkStore, LibraryIsBuiltFromPaintedFlagsInStoredOrder) {
     auto dog = catalogue->FindTexture("dog");
     dog->UpdateDrawTexture(Texture2D::Create(3, 3));
     int events = 0;
-    TextureManager::OnAddProfileTexture().Subscribe([&](TextureManager::Picture) { ++events; });
+    TextureManager::OnAddProfileTexture().Subscribe([&](const TextureManager::Picture&) { ++events; });
 
     for (auto [name, painted] : {std::pair{"dog", true}, {"gone", true}, {"owl", false}, {"cat", true}})
         GameData::I().SetTextureIsPainted(name, painted);

@@ -100,6 +100,7 @@ TEST(BrushGoldenSet, EveryToolLooksDifferentFromEveryOther) {
         ASSERT_TRUE(stage.layer->LoadFromData(BandsPng(), false));
         background = golden::Premultiplied(*stage.layer->GetReadableCopy());
     }
+    marks.reserve(14);
     for (int t = 0; t < 14; ++t)
         marks.push_back(golden::Premultiplied(*PaintWith(static_cast<BrushType>(t))));
 
@@ -114,7 +115,7 @@ TEST(BrushGoldenSet, EveryToolLooksDifferentFromEveryOther) {
     for (int a = 0; a < 14; ++a) {
         for (int b = a + 1; b < 14; ++b) {
             int touched = 0, different = 0;
-            for (std::size_t px = 0; px < static_cast<std::size_t>(W * H); ++px) {
+            for (std::size_t px = 0; px < static_cast<std::size_t>(W) * H; ++px) {
                 const bool ta = differs(marks[a], background, px), tb = differs(marks[b], background, px);
                 if (!ta && !tb)
                     continue;

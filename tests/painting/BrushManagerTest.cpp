@@ -99,7 +99,7 @@ TEST(BrushManager, ATextureTurnsThePensWhiteAndNoTextureKeepsThemWhite) {
     MakeAllTools();
     auto texture = Texture2D::Create(4, 4);
     std::vector<Ref<Texture2D>> raised;
-    BrushManager::OnTextureChanged().Subscribe([&](Ref<Texture2D> t) { raised.push_back(t); });
+    BrushManager::OnTextureChanged().Subscribe([&](const Ref<Texture2D>& t) { raised.push_back(t); });
 
     brushes.SetColor(Color::Red());
     brushes.SetTexture(texture);

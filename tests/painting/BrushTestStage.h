@@ -57,7 +57,7 @@ struct BrushStage {
 
     // `outline`, when given, is the surface's outline raster (the layer's size) and turns
     // masking on.
-    BrushStage(int w, int h, Ref<Texture2D> outline = {}) : width(w), height(h) {
+    BrushStage(int w, int h, const Ref<Texture2D>& outline = {}) : width(w), height(h) {
         auto cameraObject = GameObject::Create("Main Camera");
         camera = cameraObject->AddComponent<Camera>();
         camera->SetViewSize(w + 2 * Margin, h + 2 * Margin);

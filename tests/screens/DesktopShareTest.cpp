@@ -43,7 +43,7 @@ protected:
 
     // A stand-in for xdg-email: writes its arguments, one a line, and ends with `exitCode`.
     std::string FakeMailer(int exitCode) {
-        const std::string script = data.File("xdg-email");
+        std::string script = data.File("xdg-email");
         QFile out(QString::fromStdString(script));
         out.open(QIODevice::WriteOnly);
         out.write(("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + data.File("mail-args") +
@@ -56,7 +56,7 @@ protected:
 
     // Shares through the popup and taps `button` on it; the answer, once it came.
     std::optional<ShareResult> ShareAndTap(const std::string& mailer, const char* button,
-                                           ShareContent content) {
+                                           const ShareContent& content) {
         DesktopShareSheet::Options options;
         options.chooser = std::make_shared<PopupShareChooser>();
         options.mail = DesktopMailLauncher(mailer);

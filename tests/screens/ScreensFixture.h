@@ -44,7 +44,7 @@ struct CategorySpec {
 
 class ScreensTest : public ::testing::Test {
 protected:
-    explicit ScreensTest(std::vector<CategorySpec> categories = {{"animals", 5, 1}, {"empty", 0, 0}}) {
+    explicit ScreensTest(const std::vector<CategorySpec>& categories = {{"animals", 5, 1}, {"empty", 0, 0}}) {
         OffscreenApplication::Ensure();
         WriteCatalogue(categories);
         ctx.emplace(AppContextOptions{

@@ -182,6 +182,7 @@ TEST_F(WidgetsTest, GridPlacesVisibleChildrenInOrderAndStaysPutOnceFrozen) {
     grid->cellHeight = 100.f;
     grid->spacing = 10.f;
     std::vector<QWidget*> cells;
+    cells.reserve(3);
     for (int i = 0; i < 3; ++i)
         cells.push_back(new QWidget(grid));
     EXPECT_FLOAT_EQ(grid->Relayout(), 210.f) << "two rows and one gap";

@@ -52,7 +52,7 @@ public:
     };
 
     AdsRig() : AdsRig(Options{}) {}
-    explicit AdsRig(Options o)
+    explicit AdsRig(const Options& o)
         : ctx({.dataFolder = o.dataFolder, .logToStderr = false}),
           clock(std::make_shared<FixedClock>(o.now)) {
         EnsureQtApp();

@@ -141,8 +141,8 @@ void Input::BeginFrame() {
         t.deltaPosition = {};
     }
     for (const auto& [id, phase] : pendingTouchEnd) {
-        auto it =
-            std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == id; });
+        auto it = std::find_if(touches.begin(), touches.end(),
+                               [wanted = id](const Touch& t) { return t.fingerId == wanted; });
         if (it != touches.end())
             it->phase = phase;
     }

@@ -76,7 +76,7 @@ std::string Resources::Find(const std::string& path, const std::vector<std::stri
         return {};
     for (const auto& root : roots) {
         for (const auto& ext : extensions) {
-            const std::string full = FileUtil::Join(root, path + ext);
+            std::string full = FileUtil::Join(root, path + ext);
             if (QFileInfo(QString::fromStdString(full)).isFile())
                 return full;
         }

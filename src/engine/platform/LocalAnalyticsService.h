@@ -25,7 +25,7 @@ namespace tintora {
 
 class LocalAnalyticsService final : public IAnalyticsService {
 public:
-    static constexpr std::int64_t DefaultRotateBytes = 4 * 1024 * 1024;
+    static constexpr std::int64_t DefaultRotateBytes = std::int64_t{4} * 1024 * 1024;
 
     explicit LocalAnalyticsService(std::string logPath, std::int64_t rotateBytes = DefaultRotateBytes);
 

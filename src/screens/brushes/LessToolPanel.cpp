@@ -22,7 +22,7 @@ void LessToolPanel::Awake() {
         if (rawImageColor)
             rawImageColor->SetColor(c);
     });
-    textureToken = BrushManager::OnTextureChanged().Subscribe([this](Ref<Texture2D> t) {
+    textureToken = BrushManager::OnTextureChanged().Subscribe([this](const Ref<Texture2D>& t) {
         if (rawImageColor)
             rawImageColor->SetTexture(t);
     });

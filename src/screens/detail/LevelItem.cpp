@@ -334,7 +334,7 @@ Routine LevelItem::CRLoadTexture(std::function<void()> onComplete) {
     painting.reset();
     if (needsPainting) {
         // Named arguments: g++ 12 destroys a temporary passed to an awaited routine twice.
-        std::function<void(Ref<Texture2D>)> install = [picture](Ref<Texture2D> texture) {
+        std::function<void(Ref<Texture2D>)> install = [picture](const Ref<Texture2D>& texture) {
             if (texture)
                 picture->UpdateDrawTexture(texture);
         };
@@ -425,8 +425,8 @@ bool LevelItem::EnsureLoaded(const Picture& picture) {
     if (!picture->drawedTexture) {
         // The store's read runs at once up to its one-frame wait, so the painting is in place
         // before the session opens: painting on a blank layer would lose the saved one.
-        TextureManager::I().StartCoroutine(
-            TextureManager::LoadPaintedTexture(picture->textureName, [picture](Ref<Texture2D> texture) {
+        TextureManager::I().StartCoroutine(TextureManager::LoadPaintedTexture(
+            picture->textureName, [picture](const Ref<Texture2D>& texture) {
                 if (texture)
                     picture->UpdateDrawTexture(texture);
             }));

@@ -65,7 +65,8 @@ AnchoredRect FirstPopupContent::CellPlacement(std::size_t index, std::size_t cou
     // Two columns; the rows share the grid's height, so fewer answers get larger cards.
     const std::size_t rows = std::max<std::size_t>(1, (count + 1) / 2);
     const float column = static_cast<float>(index % 2);
-    const float row = static_cast<float>(index / 2);
+    const int rowIndex = index / 2;
+    const float row = static_cast<float>(rowIndex);
     const float h = 1.f / static_cast<float>(rows);
     AnchoredRect cell = AnchoredRect::Stretch();
     cell.anchorMin = {column * 0.5f, 1.f - (row + 1.f) * h};

@@ -52,8 +52,7 @@ void RatePopup::RegisterTemplate() {
 }
 
 std::string RatePopup::StorePageUrl() {
-    const std::string setting =
-        AnalyticsServices::Current().RemoteSettings().GetValue(StorePageSetting).Text();
+    std::string setting = AnalyticsServices::Current().RemoteSettings().GetValue(StorePageSetting).Text();
     const QUrl url(QString::fromStdString(setting), QUrl::StrictMode);
     if (url.isValid() && !url.host().isEmpty() &&
         (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))

@@ -86,15 +86,15 @@ bool AdsManager::InDevelopmentTools() {
     return AppContext::Current().Profile().isEditor;
 }
 
-void AdsManager::ShowInterstitial(const std::string& placement, Action OnFinish) {
-    ShowInterstitialInOrder(placement, std::move(OnFinish), true);
+void AdsManager::ShowInterstitial(const std::string& placement, const Action& OnFinish) {
+    ShowInterstitialInOrder(placement, OnFinish, true);
 }
 
-void AdsManager::ShowInterstitial_fakereward(const std::string& placement, Action OnFinish) {
-    ShowInterstitialInOrder(placement, std::move(OnFinish), false);
+void AdsManager::ShowInterstitial_fakereward(const std::string& placement, const Action& OnFinish) {
+    ShowInterstitialInOrder(placement, OnFinish, false);
 }
 
-void AdsManager::ShowInterstitialInOrder(const std::string& placement, Action OnFinish, bool capped) {
+void AdsManager::ShowInterstitialInOrder(const std::string& placement, const Action& OnFinish, bool capped) {
     if (Off())
         return;
     const auto sdk = AdsSDK::ins();
@@ -261,7 +261,7 @@ void AdsManager::SetupAds() {
     FirebaseManager::event_OpenGame(times);
 }
 
-void AdsManager::ShowRewardedAd(const std::string&, Action OnFinish, Action) {
+void AdsManager::ShowRewardedAd(const std::string&, Action OnFinish, const Action&) {
     if (UIManager::IsShuttingDown())
         return;
     const auto sdk = AdsSDK::ins();

@@ -32,8 +32,8 @@ public:
     // Wall-clock seconds when the app last went to the background.
     std::int32_t switchAppsTime = 0;
 
-    void ShowInterstitial(const std::string& placement, Action OnFinish);
-    void ShowInterstitial_fakereward(const std::string& placement, Action OnFinish);
+    void ShowInterstitial(const std::string& placement, const Action& OnFinish);
+    void ShowInterstitial_fakereward(const std::string& placement, const Action& OnFinish);
     void ShowInterWithSplash();
     bool ShowAdsPriority(int priority, const std::string& placement, Action OnFinish);
     void ChangePriority(int priority);
@@ -42,7 +42,7 @@ public:
     void HideMrec(bool isShowBanner);
     void ShowAOA();
     void SetupAds();
-    void ShowRewardedAd(const std::string& nameEvent, Action OnFinish, Action OnFail);
+    void ShowRewardedAd(const std::string& nameEvent, Action OnFinish, const Action& OnFail);
 
     // Either network has an interstitial ready.
     static bool IsAnyInterstitialReady();
@@ -65,7 +65,7 @@ protected:
 
 private:
     // The shared walk over the priority list; `capped` adds the capping test and its resets.
-    void ShowInterstitialInOrder(const std::string& placement, Action OnFinish, bool capped);
+    void ShowInterstitialInOrder(const std::string& placement, const Action& OnFinish, bool capped);
     static bool IsReady(AdsMediation network);
     // Ads are off for this run, or the app is ending.
     static bool Off();

@@ -16,7 +16,7 @@ namespace tintora {
 
 // Sending
 
-void FirebaseManager::Send(const std::string& name, std::vector<AnalyticsParameter> parameters) {
+void FirebaseManager::Send(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
     AnalyticsServices::Current().Analytics().LogEvent(name, parameters);
 }
 
@@ -87,7 +87,7 @@ void FirebaseManager::ADS_RevenuePain(std::vector<AnalyticsParameter> parameters
         return;
     parameters.push_back({"value", value});
     parameters.push_back({"currency", std::string("USD")});
-    Send("ad_impression", std::move(parameters));
+    Send("ad_impression", parameters);
 }
 
 double FirebaseManager::SinglePrecision(float value) {
@@ -135,7 +135,7 @@ void FirebaseManager::OnDependencies(bool available, const std::string& status) 
 
 // Remote settings
 
-void FirebaseManager::fetch(std::function<void(bool)> completionHandler) {
+void FirebaseManager::fetch(const std::function<void(bool)>& completionHandler) {
     auto& services = AnalyticsServices::Current();
     auto& remote = services.RemoteSettings();
     remote.SetDefaults({});

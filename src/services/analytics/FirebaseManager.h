@@ -56,7 +56,7 @@ public:
     // the first that throws ends the application (the rest wait for the next fetch).
     void AddRemoteSettingsReceiver(std::shared_ptr<IRemoteSettingsReceiver> receiver);
 
-    void fetch(std::function<void(bool)> completionHandler);
+    void fetch(const std::function<void(bool)>& completionHandler);
     void RefrectProperties();
 
     void Start() override;
@@ -67,7 +67,7 @@ public:
 
 private:
     static bool AdEventsAllowed();
-    static void Send(const std::string& name, std::vector<AnalyticsParameter> parameters = {});
+    static void Send(const std::string& name, const std::vector<AnalyticsParameter>& parameters = {});
     void OnDependencies(bool available, const std::string& status);
     void RetryFetch(const std::string& reason);
     // Runs `call` only while this object lives.

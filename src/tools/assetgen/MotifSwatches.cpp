@@ -64,6 +64,7 @@ QImage MotifSwatches::Stars() {
     }
     Rng small(0x57A26);
     std::vector<QPointF> dots;
+    dots.reserve(40);
     for (int i = 0; i < 40; ++i) {
         dots.emplace_back(small.Uniform(0, S), small.Uniform(0, S));
     }
@@ -268,6 +269,7 @@ QImage MotifSwatches::GoldGlitter() {
     });
     Rng rng(0x601E);
     std::vector<std::pair<QPointF, double>> glints;
+    glints.reserve(14);
     for (int i = 0; i < 14; ++i) {
         glints.emplace_back(QPointF(rng.Uniform(0, S), rng.Uniform(0, S)), rng.Uniform(5.0, 11.0));
     }

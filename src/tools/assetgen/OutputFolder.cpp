@@ -15,7 +15,7 @@ QString OutputFolder::PrepareTarget(const QString& relativePath) {
         errors.append(QStringLiteral("refused path outside the output folder: %1").arg(relativePath));
         return {};
     }
-    const QString target = QDir(root).filePath(clean);
+    QString target = QDir(root).filePath(clean);
     if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
         errors.append(QStringLiteral("cannot create folder for %1").arg(target));
         return {};

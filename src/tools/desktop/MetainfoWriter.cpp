@@ -31,7 +31,15 @@ void AddLocalised(std::string& out, const std::string& indent, const std::string
                   const std::string& term) {
     for (const AppTexts::Translation& t : texts.All(term)) {
         const std::string lang = t.language == "en" ? "" : " xml:lang=\"" + t.language + "\"";
-        out += indent + "<" + tag + lang + ">" + Xml(t.text) + "</" + tag + ">\n";
+        out += indent;
+        out += '<';
+        out += tag;
+        out += lang;
+        out += '>';
+        out += Xml(t.text);
+        out += "</";
+        out += tag;
+        out += ">\n";
     }
 }
 

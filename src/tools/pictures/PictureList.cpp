@@ -95,7 +95,7 @@ std::optional<PictureList> PictureList::Load(const QString& picturesFile, const 
             }
             picture.addedIn = row[5];
         }
-        const QString kind = row[2];
+        const QString& kind = row[2];
         if (kind == QLatin1String("svg")) {
             picture.kind = Kind::Svg;
         } else if (kind == QLatin1String("png")) {

@@ -69,7 +69,7 @@ bool ReadRecord(const QString& path, std::set<std::string>& painted) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     bool justKilled = false;
     bool allowTemporaries = false;
     const char* brokenCopyOf = nullptr;
@@ -167,4 +167,16 @@ int main(int argc, char** argv) {
         return 1;
     std::printf("records_check: ok (%d paintings, %zu works)\n", paintings, painted.size());
     return 0;
+}
+
+int main(int argc, char** argv) {
+    // A failure to read is a finding like any other: said in words, never an abort.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "records_check: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "records_check: unexpected failure\n");
+    }
+    return 1;
 }

@@ -19,7 +19,7 @@ using namespace tintora;
 TEST(Object, DestroyedTextureReadsAsAbsentThroughEveryReference) {
     AppContext ctx;
     Ref<Texture2D> first = Texture2D::Create(4, 4);
-    Ref<Texture2D> second = first;
+    Ref<Texture2D> second(first.Shared()); // a second reference, not the same one
     ASSERT_TRUE(first && second);
     second->Destroy();
     EXPECT_FALSE(first);

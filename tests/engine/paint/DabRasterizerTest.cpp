@@ -163,7 +163,7 @@ TEST(DabRasterizer, ReturnsTheChangedRectangleAndSkipsUntouchedTiles) {
     TiledSurface s(4 * t, 4 * t, {0, 0, 0, 0});
     DabRasterizer r;
     const RectInt changed = r.Apply(s, Round(t + 5, t + 5, 3.f, {255, 0, 0, 255}), nullptr);
-    EXPECT_EQ(changed, RectInt(t + 2, t + 2, 7, 7));
+    EXPECT_EQ(changed, (RectInt{t + 2, t + 2, 7, 7}));
     EXPECT_EQ(s.AllocatedTileCount(), 1u);
     // A dab whose mask is empty where it lands changes nothing.
     std::vector<std::uint8_t> mask(static_cast<std::size_t>(16 * t * t), 0);

@@ -13,7 +13,7 @@ TEST(PaintableTextureRenderer, ConvertsOnlyWhatChangedSinceTheLastDraw) {
     AppContext ctx;
     auto layer = MakeLayer(300, 200);
     auto renderer = layer->gameObject().AddComponent<PaintableTextureRenderer>();
-    EXPECT_EQ(renderer->Sync(), RectInt(0, 0, 300, 200)) << "the first sync converts everything";
+    EXPECT_EQ(renderer->Sync(), (RectInt{0, 0, 300, 200})) << "the first sync converts everything";
     EXPECT_TRUE(renderer->Sync().IsEmpty());
 
     Paint(*layer, Stamp(150, 20, 3.f, Color::Red()));
@@ -26,5 +26,5 @@ TEST(PaintableTextureRenderer, ConvertsOnlyWhatChangedSinceTheLastDraw) {
     PaintStateManager::Current().UndoAll();
     EXPECT_FALSE(renderer->Sync().IsEmpty());
     EXPECT_EQ(qAlpha(renderer->Image().pixel(150, 179)), 0);
-    EXPECT_EQ(renderer->LocalBounds(), Rect(0, 0, 300, 200));
+    EXPECT_EQ(renderer->LocalBounds(), (Rect{0, 0, 300, 200}));
 }

@@ -223,8 +223,8 @@ TEST(PaintableTexture, ChangedSinceReportsOnlyWhatChanged) {
     EXPECT_FALSE(changed.IsEmpty());
     EXPECT_LE(changed.width, 10);
     EXPECT_LE(changed.height, 10);
-    EXPECT_TRUE(changed.Intersected({100, 100, 1, 1}) == RectInt(100, 100, 1, 1));
+    EXPECT_TRUE((changed.Intersected({100, 100, 1, 1}) == RectInt{100, 100, 1, 1}));
     EXPECT_TRUE(layer->ChangedSince(layer->Version()).IsEmpty());
     layer->Resize(100, 100, true);
-    EXPECT_EQ(layer->ChangedSince(seen), RectInt(0, 0, 100, 100));
+    EXPECT_EQ(layer->ChangedSince(seen), (RectInt{0, 0, 100, 100}));
 }

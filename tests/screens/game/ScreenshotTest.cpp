@@ -61,10 +61,10 @@ protected:
         for (const auto& text : ClippedTexts(s.canvas))
             ADD_FAILURE() << GetParam().language << " " << name.toStdString() << ": " << text;
         const QSize size = GetParam().size;
-        const QString path = QDir::tempPath() + QStringLiteral("/tintora-game-shots/%1x%2-%3-%4.png")
-                                                    .arg(size.width())
-                                                    .arg(size.height())
-                                                    .arg(QString::fromStdString(GetParam().language), name);
+        QString path = QDir::tempPath() + QStringLiteral("/tintora-game-shots/%1x%2-%3-%4.png")
+                                              .arg(size.width())
+                                              .arg(size.height())
+                                              .arg(QString::fromStdString(GetParam().language), name);
         EXPECT_TRUE(WidgetScreenshot::Save(s.canvas, path)) << path.toStdString();
         const QImage image(path);
         EXPECT_EQ(image.size(), size) << name.toStdString();

@@ -19,7 +19,7 @@ using namespace tintora;
 
 namespace {
 struct Fixture {
-    explicit Fixture(QDateTime start) : clock(std::make_shared<FixedClock>(start)) {
+    explicit Fixture(const QDateTime& start) : clock(std::make_shared<FixedClock>(start)) {
         ctx.SetClock(clock);
         NotificationServices::Install(service);
     }

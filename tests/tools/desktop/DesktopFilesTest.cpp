@@ -27,7 +27,7 @@ AppTexts Texts(const std::string& csv) {
     return AppTexts(std::move(table));
 }
 
-std::string Roff(std::string text) {
+std::string Roff(const std::string& text) {
     std::string out;
     for (const char c : text)
         out += c == '-' ? std::string("\\-") : std::string(1, c);

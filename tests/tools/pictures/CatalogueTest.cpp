@@ -38,9 +38,8 @@ protected:
         document = QJsonDocument::fromJson(json.readAll(), &error);
         ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
         ASSERT_TRUE(document.isObject());
-        for (const QJsonValue& category : document.object().value(QStringLiteral("categories")).toArray()) {
-            for (const QJsonValue& texture :
-                 category.toObject().value(QStringLiteral("textures")).toArray()) {
+        for (const QJsonValue category : document.object().value(QStringLiteral("categories")).toArray()) {
+            for (const QJsonValue texture : category.toObject().value(QStringLiteral("textures")).toArray()) {
                 const QJsonObject item = texture.toObject();
                 const QString name = item.value(QStringLiteral("textureName")).toString();
                 EXPECT_FALSE(entries.count(name)) << "repeated textureName " << name.toStdString();
@@ -96,7 +95,7 @@ TEST_F(GeneratedCatalogue, HasEnoughPicturesOfEachKindInEnoughCategories) {
     }
     EXPECT_GE(svg, 20);
     EXPECT_GE(int(entries.size()) - svg, 20);
-    for (const QJsonValue& value : categories) {
+    for (const QJsonValue value : categories) {
         const QJsonObject category = value.toObject();
         EXPECT_EQ(category.keys(), (QStringList{"icon", "name", "textures"}));
         const QString name = category.value(QStringLiteral("name")).toString();

@@ -10,7 +10,7 @@ namespace {
 struct Files {
     QTemporaryDir dir;
     QString Write(const char* name, const QByteArray& text) const {
-        const QString path = dir.filePath(QString::fromLatin1(name));
+        QString path = dir.filePath(QString::fromLatin1(name));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);

@@ -309,7 +309,7 @@ TEST_F(SheetsTool, BrushesKeepTheirIconsToolsAndSoundsThroughASheetWithoutThem) 
     QByteArray csv = "type,name,soundPlayOne,soundStartTime\r\n,,,\r\n";
     const QJsonArray configs = QJsonDocument::fromJson(shipped).object()["configs"].toArray();
     ASSERT_FALSE(configs.isEmpty());
-    for (const QJsonValue& config : configs) {
+    for (const QJsonValue config : configs) {
         const QJsonObject brush = config.toObject();
         csv += QByteArray::number(brush["type"].toInt()) + "," + brush["name"].toString().toUtf8() + " v2," +
                (brush["soundPlayOne"].toBool() ? "true" : "false") + "," +

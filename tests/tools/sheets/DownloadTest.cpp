@@ -50,7 +50,7 @@ TEST(Download, FillsRecordsFromTheExportAddress) {
     QList<Language> records;
     // An "&" in an identifier must not add a parameter to the address.
     ASSERT_TRUE(reader.FillData<Language>("sheet&x=1", "7", Language::Fields(),
-                                          [&](QList<Language> filled) { records = filled; }));
+                                          [&](QList<Language> filled) { records = std::move(filled); }));
 
     ASSERT_EQ(server.Targets(),
               QStringList({"/spreadsheet/ccc?key=sheet%26x%3D1&usp=sharing&output=csv&id=KEY&gid=7"}));
@@ -78,8 +78,9 @@ TEST(Download, FailuresAreReportedNotReadAsAnEmptySheet) {
         }
         Logged logged;
         bool called = false;
-        EXPECT_FALSE(
-            Reader(baseUrl, logged).GetTable("id", "0", [&](ReadGoogleSheet::Table) { called = true; }));
+        EXPECT_FALSE(Reader(baseUrl, logged).GetTable("id", "0", [&](const ReadGoogleSheet::Table&) {
+            called = true;
+        }));
         EXPECT_FALSE(called);
         ASSERT_EQ(logged.warnings.size(), 1);
         EXPECT_TRUE(logged.warnings[0].startsWith("Download of " + baseUrl + "/spreadsheet/ccc?key=id"))
@@ -99,7 +100,7 @@ TEST(Download, AServerThatNeverAnswersTimesOut) {
     reader.SetTransferTimeout(300);
 
     bool called = false;
-    EXPECT_FALSE(reader.GetTable("id", "0", [&](ReadGoogleSheet::Table) { called = true; }));
+    EXPECT_FALSE(reader.GetTable("id", "0", [&](const ReadGoogleSheet::Table&) { called = true; }));
     EXPECT_FALSE(called);
     ASSERT_EQ(logged.warnings.size(), 1);
     EXPECT_TRUE(logged.warnings[0].endsWith("failed: no answer within 0.3 s"))
@@ -134,7 +135,7 @@ TEST(Download, ATrickleOrABodyOverTheSizeCapIsCutOff) {
         reader.SetDeadline(300);
         reader.SetMaxDownloadBytes(1000);
         bool called = false;
-        EXPECT_FALSE(reader.GetTable("id", "0", [&](ReadGoogleSheet::Table) { called = true; }));
+        EXPECT_FALSE(reader.GetTable("id", "0", [&](const ReadGoogleSheet::Table&) { called = true; }));
         EXPECT_FALSE(called);
         ASSERT_EQ(logged.warnings.size(), 1);
         EXPECT_TRUE(logged.warnings[0].endsWith(c.failure)) << logged.warnings[0].toStdString();

@@ -76,7 +76,7 @@ Filled Fill(const QString& csv) {
         QStringLiteral("http://unused"),
         SheetLog([&](SheetLog::Level, const QString& text) { filled.log.append(text); }));
     reader.FillDataCvs<Sample>(csv, Sample::Fields(),
-                               [&](QList<Sample> records) { filled.records = records; });
+                               [&](QList<Sample> records) { filled.records = std::move(records); });
     return filled;
 }
 
@@ -251,7 +251,8 @@ TEST(FillData, ListEnumAndVectorFailuresReachTheCaller) {
         const ReadGoogleSheet reader(QStringLiteral("http://unused"),
                                      SheetLog([](SheetLog::Level, const QString&) {}));
         EXPECT_THROW(reader.FillDataCvs<Sample>(QStringLiteral("label,%1\rhint\rrow,%2").arg(c[0], c[1]),
-                                                Sample::Fields(), [&](QList<Sample>) { called = true; }),
+                                                Sample::Fields(),
+                                                [&](const QList<Sample>&) { called = true; }),
                      SheetError)
             << c[0] << " <- " << c[1];
         EXPECT_FALSE(called);
