@@ -3,6 +3,7 @@
 #include "engine/core/AppContext.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/Thumbnail.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -79,6 +80,14 @@ std::string DrawingFolder::FileFor(const std::string& textureName, bool nameMayH
     }
     const bool hasSuffix = nameMayHaveSuffix && EndsWith(textureName, ".png");
     return FileUtil::Join(folder, hasSuffix ? textureName : textureName + ".png");
+}
+
+std::string DrawingFolder::ThumbnailOf(const std::string& paintingFile) {
+    if (paintingFile.empty())
+        return {};
+    const QFileInfo info(QString::fromStdString(paintingFile));
+    return FileUtil::Join(FileUtil::Join(info.path().toStdString(), Thumbnail::Folder),
+                          info.fileName().toStdString());
 }
 
 PaintingSaveError DrawingFolder::WhyNotSaved(const std::string& textureName, std::int64_t bytes) {

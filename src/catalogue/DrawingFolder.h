@@ -27,6 +27,10 @@ struct DrawingFolder {
     // there is no data folder.
     static std::string FileFor(const std::string& textureName, bool nameMayHaveSuffix = false);
 
+    // The thumbnail of a painting file: "Drawing/Thumbnails/" and the file's own name. Empty
+    // for an empty file name.
+    static std::string ThumbnailOf(const std::string& paintingFile);
+
     // Why a painting of `bytes` bytes for the picture could not be saved (the name it is saved
     // under, as FileFor with the suffix allowed), found by looking at the name and the folder
     // as they are now: the first of unsafe name, no data folder, name too long, a file where a

@@ -23,7 +23,14 @@ void CellImageJob::SetRunner(Runner runner) {
 }
 
 std::shared_ptr<CellImageJob> CellImageJob::Launch(std::shared_ptr<CellImageJob> job) {
-    std::function<void()> work = [job] { job->vector ? job->RunVector() : job->Run(); };
+    std::function<void()> work = [job] {
+        if (job->thumbnailOnly)
+            job->RunThumbnail();
+        else if (job->vector)
+            job->RunVector();
+        else
+            job->Run();
+    };
     if (const auto& runner = AppContext::Current().Slot<JobRunner>().runner)
         runner(std::move(work));
     else
@@ -50,6 +57,68 @@ std::shared_ptr<CellImageJob> CellImageJob::StartVectorPreview(std::string file,
     return Launch(std::move(job));
 }
 
+std::shared_ptr<CellImageJob> CellImageJob::StartThumbnail(std::string thumbnailFile, std::string sourceFile,
+                                                           Source source) {
+    std::shared_ptr<CellImageJob> job(new CellImageJob(std::move(sourceFile)));
+    job->thumbnailOnly = true;
+    job->thumbnailFile = std::move(thumbnailFile);
+    job->vector = source == Source::VectorOutline;
+    job->vectorAntialias = true;
+    job->lineArt = source != Source::Painting;
+    return Launch(std::move(job));
+}
+
+bool CellImageJob::Decode(const std::string& path, DecodedImage& image) {
+    QFile in(QString::fromStdString(path));
+    if (!in.open(QIODevice::ReadOnly)) {
+        error = "cannot open " + path;
+        return false;
+    }
+    if (std::string why; !ImageCodec::Decode(in.readAll(), image, &why)) {
+        error = why.empty() ? "cannot decode " + path : why;
+        return false;
+    }
+    return true;
+}
+
+void CellImageJob::RunThumbnail() {
+    DecodedImage image;
+    if (!thumbnailFile.empty() && Decode(thumbnailFile, image)) {
+        const QImage view(image.rgba.data(), image.width, image.height,
+                          static_cast<qsizetype>(image.width) * 4, QImage::Format_RGBA8888);
+        thumbnail = tintora::Thumbnail::Of(view).copy(); // its own pixels: `image` goes
+        done.store(true, std::memory_order_release);
+        return;
+    }
+    // No usable thumbnail (an older data folder, a picture of the user's, a damaged file): the
+    // copy is made from the full image, which then goes at once.
+    error.clear();
+    madeFromSource = true;
+    if (vector) {
+        QSvgRenderer renderer(QString::fromStdString(file));
+        const QSizeF box = renderer.isValid() ? renderer.viewBoxF().size() : QSizeF();
+        vectorSize = box.isEmpty()
+                         ? QSize()
+                         : box.scaled(tintora::Thumbnail::Side, tintora::Thumbnail::Side, Qt::KeepAspectRatio)
+                               .toSize()
+                               .expandedTo(QSize(1, 1));
+        RunVector(); // sets done
+        std::vector<std::uint8_t>().swap(bottomUp);
+        return;
+    }
+    if (Decode(file, image)) {
+        if (lineArt && !OutlineCheck::HasLineArt(image.rgba.data(), image.width, image.height,
+                                                 static_cast<std::size_t>(image.width) * 4)) {
+            error = "no line art in " + file;
+        } else {
+            const QImage view(image.rgba.data(), image.width, image.height,
+                              static_cast<qsizetype>(image.width) * 4, QImage::Format_RGBA8888);
+            thumbnail = tintora::Thumbnail::Of(view).copy();
+        }
+    }
+    done.store(true, std::memory_order_release);
+}
+
 std::shared_ptr<CellImageJob> CellImageJob::RunNow(std::string file) {
     std::shared_ptr<CellImageJob> job(new CellImageJob(std::move(file)));
     job->Run();
@@ -57,12 +126,8 @@ std::shared_ptr<CellImageJob> CellImageJob::RunNow(std::string file) {
 }
 
 void CellImageJob::Run() {
-    QFile in(QString::fromStdString(file));
     DecodedImage image;
-    if (!in.open(QIODevice::ReadOnly)) {
-        error = "cannot open " + file;
-    } else if (std::string why; !ImageCodec::Decode(in.readAll(), image, &why)) {
-        error = why.empty() ? "cannot decode " + file : why;
+    if (!Decode(file, image)) {
     } else if (lineArt && !OutlineCheck::HasLineArt(image.rgba.data(), image.width, image.height,
                                                     static_cast<std::size_t>(image.width) * 4)) {
         error = "no line art in " + file;
@@ -104,9 +169,7 @@ void CellImageJob::Keep(const QImage& view) {
     for (int y = 0; y < height; ++y)
         std::memcpy(bottomUp.data() + row * static_cast<std::size_t>(height - 1 - y), view.constScanLine(y),
                     row);
-    thumbnail = std::max(width, height) > ThumbnailSide
-                    ? view.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                    : view.copy();
+    thumbnail = tintora::Thumbnail::Of(view).copy();
 }
 
 Ref<Texture2D> CellImageJob::TakeTexture() {

@@ -7,7 +7,9 @@
 // recycled mid-load) simply finishes and is freed. Done, Succeeded and the results are read
 // on the main thread only.
 
+#include "engine/gfx/ImageCodec.h"
 #include "engine/gfx/Texture2D.h"
+#include "engine/gfx/Thumbnail.h"
 
 #include <QImage>
 #include <QSize>
@@ -38,6 +40,13 @@ public:
     // the preview a cell shows, made the way TextureManager::BuildTexture makes it. Fails
     // when the file is no SVG, has no size or draws no line art.
     static std::shared_ptr<CellImageJob> StartVectorPreview(std::string file, QSize size, bool antialias);
+    // What a cell draws, at most Thumbnail::Side a side: the image of `thumbnailFile`; when
+    // that is empty, missing or cannot be decoded, a copy made from `sourceFile` (a painting,
+    // an outline, which must then hold line art, or a vector picture, rendered anti-aliased).
+    // Only the thumbnail is kept (TakeTexture gives none); MadeFromSource tells which way.
+    enum class Source { Painting, Outline, VectorOutline };
+    static std::shared_ptr<CellImageJob> StartThumbnail(std::string thumbnailFile, std::string sourceFile,
+                                                        Source source);
     // Runs the whole job on the calling thread (tests and benchmarks of the plain path).
     static std::shared_ptr<CellImageJob> RunNow(std::string file);
 
@@ -50,18 +59,25 @@ public:
     // display copy (top-down, straight alpha), or empty ones.
     Ref<Texture2D> TakeTexture();
     const QImage& Thumbnail() const { return thumbnail; }
+    bool MadeFromSource() const { return madeFromSource; }
 
 private:
     explicit CellImageJob(std::string file) : file(std::move(file)) {}
     static std::shared_ptr<CellImageJob> Launch(std::shared_ptr<CellImageJob> job);
     void Run();
     void RunVector();
+    void RunThumbnail();
+    // The image of `path`, decoded; empty with `error` set when it cannot be.
+    bool Decode(const std::string& path, DecodedImage& image);
     void Keep(const QImage& rgbaTopDown);
 
     QSize vectorSize;
     bool vectorAntialias = false;
     bool vector = false;
     bool lineArt = false; // fails without line art
+    bool thumbnailOnly = false;
+    bool madeFromSource = false;
+    std::string thumbnailFile;
 
     std::string file;
     int width = 0;
@@ -71,5 +87,6 @@ private:
     std::string error;
     std::atomic<bool> done{false};
 };
+static_assert(CellImageJob::ThumbnailSide == Thumbnail::Side, "cells draw the thumbnails as they are");
 
 } // namespace tintora

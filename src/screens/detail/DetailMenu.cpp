@@ -1,5 +1,7 @@
 #include "screens/detail/DetailMenu.h"
 
+#include "screens/detail/LevelItem.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/FillImage.h"
 #include "engine/ui/LayoutShapeWatch.h"
@@ -108,6 +110,8 @@ void DetailMenu::Init(const UIParams& initParams) {
 
 void DetailMenu::Hide() {
     BaseMenu::Hide();
+    // The grid's cells are off now: what they drew need not stay.
+    LevelItem::ReleaseHiddenImages();
     if (auto timer = AdsTimeManager::I())
         timer->RemoveIgnoreMenu(GetGameObjectRef());
 }

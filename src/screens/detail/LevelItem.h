@@ -84,6 +84,10 @@ public:
     // False, and the picture marked unavailable, when its outline cannot be read or holds no
     // line art: it must not be opened.
     static bool EnsureLoaded(const Picture& picture);
+    // After a grid was left: cells not shown let their images go, pictures no shown cell
+    // draws let go the thumbnails read from files (read again when shown), and the freed
+    // memory goes back to the system.
+    static void ReleaseHiddenImages();
     // An active cell shows the picture, or the painting session has it open: the picture
     // keeps its full-size artwork (the artwork store asks).
     static bool IsInUse(const std::string& textureName);
@@ -106,14 +110,17 @@ private:
     static Ref<Sprite> LoadOutline(const Picture& picture, std::string& why);
     // Logs why and marks every record of the picture: shown unavailable, never opened.
     static void MarkUnavailable(const Picture& picture, const std::string& why);
-    // The reads off the main thread; none when there is nothing to read.
-    static std::shared_ptr<CellImageJob> StartOutlineRead(const Picture& picture);
-    static void FinishOutlineRead(const Picture& picture, CellImageJob& job);
-    // A vector picture's preview, rendered as TextureManager::BuildTexture renders it.
-    static std::shared_ptr<CellImageJob> StartPreviewBuild(const Picture& picture);
-    static void FinishPreviewBuild(const Picture& picture, CellImageJob& job);
-    static std::shared_ptr<CellImageJob> StartPaintingRead(const Picture& picture);
-    static void FinishPaintingRead(const Picture& picture, CellImageJob& job);
+    // What the cell draws for a picture: its thumbnails, else what is in memory.
+    static Ref<Sprite> PreviewOf(const TextureConfigItem& picture);
+    static Ref<Sprite> PaintingOf(const TextureConfigItem& picture);
+    // The thumbnail reads off the main thread; none when there is nothing to read. The
+    // results are kept on every record of the picture.
+    static std::shared_ptr<CellImageJob> StartOutlineThumbnail(const Picture& picture);
+    static void FinishOutlineThumbnail(const Picture& picture, CellImageJob& job);
+    static std::shared_ptr<CellImageJob> StartPaintingThumbnail(const Picture& picture);
+    // False when no thumbnail could be made (the painting is then read whole by the store).
+    static bool FinishPaintingThumbnail(const Picture& picture, CellImageJob& job);
+    static Ref<Sprite> ThumbnailSprite(const CellImageJob& job, const std::string& name);
     void FollowPicture(const Picture& picture);
     void UnfollowPicture();
 
