@@ -5,6 +5,7 @@
 #include "engine/gfx/ImageCodec.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QThreadPool>
@@ -65,7 +66,28 @@ std::shared_ptr<CellImageJob> CellImageJob::StartThumbnail(std::string thumbnail
     job->vector = source == Source::VectorOutline;
     job->vectorAntialias = true;
     job->lineArt = source != Source::Painting;
+    // A thumbnail file is small (a 512-pixel PNG decodes in a millisecond or two): it is read
+    // here, so the cell shows it in the frame its load starts instead of a frame later; only
+    // making one from a full image goes to the pool.
+    if (job->ReadThumbnailFile()) {
+        job->done.store(true, std::memory_order_release);
+        return job;
+    }
     return Launch(std::move(job));
+}
+
+bool CellImageJob::ReadThumbnailFile() {
+    DecodedImage image;
+    const QFileInfo info(QString::fromStdString(thumbnailFile));
+    if (thumbnailFile.empty() || !info.isFile() || info.size() > MaxThumbnailFileBytes ||
+        !Decode(thumbnailFile, image)) {
+        error.clear();
+        return false;
+    }
+    const QImage view(image.rgba.data(), image.width, image.height, static_cast<qsizetype>(image.width) * 4,
+                      QImage::Format_RGBA8888);
+    thumbnail = tintora::Thumbnail::Of(view).copy(); // its own pixels: `image` goes
+    return true;
 }
 
 bool CellImageJob::Decode(const std::string& path, DecodedImage& image) {
@@ -82,17 +104,9 @@ bool CellImageJob::Decode(const std::string& path, DecodedImage& image) {
 }
 
 void CellImageJob::RunThumbnail() {
-    DecodedImage image;
-    if (!thumbnailFile.empty() && Decode(thumbnailFile, image)) {
-        const QImage view(image.rgba.data(), image.width, image.height,
-                          static_cast<qsizetype>(image.width) * 4, QImage::Format_RGBA8888);
-        thumbnail = tintora::Thumbnail::Of(view).copy(); // its own pixels: `image` goes
-        done.store(true, std::memory_order_release);
-        return;
-    }
     // No usable thumbnail (an older data folder, a picture of the user's, a damaged file): the
     // copy is made from the full image, which then goes at once.
-    error.clear();
+    DecodedImage image;
     madeFromSource = true;
     if (vector) {
         QSvgRenderer renderer(QString::fromStdString(file));

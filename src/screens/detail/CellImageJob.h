@@ -44,6 +44,8 @@ public:
     // that is empty, missing or cannot be decoded, a copy made from `sourceFile` (a painting,
     // an outline, which must then hold line art, or a vector picture, rendered anti-aliased).
     // Only the thumbnail is kept (TakeTexture gives none); MadeFromSource tells which way.
+    // A thumbnail file is read at once on the calling thread (the job is then done); making
+    // one from the full image runs where jobs run.
     enum class Source { Painting, Outline, VectorOutline };
     static std::shared_ptr<CellImageJob> StartThumbnail(std::string thumbnailFile, std::string sourceFile,
                                                         Source source);
@@ -67,6 +69,10 @@ private:
     void Run();
     void RunVector();
     void RunThumbnail();
+    // Reads `thumbnailFile` into the thumbnail; false when it is missing, larger than a
+    // thumbnail file can be or cannot be decoded.
+    bool ReadThumbnailFile();
+    static constexpr qint64 MaxThumbnailFileBytes = qint64(4) << 20;
     // The image of `path`, decoded; empty with `error` set when it cannot be.
     bool Decode(const std::string& path, DecodedImage& image);
     void Keep(const QImage& rgbaTopDown);
