@@ -21,7 +21,9 @@
 #include "support/BrokenImages.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QWidget>
 
@@ -447,4 +449,65 @@ TEST_F(GridTest, ArtworkBeyondTheBudgetLeavesPicturesNoCellShows) {
     ASSERT_TRUE(CellsSettle());
     EXPECT_TRUE(works->PreviewSprite());
     EXPECT_TRUE(works->IsDrawTextureEnabled());
+}
+
+// Cells read thumbnails: the catalogue's beside the pictures, a painting's beside it. One that
+// is missing, damaged or older than its painting is made once from the full image and kept;
+// those read from files go when a grid is left and no shown cell draws them.
+TEST_F(GridTest, CellsReadThumbnailsAndMakeMissingOnesOnce) {
+    const auto fill = [](const std::string& path, QColor colour) {
+        QDir().mkpath(QFileInfo(QString::fromStdString(path)).path());
+        QImage image(8, 8, QImage::Format_RGBA8888);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(QString::fromStdString(path), "PNG"));
+    };
+    const std::string thumbnails = assets.Path() + "/Thumbnails/Pictures/many/";
+    fill(thumbnails + "0.png", Qt::green);
+    ASSERT_TRUE(FileUtil::WriteFileAtomically(thumbnails + "1.png", "no png")); // damaged
+    // many_2 has none, as in an older install.
+    WritePainting("many_0");
+    WritePainting("many_1");
+    const std::string drawing = data.Path() + "/Drawing/";
+    fill(drawing + "Thumbnails/many_0.png", Qt::blue);
+    fill(drawing + "Thumbnails/many_1.png", Qt::blue);
+    QFile stale(QString::fromStdString(drawing + "Thumbnails/many_1.png"));
+    ASSERT_TRUE(stale.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        stale.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    stale.close();
+
+    std::vector<Ref<LevelItem>> cells;
+    for (int i = 0; i < 3; ++i) {
+        cells.push_back(LooseCell());
+        cells.back()->Init(Picture("many_" + std::to_string(i)));
+    }
+    ASSERT_TRUE(CellsSettle());
+    const auto colour = [](const Ref<Sprite>& sprite) {
+        return sprite && sprite->texture ? sprite->texture->GetPixel32(0, 0) : Color32{};
+    };
+    const auto p0 = Picture("many_0"), p1 = Picture("many_1"), p2 = Picture("many_2");
+    EXPECT_EQ(colour(cells[0]->PreviewSprite()).g, 255) << "the shipped thumbnail";
+    EXPECT_FALSE(p0->outlineThumbnailMade);
+    EXPECT_EQ(colour(cells[0]->DrawTextureSprite()).b, 255) << "the painting's thumbnail";
+    EXPECT_TRUE(cells[0]->IsDrawTextureEnabled());
+    EXPECT_TRUE(p1->outlineThumbnailMade) << "a damaged thumbnail: made from the outline";
+    EXPECT_EQ(colour(cells[1]->DrawTextureSprite()).r, 255) << "a stale one: made from the painting";
+    EXPECT_TRUE(p1->paintingThumbnailMade);
+    EXPECT_TRUE(p2->outlineThumbnailMade && p2->outlineThumbnail);
+    for (const auto& p : {p0, p1, p2})
+        EXPECT_FALSE(p->outlineSprite) << "no cell reads a full outline";
+    EXPECT_TRUE(TextureManager::paintedTextures().empty()) << "nor a full painting";
+
+    // Left: what was read from files goes with the hidden cells' images, what was made stays.
+    for (const auto& cell : cells)
+        cell->gameObject().SetActive(false);
+    LevelItem::ReleaseHiddenImages();
+    EXPECT_FALSE(p0->outlineThumbnail);
+    EXPECT_FALSE(p0->paintingThumbnail);
+    EXPECT_FALSE(cells[0]->imgPreview->GetSprite());
+    EXPECT_TRUE(p1->outlineThumbnail && p1->paintingThumbnail && p2->outlineThumbnail);
+    cells[0]->gameObject().SetActive(true); // shown again: read again
+    ASSERT_TRUE(CellsSettle());
+    EXPECT_EQ(colour(cells[0]->PreviewSprite()).g, 255);
+    EXPECT_EQ(colour(cells[0]->DrawTextureSprite()).b, 255);
 }
