@@ -501,7 +501,7 @@ TEST_F(GridTest, CellsReadThumbnailsAndMakeMissingOnesOnce) {
     // Left: what was read from files goes with the hidden cells' images, what was made stays.
     for (const auto& cell : cells)
         cell->gameObject().SetActive(false);
-    LevelItem::ReleaseHiddenImages();
+    LevelItem::ReleaseHiddenImages(cells);
     EXPECT_FALSE(p0->outlineThumbnail);
     EXPECT_FALSE(p0->paintingThumbnail);
     EXPECT_FALSE(cells[0]->imgPreview->GetSprite());

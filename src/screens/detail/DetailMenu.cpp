@@ -111,7 +111,11 @@ void DetailMenu::Init(const UIParams& initParams) {
 void DetailMenu::Hide() {
     BaseMenu::Hide();
     // The grid's cells are off now: what they drew need not stay.
-    LevelItem::ReleaseHiddenImages();
+    std::vector<Ref<LevelItem>> cells;
+    for (const auto& [view, row] : rows)
+        if (row)
+            cells.insert(cells.end(), row->items.begin(), row->items.end());
+    LevelItem::ReleaseHiddenImages(cells);
     if (auto timer = AdsTimeManager::I())
         timer->RemoveIgnoreMenu(GetGameObjectRef());
 }

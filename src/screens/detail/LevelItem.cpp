@@ -30,6 +30,7 @@
 
 #include <QFileInfo>
 #include <QWidget>
+#include <set>
 
 namespace tintora {
 
@@ -269,9 +270,9 @@ bool LevelItem::FinishPaintingThumbnail(const Picture& picture, CellImageJob& jo
     return true;
 }
 
-void LevelItem::ReleaseHiddenImages() {
-    for (const auto& weak : Cells().live) {
-        const auto cell = weak.lock();
+void LevelItem::ReleaseHiddenImages(const std::vector<Ref<LevelItem>>& leaving) {
+    std::set<const LevelItem*> cleared;
+    for (const auto& cell : leaving) {
         if (!cell || !cell->IsAlive() || cell->IsActiveAndEnabled())
             continue;
         cell->previewShown = nullptr;
@@ -279,12 +280,20 @@ void LevelItem::ReleaseHiddenImages() {
         for (FillImage* image : {cell->imgPreview.data(), cell->imgDrawTexture.data()})
             if (image)
                 image->SetSprite({});
+        cleared.insert(cell.Get());
     }
+    // Pictures other cells still draw (the works panel's, hidden behind the grid) keep theirs,
+    // so those cells need no read when they are shown again.
+    std::set<std::string> drawn;
+    for (const auto& weak : Cells().live)
+        if (const auto cell = weak.lock();
+            cell && cell->IsAlive() && !cleared.count(cell.get()) && cell->textureConfigItem)
+            drawn.insert(cell->textureConfigItem->textureName);
     std::vector<Picture> records = TextureManager::profileTextures();
     if (const Ref<TextureConfigList> catalogue = TextureConfigList::I())
         records.insert(records.end(), catalogue->textures.begin(), catalogue->textures.end());
     for (const auto& record : records) {
-        if (!record || IsInUse(record->textureName))
+        if (!record || drawn.count(record->textureName) || IsInUse(record->textureName))
             continue;
         if (!record->outlineThumbnailMade)
             record->outlineThumbnail = nullptr; // read again from its file when shown

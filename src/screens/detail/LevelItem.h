@@ -81,10 +81,10 @@ public:
     // False, and the picture marked unavailable, when its outline cannot be read or holds no
     // line art: it must not be opened.
     static bool EnsureLoaded(const Picture& picture);
-    // After a grid was left: cells not shown let their images go, pictures no shown cell
-    // draws let go the thumbnails read from files (read again when shown), and the freed
-    // memory goes back to the system.
-    static void ReleaseHiddenImages();
+    // After a grid was left: its cells (`leaving`) that are off let their images go, pictures
+    // no other cell draws let go the thumbnails read from files (read again when shown), and
+    // the freed memory goes back to the system.
+    static void ReleaseHiddenImages(const std::vector<Ref<LevelItem>>& leaving);
     // An active cell shows the picture, or the painting session has it open: the picture
     // keeps its full-size artwork (the artwork store asks).
     static bool IsInUse(const std::string& textureName);
