@@ -10,15 +10,16 @@
 // first 40), 20 of them painted (bench/data/paint_2048.png as their painting, a progress file
 // beside it, marked painted in the record so the cells show their marks), its grid opened
 // on a 1080 x 1920 canvas; frames are paced at 60 per second, as the app's frame driver
-// does, until every visible cell shows its outline (or vector preview) and its painting.
-// In the same run and fresh context, each visible cell's files are loaded one after another
-// on one thread ("sequential": outline read and decoded, or the vector picture read and its
-// preview built; the painting read and decoded). The queue starts one load a frame, so the
+// does, until every visible cell shows its outline's thumbnail and its painting's (written
+// beside each painting as a save writes it). In the same run and fresh context, each visible
+// cell's files are loaded one after another on one thread ("sequential": the two thumbnails
+// read, decoded and made textures, as a cell does). The queue starts one load a frame, so the
 // floor is (visible cells) frames plus the slowest single load. Counters: floor_ms,
 // sequential_ms, slowest_ms, cells, and ratio = grid / floor (target: at most 1.2).
 //
 // BrowseEveryCategory: every category's grid scrolled to its end; the peak resident size
-// after every shipped picture has been read once (run it alone: the peak is the process's).
+// after every shipped picture has been shown once (run it alone: the peak is the process's;
+// bench/browse measures the whole app, back home included).
 
 #include "app/AppIdentity.h"
 #include "app/AppScene.h"
@@ -33,7 +34,9 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/gfx/ImageCodec.h"
 #include "engine/gfx/ResourceLoader.h"
+#include "engine/gfx/Thumbnail.h"
 #include "engine/ui/ListScroller.h"
 #include "engine/ui/OffscreenApplication.h"
 #include "engine/ui/UICanvas.h"
@@ -131,6 +134,7 @@ struct GridFixture {
             std::fprintf(stderr, "screens_bench: cannot read bench/data/paint_2048.png\n");
             std::exit(1);
         }
+        const QImage paintingImage = QImage::fromData(painting);
         QDir().mkpath(QString::fromStdString(DrawingFolder::Path()));
         catalogueJson = R"({"categories": [{"name": "bench", "textures": [)";
         for (int i = 0; i < 40; ++i) {
@@ -139,7 +143,9 @@ struct GridFixture {
                              R"(, "textureName": ")" + p->textureName + R"(", "texturePath": ")" +
                              p->texturePath + "\"}";
             if (i % 2 == 0) {
-                FileUtil::WriteFileAtomically(DrawingFolder::FileFor(p->textureName), painting);
+                const std::string file = DrawingFolder::FileFor(p->textureName);
+                FileUtil::WriteFileAtomically(file, painting);
+                Thumbnail::Write(paintingImage, DrawingFolder::ThumbnailOf(file)); // as a save does
                 // Its progress, as a save leaves it beside the painting: the cells show it.
                 ProgressStore::WriteFile(ProgressStore::FileFor(DrawingFolder::Path(), p->textureName),
                                          {100, i * 2, i == 0}, nullptr);
@@ -186,27 +192,27 @@ bool CellDone(const LevelItem& cell, const GridFixture& f) {
     return cell.isLoaded && cell.PreviewSprite() && (!painted || cell.IsDrawTextureEnabled());
 }
 
+// A thumbnail file read, decoded and made a texture, as a cell's job and its routine do.
+void LoadThumbnail(const std::string& file) {
+    QByteArray bytes;
+    DecodedImage image;
+    if (file.empty() || !FileUtil::ReadFile(file, bytes) || !ImageCodec::Decode(bytes, image, nullptr))
+        return;
+    const QImage view(image.rgba.data(), image.width, image.height, static_cast<qsizetype>(image.width) * 4,
+                      QImage::Format_RGBA8888);
+    auto texture = Texture2D::FromQImage(Thumbnail::Of(view).copy());
+    benchmark::DoNotOptimize(texture);
+}
+
 // One cell's files loaded the plain way, on this thread; seconds.
 double SequentialLoad(const TextureConfigItem& picture) {
     QElapsedTimer t;
     t.start();
-    if (picture.isSVG) {
-        auto sprite = ResourceLoader::LoadSprite(picture.texturePath);
-        auto preview = TextureManager::I().BuildTexture(sprite, picture.textureName);
-        benchmark::DoNotOptimize(preview);
-    } else {
-        auto job =
-            CellImageJob::RunNow(AppContext::Current().GetResources().Find(picture.texturePath, {".png"}));
-        benchmark::DoNotOptimize(job->TakeTexture());
-    }
+    LoadThumbnail(
+        AppContext::Current().GetResources().Find(Thumbnail::ResourcePathFor(picture.texturePath), {".png"}));
     const std::string file = DrawingFolder::FileFor(picture.textureName);
-    if (FileUtil::Exists(file)) {
-        QByteArray bytes;
-        FileUtil::ReadFile(file, bytes);
-        auto texture = Texture2D::Create(2, 2);
-        texture->LoadImage(bytes);
-        benchmark::DoNotOptimize(texture);
-    }
+    if (FileUtil::Exists(file))
+        LoadThumbnail(DrawingFolder::ThumbnailOf(file));
     return t.nsecsElapsed() / 1e9;
 }
 
@@ -275,9 +281,9 @@ BENCHMARK_CAPTURE(GridVisibleCells, no_marks, false)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
-// Memory after a user has scrolled through every category of the shipped catalogue: each
-// picture's outline (a 2048 x 2048 texture for a raster picture) stays on its record for the
-// run. Reports the process's peak resident size and the pictures read.
+// Memory after a user has scrolled through every category of the shipped catalogue: cells
+// read thumbnails, and a grid left lets its cells' images go. Reports the process's peak
+// resident size and the pictures shown.
 void BrowseEveryCategory(benchmark::State& state) {
     QTemporaryDir data;
     for (auto _ : state) {
@@ -307,7 +313,7 @@ void BrowseEveryCategory(benchmark::State& state) {
         }
         int read = 0;
         for (const auto& picture : catalogue->textures)
-            read += picture->outlineSprite ? 1 : 0;
+            read += picture->outlineThumbnail || picture->outlineSprite ? 1 : 0;
         state.counters["pictures"] = read;
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
     }

@@ -3,6 +3,7 @@
 #include "engine/core/AppContext.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/Thumbnail.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -90,6 +91,14 @@ void DrawingFolder::RemoveTimelapse(const std::string& textureName) {
     const std::string file = TimelapseFileFor(textureName);
     if (!file.empty() && FileUtil::Exists(file) && !QFile::remove(QString::fromStdString(file)))
         Log::Error("Cannot delete time-lapse " + file);
+}
+
+std::string DrawingFolder::ThumbnailOf(const std::string& paintingFile) {
+    if (paintingFile.empty())
+        return {};
+    const QFileInfo info(QString::fromStdString(paintingFile));
+    return FileUtil::Join(FileUtil::Join(info.path().toStdString(), Thumbnail::Folder),
+                          info.fileName().toStdString());
 }
 
 PaintingSaveError DrawingFolder::WhyNotSaved(const std::string& textureName, std::int64_t bytes) {

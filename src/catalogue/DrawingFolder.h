@@ -32,6 +32,9 @@ struct DrawingFolder {
     static std::string TimelapseFileFor(const std::string& textureName);
     // Deletes that recording (a missing one is fine; a failure is logged).
     static void RemoveTimelapse(const std::string& textureName);
+    // The thumbnail of a painting file: "Drawing/Thumbnails/" and the file's own name. Empty
+    // for an empty file name.
+    static std::string ThumbnailOf(const std::string& paintingFile);
 
     // Why a painting of `bytes` bytes for the picture could not be saved (the name it is saved
     // under, as FileFor with the suffix allowed), found by looking at the name and the folder

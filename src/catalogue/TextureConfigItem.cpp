@@ -24,6 +24,10 @@ std::shared_ptr<TextureConfigItem> TextureConfigItem::ProfileCopy() const {
     copy->outlineSprite = outlineSprite;
     copy->drawedTexture = drawedTexture;
     copy->drawedSprite = drawedSprite;
+    copy->outlineThumbnail = outlineThumbnail;
+    copy->paintingThumbnail = paintingThumbnail;
+    copy->outlineThumbnailMade = outlineThumbnailMade;
+    copy->paintingThumbnailMade = paintingThumbnailMade;
     return copy;
 }
 

@@ -44,6 +44,16 @@ public:
     // A sprite over the whole of drawedTexture, pivot at the centre.
     Ref<Sprite> drawedSprite;
 
+    // The small copies picture cells draw (at most Thumbnail::Side a side): of the outline (a
+    // vector picture's rendering) and of the saved painting, read from their thumbnail files,
+    // or made once from the full image when a file is missing or damaged (then `...Made`:
+    // kept for the run, since making one again costs a full read). Cells let the read ones go
+    // when no shown cell draws them.
+    Ref<Sprite> outlineThumbnail;
+    Ref<Sprite> paintingThumbnail;
+    bool outlineThumbnailMade = false;
+    bool paintingThumbnailMade = false;
+
     // Vector pictures only: a rasterised preview shown in lists (authored or built once).
     Ref<Sprite> previewSprite;
     // The outline could not be read or holds no line art (OutlineCheck): the picture shows as
@@ -58,7 +68,7 @@ public:
     void UpdateDrawTexture(const Ref<Texture2D>& texture);
 
     // A copy for the artwork store's library: a new item sharing textureName, isSVG,
-    // texturePath, addedIn, outlineSprite, drawedTexture and drawedSprite (not the rendered outline,
+    // texturePath, addedIn, outlineSprite, drawedTexture, drawedSprite and the thumbnails (not the rendered outline,
     // the preview or the event's subscribers).
     std::shared_ptr<TextureConfigItem> ProfileCopy() const;
 

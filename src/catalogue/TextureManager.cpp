@@ -9,6 +9,7 @@
 #include "engine/core/FrameDemand.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/ImageCodec.h"
+#include "engine/gfx/Thumbnail.h"
 #include "save/GameData.h"
 
 #include <QFile>
@@ -102,6 +103,24 @@ bool MayReplace(const std::string& textureName, const std::string& file) {
         return true;
     }
     return SetAsideUnreadable(textureName, file, error);
+}
+
+// The painting's small copy beside it, for picture cells. The painting is saved already, so a
+// failure here only costs cells a full read: it is logged, and a thumbnail left from an older
+// painting is removed (cells also pass over one older than its painting).
+void WritePaintingThumbnail(const Texture2D& painting, const std::string& textureName,
+                            const std::string& file) {
+    for (const auto& record : TextureManager::RecordsOf(textureName)) {
+        record->paintingThumbnail = nullptr; // of the painting before this save
+        record->paintingThumbnailMade = false;
+    }
+    const std::string thumbnail = DrawingFolder::ThumbnailOf(file);
+    std::string error;
+    if (Thumbnail::Write(Thumbnail::OfTexture(painting), thumbnail, &error))
+        return;
+    Log::Error("Cannot write the thumbnail " + thumbnail + ": " + error);
+    if (FileUtil::Exists(thumbnail) && !QFile::remove(QString::fromStdString(thumbnail)))
+        Log::Error("Cannot remove the old thumbnail " + thumbnail);
 }
 
 } // namespace
@@ -304,6 +323,7 @@ bool TextureManager::SaveTexture(const Ref<Texture2D>& texture, const std::strin
         return false;
     }
     State().filePaintings[file] = texture.Shared();
+    WritePaintingThumbnail(*texture, textureName, file);
     return true;
 }
 
@@ -378,6 +398,16 @@ void TextureManager::RemoveTexture(const std::string& textureName) {
     // Its time-lapse goes with it; left behind it would only take space (it no longer matches).
     if (!file.empty())
         DrawingFolder::RemoveTimelapse(textureName);
+    for (const auto& record : RecordsOf(textureName)) {
+        record->paintingThumbnail = nullptr;
+        record->paintingThumbnailMade = false;
+    }
+    // A thumbnail left behind would show the deleted painting again; cells pass over one
+    // without its painting, so a failure here is only logged.
+    if (const std::string thumbnail = DrawingFolder::ThumbnailOf(file);
+        !thumbnail.empty() && FileUtil::Exists(thumbnail) &&
+        !QFile::remove(QString::fromStdString(thumbnail)))
+        Log::Error("Cannot delete the thumbnail " + thumbnail);
 }
 
 void TextureManager::AddToQueue(const Ref<QueuedCell>& levelItem) {

@@ -108,8 +108,10 @@ public:
     // renamed over the old one, so a crash leaves the old or the new painting, never a torn
     // one. An old file this run has not read back or written is decoded first: one that
     // cannot be read is set aside (OnPaintingSetAside) instead of written over, and when it
-    // cannot be moved nothing is written. The painting cache is not touched. False, logged,
-    // when nothing was written.
+    // cannot be moved nothing is written. Then its thumbnail (Thumbnail::Side a side, for
+    // cells) is written the same way as DrawingFolder::ThumbnailOf(file); a failed thumbnail
+    // is logged and still leaves the save a success (cells then read the painting itself).
+    // The painting cache is not touched. False, logged, when nothing was written.
     bool SaveTexture(const Ref<Texture2D>& texture, const std::string& textureName);
 
     // A routine that calls onComplete once, with the painting or with none: from the cache at
@@ -128,7 +130,8 @@ public:
 
     // Deletes a painting: drops the picture's first library entry (raising
     // OnRemoveProfileTexture with it), destroys and forgets its cached texture and deletes its
-    // file (a missing file is fine), its progress (ProgressStore) and its time-lapse recording.
+    // file, its thumbnail, its progress (ProgressStore) and its time-lapse recording (missing
+    // files are fine).
     void RemoveTexture(const std::string& textureName);
 
     // Cells join the queue each time they are enabled and leave it (first occurrence) when

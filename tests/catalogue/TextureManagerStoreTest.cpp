@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -93,6 +94,37 @@ TEST_F(ArtworkStore, SavedPaintingReadsBackWithItsPixelsAndIsCached) {
 
     QFile::remove(QString::fromStdString(DrawingFile("cat.png")));
     EXPECT_EQ(LoadNow("cat"), loaded); // from the cache, no file needed
+}
+
+// A saved painting gets a thumbnail beside it, top-down like the painting file and at most
+// 512 pixels a side; a thumbnail that cannot be written leaves the save a success and no
+// older thumbnail behind; deleting the painting deletes its thumbnail.
+TEST_F(ArtworkStore, ASaveWritesAThumbnailAndAFailedOneStillSaves) {
+    auto& store = TextureManager::I();
+    auto painting = Painting(1024, 600, {200, 10, 10, 255});
+    for (int x = 0; x < 1024; ++x)
+        painting->SetPixel32(x, 599, {0, 0, 250, 255}); // the top row, rows being bottom-up
+    ASSERT_TRUE(store.SaveTexture(painting, "cat"));
+    const QImage thumbnail(QString::fromStdString(DrawingFile("Thumbnails/cat.png")));
+    ASSERT_FALSE(thumbnail.isNull());
+    EXPECT_EQ(thumbnail.size(), QSize(512, 300));
+    EXPECT_GT(QColor(thumbnail.pixel(256, 0)).blue(), 100) << "the top row on top";
+    EXPECT_GT(QColor(thumbnail.pixel(256, 299)).red(), 150);
+
+    store.RemoveTexture("cat");
+    EXPECT_FALSE(FileUtil::Exists(DrawingFile("Thumbnails/cat.png")));
+
+    ASSERT_TRUE(store.SaveTexture(painting, "dog"));
+    ASSERT_TRUE(FileUtil::Exists(DrawingFile("Thumbnails/dog.png")));
+    // A file where the thumbnail folder goes: the painting is saved, its thumbnail cannot be.
+    ASSERT_TRUE(QDir(QString::fromStdString(DrawingFile("Thumbnails"))).removeRecursively());
+    ASSERT_TRUE(FileUtil::WriteFileAtomically(DrawingFile("Thumbnails"), "not a folder"));
+    LogCapture logs;
+    EXPECT_TRUE(store.SaveTexture(Painting(8, 8, {0, 200, 0, 255}), "dog"));
+    EXPECT_TRUE(logs.Has(LogLevel::Error, "Cannot write the thumbnail " + DrawingFile("Thumbnails/dog.png")));
+    QByteArray bytes;
+    ASSERT_TRUE(FileUtil::ReadFile(DrawingFile("dog.png"), bytes));
+    EXPECT_EQ(QImage::fromData(bytes).size(), QSize(8, 8)) << "the painting itself is saved";
 }
 
 TEST_F(ArtworkStore, SavingTwiceOverwritesTheFileAndTheLibraryListsOnce) {

@@ -57,6 +57,10 @@ done
 [ -s "$share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "scalable icon"
 zcat "$share/man/man1/tintora.1.gz" | grep -qF 'deliver\-reminders' || fail "manual page"
 [ -s "$share/doc/tintora/copyright" ] || fail "no copyright file"
+# Every catalogue picture ships with the thumbnail its cells read.
+pictures=$(find "$share/tintora/assets/Pictures" -mindepth 2 \( -name '*.png' -o -name '*.svg' \) -not -path '*/Icons/*' | wc -l)
+thumbnails=$(find "$share/tintora/assets/Thumbnails/Pictures" -name '*.png' | wc -l)
+[ "$pictures" -gt 0 ] && [ "$thumbnails" -eq "$pictures" ] || fail "$thumbnails thumbnails for $pictures pictures"
 for unit in tintora-reminders@.service tintora-reminders@.timer; do
   [ -s "$root/usr/lib/systemd/user/$unit" ] || fail "no $unit"
 done

@@ -21,7 +21,9 @@
 #include "support/BrokenImages.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QWidget>
 
@@ -125,9 +127,17 @@ TEST_F(GridTest, RowCountIsHalfThePicturesRoundedUpAndAnOddLastRowHidesItsSecond
             EXPECT_TRUE(cell->PreviewSprite()) << cell->textureConfigItem->textureName;
         }
     }
-    auto vector = Picture("odd_4");
-    ASSERT_TRUE(vector->previewSprite) << "the vector picture's preview is built";
-    EXPECT_TRUE(vector->outlineSprite->IsVector());
+    // The test assets ship no thumbnails: cells make them once from the outlines, and keep
+    // them; the outlines themselves are read only when a picture opens.
+    for (const auto& name : {"odd_1", "odd_4"}) {
+        const auto picture = Picture(name);
+        ASSERT_TRUE(picture->outlineThumbnail) << name;
+        EXPECT_TRUE(picture->outlineThumbnailMade) << name;
+        EXPECT_LE(std::max(picture->outlineThumbnail->texture->Width(),
+                           picture->outlineThumbnail->texture->Height()),
+                  CellImageJob::ThumbnailSide);
+        EXPECT_FALSE(picture->outlineSprite) << name;
+    }
 }
 
 TEST_F(GridTest, OnlyVisibleRowsExistAndReopeningShowsTheGridFromTheTop) {
@@ -158,7 +168,7 @@ TEST_F(GridTest, SixCellsEnabledInOneFrameStartOnePerFrameAtMostFourAtOnce) {
     EXPECT_EQ(running, (std::vector<int>{1, 2, 3, 4, 4})) << "one start a frame, four at most";
     EXPECT_EQ(TextureManager::LevelItemQueue().size(), 2u);
     RunJobs();
-    Frames(2); // the reads land, the routines finish and free their slots
+    Frames(1); // the reads land, the routines finish and free their slots
     EXPECT_EQ(TextureManager::LoadingCount(), 0);
     running.clear();
     for (int f = 0; f < 3; ++f) {
@@ -233,7 +243,8 @@ TEST_F(GridTest, APaintingOnDiskIsShownOverTheOutline) {
     EXPECT_TRUE(painted->IsDrawTextureEnabled());
     ASSERT_TRUE(painted->DrawTextureSprite());
     EXPECT_EQ(painted->DrawTextureSprite()->texture->GetPixel32(0, 0).r, 255);
-    EXPECT_TRUE(TextureManager::paintedTextures().count("odd_1")) << "kept for the run";
+    EXPECT_FALSE(TextureManager::paintedTextures().count("odd_1")) << "a cell reads no full painting";
+    EXPECT_TRUE(Picture("odd_1")->paintingThumbnail) << "its small copy is kept on the record";
     for (const auto& cell : VisibleCells(grid)) {
         if (cell != painted && !cell->container->isHidden()) {
             EXPECT_FALSE(cell->IsDrawTextureEnabled());
@@ -392,9 +403,9 @@ TEST_F(GridTest, BigPicturesAreDrawnFromASmallCopyThatFollowsRepainting) {
     EXPECT_EQ(CellThumbnails::Count(), 1u);
 }
 
-// Outlines big enough to count (600 x 600, 1.44 MB each) with room for two in the budget: the
-// oldest ones no cell shows go, cells go on drawing their small copies, and a cell shown again
-// reads its outline again.
+// Outlines big enough to count (600 x 600, 1.44 MB each) with room for two in the budget.
+// Cells read none of them (only small copies); pictures opened keep theirs until the budget
+// lets the oldest ones no cell shows go, while cells go on drawing their small copies.
 TEST_F(GridTest, ArtworkBeyondTheBudgetLeavesPicturesNoCellShows) {
     QImage big(600, 600, QImage::Format_RGBA8888);
     big.fill(Qt::transparent);
@@ -409,6 +420,8 @@ TEST_F(GridTest, ArtworkBeyondTheBudgetLeavesPicturesNoCellShows) {
         cells.push_back(LooseCell());
         cells.back()->Init(Picture("many_" + std::to_string(i)));
         ASSERT_TRUE(CellsSettle());
+        EXPECT_FALSE(Picture("many_" + std::to_string(i))->outlineSprite) << "cells read thumbnails only";
+        ASSERT_TRUE(LevelItem::EnsureLoaded(Picture("many_" + std::to_string(i)))); // opened
     }
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(Picture("many_" + std::to_string(i))->outlineSprite) << "shown pictures keep theirs";
@@ -418,6 +431,7 @@ TEST_F(GridTest, ArtworkBeyondTheBudgetLeavesPicturesNoCellShows) {
     auto extra = LooseCell();
     extra->Init(Picture("many_4")); // a small outline: it counts for nothing
     ASSERT_TRUE(CellsSettle());
+    ASSERT_TRUE(LevelItem::EnsureLoaded(Picture("many_4")));
     EXPECT_FALSE(Picture("many_0")->outlineSprite) << "the oldest outline no cell shows goes";
     EXPECT_TRUE(Picture("many_1")->outlineSprite) << "a shown picture keeps its outline";
     EXPECT_FALSE(Picture("many_2")->outlineSprite);
@@ -426,9 +440,9 @@ TEST_F(GridTest, ArtworkBeyondTheBudgetLeavesPicturesNoCellShows) {
     ASSERT_TRUE(cells[0]->imgPreview->GetSprite()) << "the cell keeps drawing its small copy";
     EXPECT_EQ(cells[0]->imgPreview->GetSprite()->texture->Width(), CellImageJob::ThumbnailSide);
 
-    cells[0]->gameObject().SetActive(true); // back in view: read again
+    cells[0]->gameObject().SetActive(true); // back in view: its small copy is enough
     ASSERT_TRUE(CellsSettle());
-    EXPECT_TRUE(Picture("many_0")->outlineSprite);
+    EXPECT_FALSE(Picture("many_0")->outlineSprite);
     EXPECT_TRUE(cells[0]->PreviewSprite());
 
     // Its painting in memory does not spare a new cell of a released outline the read.
@@ -438,4 +452,65 @@ TEST_F(GridTest, ArtworkBeyondTheBudgetLeavesPicturesNoCellShows) {
     ASSERT_TRUE(CellsSettle());
     EXPECT_TRUE(works->PreviewSprite());
     EXPECT_TRUE(works->IsDrawTextureEnabled());
+}
+
+// Cells read thumbnails: the catalogue's beside the pictures, a painting's beside it. One that
+// is missing, damaged or older than its painting is made once from the full image and kept;
+// those read from files go when a grid is left and no shown cell draws them.
+TEST_F(GridTest, CellsReadThumbnailsAndMakeMissingOnesOnce) {
+    const auto fill = [](const std::string& path, QColor colour) {
+        QDir().mkpath(QFileInfo(QString::fromStdString(path)).path());
+        QImage image(8, 8, QImage::Format_RGBA8888);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(QString::fromStdString(path), "PNG"));
+    };
+    const std::string thumbnails = assets.Path() + "/Thumbnails/Pictures/many/";
+    fill(thumbnails + "0.png", Qt::green);
+    ASSERT_TRUE(FileUtil::WriteFileAtomically(thumbnails + "1.png", "no png")); // damaged
+    // many_2 has none, as in an older install.
+    WritePainting("many_0");
+    WritePainting("many_1");
+    const std::string drawing = data.Path() + "/Drawing/";
+    fill(drawing + "Thumbnails/many_0.png", Qt::blue);
+    fill(drawing + "Thumbnails/many_1.png", Qt::blue);
+    QFile stale(QString::fromStdString(drawing + "Thumbnails/many_1.png"));
+    ASSERT_TRUE(stale.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        stale.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    stale.close();
+
+    std::vector<Ref<LevelItem>> cells;
+    for (int i = 0; i < 3; ++i) {
+        cells.push_back(LooseCell());
+        cells.back()->Init(Picture("many_" + std::to_string(i)));
+    }
+    ASSERT_TRUE(CellsSettle());
+    const auto colour = [](const Ref<Sprite>& sprite) {
+        return sprite && sprite->texture ? sprite->texture->GetPixel32(0, 0) : Color32{};
+    };
+    const auto p0 = Picture("many_0"), p1 = Picture("many_1"), p2 = Picture("many_2");
+    EXPECT_EQ(colour(cells[0]->PreviewSprite()).g, 255) << "the shipped thumbnail";
+    EXPECT_FALSE(p0->outlineThumbnailMade);
+    EXPECT_EQ(colour(cells[0]->DrawTextureSprite()).b, 255) << "the painting's thumbnail";
+    EXPECT_TRUE(cells[0]->IsDrawTextureEnabled());
+    EXPECT_TRUE(p1->outlineThumbnailMade) << "a damaged thumbnail: made from the outline";
+    EXPECT_EQ(colour(cells[1]->DrawTextureSprite()).r, 255) << "a stale one: made from the painting";
+    EXPECT_TRUE(p1->paintingThumbnailMade);
+    EXPECT_TRUE(p2->outlineThumbnailMade && p2->outlineThumbnail);
+    for (const auto& p : {p0, p1, p2})
+        EXPECT_FALSE(p->outlineSprite) << "no cell reads a full outline";
+    EXPECT_TRUE(TextureManager::paintedTextures().empty()) << "nor a full painting";
+
+    // Left: what was read from files goes with the hidden cells' images, what was made stays.
+    for (const auto& cell : cells)
+        cell->gameObject().SetActive(false);
+    LevelItem::ReleaseHiddenImages(cells);
+    EXPECT_FALSE(p0->outlineThumbnail);
+    EXPECT_FALSE(p0->paintingThumbnail);
+    EXPECT_FALSE(cells[0]->imgPreview->GetSprite());
+    EXPECT_TRUE(p1->outlineThumbnail && p1->paintingThumbnail && p2->outlineThumbnail);
+    cells[0]->gameObject().SetActive(true); // shown again: read again
+    ASSERT_TRUE(CellsSettle());
+    EXPECT_EQ(colour(cells[0]->PreviewSprite()).g, 255);
+    EXPECT_EQ(colour(cells[0]->DrawTextureSprite()).b, 255);
 }

@@ -2,13 +2,12 @@
 
 #include "catalogue/OutlineCheck.h"
 #include "engine/core/AppContext.h"
-#include "engine/gfx/ImageCodec.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QThreadPool>
-#include <cstring>
 
 namespace tintora {
 
@@ -22,8 +21,19 @@ void CellImageJob::SetRunner(Runner runner) {
     AppContext::Current().Slot<JobRunner>().runner = std::move(runner);
 }
 
-std::shared_ptr<CellImageJob> CellImageJob::Launch(std::shared_ptr<CellImageJob> job) {
-    std::function<void()> work = [job] { job->vector ? job->RunVector() : job->Run(); };
+std::shared_ptr<CellImageJob> CellImageJob::StartThumbnail(std::string thumbnailFile, std::string sourceFile,
+                                                           Source source) {
+    std::shared_ptr<CellImageJob> job(new CellImageJob(std::move(sourceFile)));
+    job->thumbnailFile = std::move(thumbnailFile);
+    job->source = source;
+    // A thumbnail file is small (a 512-pixel PNG decodes in a millisecond or two): it is read
+    // here, so the cell shows it in the frame its load starts instead of a frame later; only
+    // making one from a full image goes to the pool.
+    if (job->ReadThumbnailFile()) {
+        job->done.store(true, std::memory_order_release);
+        return job;
+    }
+    std::function<void()> work = [job] { job->MakeFromSource(); };
     if (const auto& runner = AppContext::Current().Slot<JobRunner>().runner)
         runner(std::move(work));
     else
@@ -31,92 +41,73 @@ std::shared_ptr<CellImageJob> CellImageJob::Launch(std::shared_ptr<CellImageJob>
     return job;
 }
 
-std::shared_ptr<CellImageJob> CellImageJob::Start(std::string file) {
-    return Launch(std::shared_ptr<CellImageJob>(new CellImageJob(std::move(file))));
-}
-
-std::shared_ptr<CellImageJob> CellImageJob::StartOutline(std::string file) {
-    std::shared_ptr<CellImageJob> job(new CellImageJob(std::move(file)));
-    job->lineArt = true;
-    return Launch(std::move(job));
-}
-
-std::shared_ptr<CellImageJob> CellImageJob::StartVectorPreview(std::string file, QSize size, bool antialias) {
-    std::shared_ptr<CellImageJob> job(new CellImageJob(std::move(file)));
-    job->vector = true;
-    job->lineArt = true;
-    job->vectorSize = size;
-    job->vectorAntialias = antialias;
-    return Launch(std::move(job));
-}
-
-std::shared_ptr<CellImageJob> CellImageJob::RunNow(std::string file) {
-    std::shared_ptr<CellImageJob> job(new CellImageJob(std::move(file)));
-    job->Run();
-    return job;
-}
-
-void CellImageJob::Run() {
-    QFile in(QString::fromStdString(file));
-    DecodedImage image;
+bool CellImageJob::Decode(const std::string& path, DecodedImage& image) {
+    QFile in(QString::fromStdString(path));
     if (!in.open(QIODevice::ReadOnly)) {
-        error = "cannot open " + file;
-    } else if (std::string why; !ImageCodec::Decode(in.readAll(), image, &why)) {
-        error = why.empty() ? "cannot decode " + file : why;
-    } else if (lineArt && !OutlineCheck::HasLineArt(image.rgba.data(), image.width, image.height,
-                                                    static_cast<std::size_t>(image.width) * 4)) {
-        error = "no line art in " + file;
-    } else {
-        const QImage view(image.rgba.data(), image.width, image.height,
-                          static_cast<qsizetype>(image.width) * 4, QImage::Format_RGBA8888);
-        Keep(view);
+        error = "cannot open " + path;
+        return false;
     }
-    done.store(true, std::memory_order_release);
+    if (std::string why; !ImageCodec::Decode(in.readAll(), image, &why)) {
+        error = why.empty() ? "cannot decode " + path : why;
+        return false;
+    }
+    return true;
 }
 
-void CellImageJob::RunVector() {
-    QSvgRenderer renderer(QString::fromStdString(file));
-    if (!renderer.isValid() || vectorSize.isEmpty() || renderer.viewBoxF().isEmpty()) {
-        error = "cannot render " + file;
-    } else {
-        QImage image(vectorSize, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing, vectorAntialias);
-            renderer.render(&painter, QRectF(0, 0, image.width(), image.height()));
-        }
-        const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-        if (lineArt && !OutlineCheck::HasLineArt(rgba.constBits(), rgba.width(), rgba.height(),
-                                                 static_cast<std::size_t>(rgba.bytesPerLine())))
+bool CellImageJob::ReadThumbnailFile() {
+    DecodedImage image;
+    const QFileInfo info(QString::fromStdString(thumbnailFile));
+    if (thumbnailFile.empty() || !info.isFile() || info.size() > MaxThumbnailFileBytes ||
+        !Decode(thumbnailFile, image)) {
+        error.clear();
+        return false;
+    }
+    const QImage view(image.rgba.data(), image.width, image.height, static_cast<qsizetype>(image.width) * 4,
+                      QImage::Format_RGBA8888);
+    thumbnail = tintora::Thumbnail::Of(view).copy(); // its own pixels: `image` goes
+    return true;
+}
+
+void CellImageJob::MakeFromSource() {
+    madeFromSource = true;
+    if (source == Source::VectorOutline) {
+        RenderVector();
+    } else if (DecodedImage image; Decode(file, image)) {
+        if (source == Source::Outline &&
+            !OutlineCheck::HasLineArt(image.rgba.data(), image.width, image.height,
+                                      static_cast<std::size_t>(image.width) * 4)) {
             error = "no line art in " + file;
-        else
-            Keep(rgba);
+        } else {
+            const QImage view(image.rgba.data(), image.width, image.height,
+                              static_cast<qsizetype>(image.width) * 4, QImage::Format_RGBA8888);
+            thumbnail = tintora::Thumbnail::Of(view).copy(); // the full image goes now
+        }
     }
     done.store(true, std::memory_order_release);
 }
 
-void CellImageJob::Keep(const QImage& view) {
-    width = view.width();
-    height = view.height();
-    const std::size_t row = static_cast<std::size_t>(width) * 4;
-    bottomUp.resize(row * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y)
-        std::memcpy(bottomUp.data() + row * static_cast<std::size_t>(height - 1 - y), view.constScanLine(y),
-                    row);
-    thumbnail = std::max(width, height) > ThumbnailSide
-                    ? view.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                    : view.copy();
-}
-
-Ref<Texture2D> CellImageJob::TakeTexture() {
-    if (!Succeeded() || bottomUp.empty())
-        return {};
-    auto texture = Texture2D::Create(width, height);
-    std::memcpy(texture->Data(), bottomUp.data(), bottomUp.size());
-    texture->Apply();
-    std::vector<std::uint8_t>().swap(bottomUp);
-    return texture;
+void CellImageJob::RenderVector() {
+    QSvgRenderer renderer(QString::fromStdString(file));
+    const QSizeF box = renderer.isValid() ? renderer.viewBoxF().size() : QSizeF();
+    if (box.isEmpty()) {
+        error = "cannot render " + file;
+        return;
+    }
+    const QSize size =
+        box.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio).toSize().expandedTo({1, 1});
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        renderer.render(&painter, QRectF(0, 0, image.width(), image.height()));
+    }
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    if (!OutlineCheck::HasLineArt(rgba.constBits(), rgba.width(), rgba.height(),
+                                  static_cast<std::size_t>(rgba.bytesPerLine())))
+        error = "no line art in " + file;
+    else
+        thumbnail = rgba;
 }
 
 } // namespace tintora

@@ -1,22 +1,21 @@
 #pragma once
-// CellImageJob: one image file read and decoded away from the main thread for a picture
-// cell, the way a game engine's asynchronous resource load works: Start hands the read, the
-// decode (ImageCodec, thread-safe) and a small display copy to the thread pool and returns
-// at once; the cell's routine waits until IsDone, then takes the results on the main thread.
-// The job owns only plain pixel buffers until then, so an abandoned job (its cell was
+// CellImageJob: the small copy a picture cell draws (a thumbnail, at most ThumbnailSide a
+// side), got the way a game engine's asynchronous resource load works. A thumbnail file is
+// small and is read at once; making a copy from a full image (an older data folder, a picture
+// without a shipped thumbnail, a damaged one) is handed to the thread pool and StartThumbnail
+// returns at once; the cell's routine waits until IsDone, then takes the result on the main
+// thread. The job owns only plain pixel buffers until then, so an abandoned job (its cell was
 // recycled mid-load) simply finishes and is freed. Done, Succeeded and the results are read
 // on the main thread only.
 
-#include "engine/gfx/Texture2D.h"
+#include "engine/gfx/ImageCodec.h"
+#include "engine/gfx/Thumbnail.h"
 
 #include <QImage>
-#include <QSize>
 #include <atomic>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace tintora {
 
@@ -29,47 +28,46 @@ public:
     using Runner = std::function<void(std::function<void()> work)>;
     static void SetRunner(Runner runner);
 
-    // Reads and decodes an image file.
-    static std::shared_ptr<CellImageJob> Start(std::string file);
-    // The same for a picture's outline, which also fails when it holds no line art
-    // (OutlineCheck).
-    static std::shared_ptr<CellImageJob> StartOutline(std::string file);
-    // Renders a vector picture (an SVG file) into a `size` image, anti-aliased when asked:
-    // the preview a cell shows, made the way TextureManager::BuildTexture makes it. Fails
-    // when the file is no SVG, has no size or draws no line art.
-    static std::shared_ptr<CellImageJob> StartVectorPreview(std::string file, QSize size, bool antialias);
-    // Runs the whole job on the calling thread (tests and benchmarks of the plain path).
-    static std::shared_ptr<CellImageJob> RunNow(std::string file);
+    // What a cell draws: the image of `thumbnailFile`; when that is empty, missing or cannot
+    // be decoded, a copy made from `sourceFile` (a painting; an outline, which must then hold
+    // line art (OutlineCheck); or a vector picture, rendered anti-aliased on transparency).
+    // Only the copy is kept; MadeFromSource tells which way it came. A thumbnail file is read
+    // at once on the calling thread (the job is then done); making one from the full image
+    // runs where jobs run.
+    enum class Source { Painting, Outline, VectorOutline };
+    static std::shared_ptr<CellImageJob> StartThumbnail(std::string thumbnailFile, std::string sourceFile,
+                                                        Source source);
 
     bool IsDone() const { return done.load(std::memory_order_acquire); }
     bool Succeeded() const { return IsDone() && error.empty(); }
     const std::string& Error() const { return error; }
     const std::string& File() const { return file; }
 
-    // Main thread, once done and succeeded: the image as a texture (bottom-up rows), and the
-    // display copy (top-down, straight alpha), or empty ones.
-    Ref<Texture2D> TakeTexture();
+    // Main thread, once done and succeeded: the copy (top-down, straight alpha).
     const QImage& Thumbnail() const { return thumbnail; }
+    bool MadeFromSource() const { return madeFromSource; }
 
 private:
     explicit CellImageJob(std::string fileName) : file(std::move(fileName)) {}
-    static std::shared_ptr<CellImageJob> Launch(std::shared_ptr<CellImageJob> job);
-    void Run();
-    void RunVector();
-    void Keep(const QImage& rgbaTopDown);
+    // Reads `thumbnailFile` into the thumbnail; false when it is missing, larger than a
+    // thumbnail file can be or cannot be decoded.
+    bool ReadThumbnailFile();
+    // Makes the thumbnail from the full image of `file`.
+    void MakeFromSource();
+    void RenderVector();
+    // The image of `path`, decoded; false with `error` set when it cannot be.
+    bool Decode(const std::string& path, DecodedImage& image);
 
-    QSize vectorSize;
-    bool vectorAntialias = false;
-    bool vector = false;
-    bool lineArt = false; // fails without line art
+    static constexpr qint64 MaxThumbnailFileBytes = qint64(4) << 20;
 
+    Source source = Source::Painting;
     std::string file;
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> bottomUp;
+    std::string thumbnailFile;
+    bool madeFromSource = false;
     QImage thumbnail;
     std::string error;
     std::atomic<bool> done{false};
 };
+static_assert(CellImageJob::ThumbnailSide == Thumbnail::Side, "cells draw the thumbnails as they are");
 
 } // namespace tintora

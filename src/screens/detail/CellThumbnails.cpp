@@ -1,6 +1,7 @@
 #include "screens/detail/CellThumbnails.h"
 
 #include "engine/core/AppContext.h"
+#include "engine/gfx/Thumbnail.h"
 #include "screens/detail/CellImageJob.h"
 
 #include <algorithm>
@@ -20,31 +21,24 @@ void CellThumbnails::Register(const Ref<Texture2D>& texture, const QImage& thumb
         return;
     auto small = Texture2D::FromQImage(thumbnail);
     small->wrapMode = WrapMode::Clamp;
-    auto& map = Instance().entries;
+    Prune();
+    Instance().entries[texture->GetInstanceID()] = {
+        texture.Shared(), texture->Version(),
+        Sprite::Create(small, {0.f, 0.f, float(small->Width()), float(small->Height())}, {0.5f, 0.5f},
+                       100.f)};
+}
+
+void CellThumbnails::Prune() {
     // A destroyed texture (deleted, or let go by the artwork budget) needs no copy any more;
     // cells still drawing one keep it themselves.
-    std::erase_if(map, [](const auto& e) {
+    std::erase_if(Instance().entries, [](const auto& e) {
         const auto held = e.second.texture.lock();
         return !held || !held->IsAlive();
     });
-    map[texture->GetInstanceID()] = {texture.Shared(), texture->Version(),
-                                     Sprite::Create(small,
-                                                    {0.f, 0.f, float(small->Width()), float(small->Height())},
-                                                    {0.5f, 0.5f}, 100.f)};
 }
 
 QImage CellThumbnails::SmallCopy(const Texture2D& texture) {
-    const auto scale = [](const QImage& image) {
-        return image.scaled(CellImageJob::ThumbnailSide, CellImageJob::ThumbnailSide, Qt::KeepAspectRatio,
-                            Qt::SmoothTransformation);
-    };
-    if (texture.Format() != TextureFormat::RGBA32) // rare: through the display image
-        return scale(texture.DisplayImage()).convertToFormat(QImage::Format_RGBA8888);
-    // Scaled from the pixels themselves: the texture's own display image would stay with it,
-    // a second full-size copy of every painting and outline a cell ever showed.
-    const QImage bottomUp(texture.Data(), texture.Width(), texture.Height(), texture.Stride(),
-                          QImage::Format_RGBA8888);
-    return scale(bottomUp).mirrored(false, true).convertToFormat(QImage::Format_RGBA8888);
+    return Thumbnail::OfTexture(texture);
 }
 
 Ref<Sprite> CellThumbnails::DisplaySprite(const Ref<Sprite>& sprite) {

@@ -20,6 +20,8 @@ public:
     // Registers `thumbnail` (top-down, straight alpha) as the copy of `texture` as it is now.
     static void Register(const Ref<Texture2D>& texture, const QImage& thumbnail);
     static std::size_t Count();
+    // Forgets the copies of textures that are gone.
+    static void Prune();
     // The display copy of a big texture (top-down, straight alpha), made without keeping
     // anything on the texture.
     static QImage SmallCopy(const Texture2D& texture);

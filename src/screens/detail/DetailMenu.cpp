@@ -1,5 +1,7 @@
 #include "screens/detail/DetailMenu.h"
 
+#include "screens/detail/LevelItem.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/FillImage.h"
 #include "engine/ui/LayoutShapeWatch.h"
@@ -121,6 +123,12 @@ void DetailMenu::ShowTitle(const std::string* query) {
 
 void DetailMenu::Hide() {
     BaseMenu::Hide();
+    // The grid's cells are off now: what they drew need not stay.
+    std::vector<Ref<LevelItem>> cells;
+    for (const auto& [view, row] : rows)
+        if (row)
+            cells.insert(cells.end(), row->items.begin(), row->items.end());
+    LevelItem::ReleaseHiddenImages(cells);
     if (auto timer = AdsTimeManager::I())
         timer->RemoveIgnoreMenu(GetGameObjectRef());
 }

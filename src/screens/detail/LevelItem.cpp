@@ -5,13 +5,16 @@
 #include "catalogue/PictureSearch.h"
 #include "catalogue/PictureStatus.h"
 #include "catalogue/ProgressStore.h"
+#include "catalogue/TextureConfigList.h"
 #include "catalogue/TextureManager.h"
 #include "engine/core/AppContext.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MemoryTrim.h"
 #include "engine/core/Resources.h"
 #include "engine/gfx/ResourceLoader.h"
+#include "engine/gfx/Thumbnail.h"
 #include "engine/ui/Card.h"
 #include "engine/ui/FillImage.h"
 #include "engine/ui/RectTransform.h"
@@ -29,7 +32,9 @@
 #include "screens/widgets/UiFactory.h"
 #include "services/analytics/FirebaseManager.h"
 
+#include <QFileInfo>
 #include <QWidget>
+#include <set>
 
 namespace tintora {
 
@@ -132,7 +137,7 @@ void LevelItem::Init(const Picture& picture) {
     }
     if (container)
         container->show();
-    ShowPreview(picture->isSVG ? picture->previewSprite : picture->outlineSprite);
+    ShowPreview(PreviewOf(*picture));
     textureConfigItem = picture;
     ShowUnavailable(picture->outlineUnavailable);
     UpdateDrawTexture();
@@ -194,8 +199,20 @@ bool LevelItem::IsDrawTextureEnabled() const {
 
 void LevelItem::UpdateDrawTexture() {
     if (textureConfigItem)
-        ShowDrawTexture(textureConfigItem->drawedSprite);
+        ShowDrawTexture(PaintingOf(*textureConfigItem));
     RefreshBadges();
+}
+
+Ref<Sprite> LevelItem::PreviewOf(const TextureConfigItem& picture) {
+    if (picture.outlineThumbnail)
+        return picture.outlineThumbnail;
+    return picture.isSVG ? picture.previewSprite : picture.outlineSprite;
+}
+
+Ref<Sprite> LevelItem::PaintingOf(const TextureConfigItem& picture) {
+    // The painting in memory is the newest (saved or painted this run); the thumbnail stands
+    // for the saved one while it is not read.
+    return picture.drawedSprite ? picture.drawedSprite : picture.paintingThumbnail;
 }
 
 void LevelItem::OnPaintStatusChanged(const Picture& obj) {
@@ -203,28 +220,43 @@ void LevelItem::OnPaintStatusChanged(const Picture& obj) {
         UpdateDrawTexture();
 }
 
-std::shared_ptr<CellImageJob> LevelItem::StartOutlineRead(const Picture& picture) {
-    if (picture->outlineSprite)
-        return {}; // already read in this run: the shared record keeps it
-    const std::string file =
-        AppContext::Current().GetResources().Find(picture->texturePath, {".png", ".jpg", ".jpeg"});
+std::shared_ptr<CellImageJob> LevelItem::StartOutlineThumbnail(const Picture& picture) {
+    const Resources& resources = AppContext::Current().GetResources();
+    const std::string thumbnail = resources.Find(Thumbnail::ResourcePathFor(picture->texturePath), {".png"});
+    const std::string file = resources.Find(
+        picture->texturePath, picture->isSVG ? std::vector<std::string>{".svg"}
+                                             : std::vector<std::string>{".png", ".jpg", ".jpeg"});
     if (const std::string why = OutlineCheck::FileProblem(file); !why.empty()) {
         MarkUnavailable(picture, why);
         return {};
     }
-    return CellImageJob::StartOutline(file);
+    return CellImageJob::StartThumbnail(thumbnail, file,
+                                        picture->isSVG ? CellImageJob::Source::VectorOutline
+                                                       : CellImageJob::Source::Outline);
 }
 
-void LevelItem::FinishOutlineRead(const Picture& picture, CellImageJob& job) {
-    if (!job.Succeeded()) {
+Ref<Sprite> LevelItem::ThumbnailSprite(const CellImageJob& job, const std::string& name) {
+    if (!job.Succeeded() || job.Thumbnail().isNull())
+        return {};
+    auto texture = Texture2D::FromQImage(job.Thumbnail());
+    texture->SetName(name);
+    texture->wrapMode = WrapMode::Clamp;
+    texture->filterMode = TextureManager::I().FilterMode;
+    return WholeSprite(texture);
+}
+
+void LevelItem::FinishOutlineThumbnail(const Picture& picture, CellImageJob& job) {
+    const Ref<Sprite> sprite = ThumbnailSprite(job, picture->texturePath);
+    if (!sprite) {
         MarkUnavailable(picture, job.Error());
         return;
     }
-    Ref<Texture2D> texture = job.TakeTexture();
-    texture->SetName(picture->texturePath);
-    CellThumbnails::Register(texture, job.Thumbnail());
-    picture->outlineSprite = WholeSprite(texture);
-    TextureManager::UseArtwork(picture->textureName);
+    for (const auto& record : TextureManager::RecordsOf(picture->textureName)) {
+        record->outlineThumbnail = sprite;
+        record->outlineThumbnailMade = job.MadeFromSource();
+    }
+    picture->outlineThumbnail = sprite; // a record outside the lists (a test's, a tool's)
+    picture->outlineThumbnailMade = job.MadeFromSource();
 }
 
 bool LevelItem::IsInUse(const std::string& textureName) {
@@ -244,95 +276,106 @@ LevelItem::Registry& LevelItem::Cells() {
     return AppContext::Current().Slot<Registry>();
 }
 
-std::shared_ptr<CellImageJob> LevelItem::StartPreviewBuild(const Picture& picture) {
-    const std::string file = AppContext::Current().GetResources().Find(picture->texturePath, {".svg"});
-    if (file.empty())
-        return {};
-    int width = 0, height = 0;
-    TextureManager::ComputeTextureDimensionsFromBounds(*picture->outlineSprite, TextureManager::TextureSize(),
-                                                       width, height);
-    return CellImageJob::StartVectorPreview(file, QSize(std::max(width, 1), std::max(height, 1)),
-                                            TextureManager::I().SampleCount > 1);
-}
-
-void LevelItem::FinishPreviewBuild(const Picture& picture, CellImageJob& job) {
-    Ref<Texture2D> texture = job.TakeTexture();
-    if (!texture) { // no SVG after all, no size, or nothing drawn
-        MarkUnavailable(picture, job.Error());
-        return;
-    }
-    CellThumbnails::Register(texture, job.Thumbnail());
-    texture->SetName(picture->textureName);
-    texture->wrapMode = WrapMode::Clamp;
-    texture->filterMode = TextureManager::I().FilterMode;
-    picture->previewSprite = WholeSprite(texture);
-}
-
-std::shared_ptr<CellImageJob> LevelItem::StartPaintingRead(const Picture& picture) {
-    auto& cache = TextureManager::paintedTextures();
-    if (auto it = cache.find(picture->textureName); it != cache.end() && it->second)
-        return {};
+std::shared_ptr<CellImageJob> LevelItem::StartPaintingThumbnail(const Picture& picture) {
     const std::string file = DrawingFolder::FileFor(picture->textureName);
-    if (file.empty() || !FileUtil::Exists(file))
+    const QFileInfo painting(QString::fromStdString(file));
+    if (file.empty() || !painting.isFile())
         return {};
-    return CellImageJob::Start(file);
+    // A thumbnail older than its painting is of an earlier one (its write failed, or the
+    // painting came from elsewhere): the copy is made from the painting instead.
+    std::string thumbnail = DrawingFolder::ThumbnailOf(file);
+    const QFileInfo small(QString::fromStdString(thumbnail));
+    if (!small.isFile() || small.lastModified() < painting.lastModified())
+        thumbnail.clear();
+    return CellImageJob::StartThumbnail(thumbnail, file, CellImageJob::Source::Painting);
 }
 
-void LevelItem::FinishPaintingRead(const Picture& picture, CellImageJob& job) {
-    // A failed read is left to the store, which reads the file again and logs why.
-    if (Ref<Texture2D> texture = job.TakeTexture()) {
-        texture->SetName(picture->textureName);
-        CellThumbnails::Register(texture, job.Thumbnail());
-        TextureManager::CacheReadPainting(picture->textureName, texture);
+bool LevelItem::FinishPaintingThumbnail(const Picture& picture, CellImageJob& job) {
+    const Ref<Sprite> sprite = ThumbnailSprite(job, picture->textureName);
+    if (!sprite)
+        return false; // left to the store, which reads the file again, logs why and sets it aside
+    for (const auto& record : TextureManager::RecordsOf(picture->textureName)) {
+        record->paintingThumbnail = sprite;
+        record->paintingThumbnailMade = job.MadeFromSource();
     }
+    picture->paintingThumbnail = sprite;
+    picture->paintingThumbnailMade = job.MadeFromSource();
+    return true;
 }
 
-// One routine; the reads off the main thread are jobs it polls each frame.
+void LevelItem::ReleaseHiddenImages(const std::vector<Ref<LevelItem>>& leaving) {
+    std::set<const LevelItem*> cleared;
+    for (const auto& cell : leaving) {
+        if (!cell || !cell->IsAlive() || cell->IsActiveAndEnabled())
+            continue;
+        cell->previewShown = nullptr;
+        cell->drawShown = nullptr;
+        for (FillImage* image : {cell->imgPreview.data(), cell->imgDrawTexture.data()})
+            if (image)
+                image->SetSprite({});
+        cleared.insert(cell.Get());
+    }
+    // Pictures other cells still draw (the works panel's, hidden behind the grid) keep theirs,
+    // so those cells need no read when they are shown again.
+    std::set<std::string> drawn;
+    for (const auto& weak : Cells().live)
+        if (const auto cell = weak.lock();
+            cell && cell->IsAlive() && !cleared.count(cell.get()) && cell->textureConfigItem)
+            drawn.insert(cell->textureConfigItem->textureName);
+    std::vector<Picture> records = TextureManager::profileTextures();
+    if (const Ref<TextureConfigList> catalogue = TextureConfigList::I())
+        records.insert(records.end(), catalogue->textures.begin(), catalogue->textures.end());
+    for (const auto& record : records) {
+        if (!record || drawn.count(record->textureName) || IsInUse(record->textureName))
+            continue;
+        if (!record->outlineThumbnailMade)
+            record->outlineThumbnail = nullptr; // read again from its file when shown
+        if (!record->paintingThumbnailMade)
+            record->paintingThumbnail = nullptr;
+    }
+    CellThumbnails::Prune();
+    MemoryTrim::ReturnFreed();
+}
+
+// One routine; the reads off the main thread are jobs it polls each frame. Cells read only
+// thumbnails: a full outline is read when the picture opens (EnsureLoaded).
 Routine LevelItem::CRLoadTexture(std::function<void()> onComplete) {
     const Picture picture = textureConfigItem;
-    std::shared_ptr<CellImageJob> job;      // the outline, or a vector picture's preview
-    std::shared_ptr<CellImageJob> painting; // the saved painting, read at the same time
+    std::shared_ptr<CellImageJob> job;      // the outline's thumbnail
+    std::shared_ptr<CellImageJob> painting; // the saved painting's, read at the same time
     if (imgDrawTexture)
         imgDrawTexture->hide();
     if (imgPreview)
         imgPreview->show();
-    const bool raster = picture && !picture->isSVG;
-    const bool buildsPreview = picture && picture->isSVG && !picture->previewSprite;
-    const bool unavailable = picture && picture->outlineUnavailable; // found before: not read again
-    if (unavailable) {
-    } else if (raster) {
-        job = StartOutlineRead(picture);
-    } else if (buildsPreview) {
-        std::string why;
-        picture->outlineSprite = LoadOutline(picture, why);
-        if (!picture->outlineSprite)
-            MarkUnavailable(picture, why);
-        else
-            job = StartPreviewBuild(picture);
+    const bool available = picture && !picture->outlineUnavailable; // found before: not read again
+    if (available && !PreviewOf(*picture))
+        job = StartOutlineThumbnail(picture);
+    const bool needsPainting = available && !picture->outlineUnavailable && !PaintingOf(*picture);
+    bool readWhole = false; // the painting read whole by the store: it is in its cache, or its
+                            // thumbnail could not be made
+    if (needsPainting) {
+        auto& cache = TextureManager::paintedTextures();
+        const auto cached = cache.find(picture->textureName);
+        readWhole = cached != cache.end() && cached->second;
+        if (!readWhole)
+            painting = StartPaintingThumbnail(picture);
     }
-    const bool needsPainting = picture && !picture->drawedSprite && !picture->outlineUnavailable;
-    if (needsPainting)
-        painting = StartPaintingRead(picture);
     while (job && !job->IsDone())
         co_await Wait::NextFrame();
-    if (job && raster)
-        FinishOutlineRead(picture, *job);
-    else if (job)
-        FinishPreviewBuild(picture, *job);
+    if (job)
+        FinishOutlineThumbnail(picture, *job);
     job.reset();
     if (picture && textureConfigItem == picture) {
-        ShowPreview(raster ? picture->outlineSprite : picture->previewSprite);
-        if (raster && imgDrawTexture)
-            imgDrawTexture->SetSprite(CellThumbnails::DisplaySprite(picture->outlineSprite));
+        ShowPreview(PreviewOf(*picture));
         ShowUnavailable(picture->outlineUnavailable);
     }
     isLoaded = true;
     while (painting && !painting->IsDone())
         co_await Wait::NextFrame();
-    if (painting)
-        FinishPaintingRead(picture, *painting);
+    if (painting && !FinishPaintingThumbnail(picture, *painting))
+        readWhole = true;
     painting.reset();
-    if (needsPainting) {
+    if (readWhole) {
         // Named arguments: g++ 12 destroys a temporary passed to an awaited routine twice.
         std::function<void(Ref<Texture2D>)> install = [picture](const Ref<Texture2D>& texture) {
             if (texture)
@@ -341,8 +384,9 @@ Routine LevelItem::CRLoadTexture(std::function<void()> onComplete) {
         Routine read = TextureManager::LoadPaintedTexture(picture->textureName, std::move(install));
         co_await std::move(read);
     }
-    if (picture && picture->drawedSprite && textureConfigItem == picture)
-        ShowDrawTexture(picture->drawedSprite);
+    if (picture && textureConfigItem == picture)
+        if (const Ref<Sprite> shown = PaintingOf(*picture))
+            ShowDrawTexture(shown);
     if (onComplete)
         onComplete();
 }
@@ -364,6 +408,8 @@ void LevelItem::OnClick() {
         std::function<void()> open = [picture] { OpenPainted(picture); };
         UIManager::Show("LoadingOldPaintPopup", {picture, open});
     } else {
+        if (!EnsureLoaded(picture)) // the popup shows the outline, which cells never read
+            return;
         std::function<void()> load = [picture] { StartNew(picture); };
         std::function<void()> end = [] {};
         UIManager::Show("LoadingNewPaintPopup", {picture, load, end});

@@ -6,16 +6,13 @@
 //
 // Loading is lazy and paced by the artwork store's queue: each time the cell is enabled it
 // joins the queue; each time it is disabled it leaves it, if it has loaded once. The store
-// starts the cell's routine (CRLoadTexture), which reads the outline (or renders a vector
-// picture's preview) and the saved painting off the main thread, both at once (CellImageJob),
-// and keeps them on the shared picture record, so a picture is read once however many cells
-// show it; the painting then reaches the picture through the store's LoadPaintedTexture. The store's loading
-// slot travels in the routine's callback: a routine cut short (cell recycled or destroyed) gives it back.
-// The store skips a cell whose picture's painting is already in memory only once the cell
-// shows an outline: a painted record can lack one (a works-list copy made at start-up, an
-// outline the store's budget let go), and the routine then reads just the outline. Opening a
-// picture, or tapping a painted one (its popup shows the painting), reads back what the
-// budget let go (EnsureLoaded).
+// starts the cell's routine (CRLoadTexture), which reads the thumbnails of the outline and of
+// the saved painting (CellImageJob; one missing, damaged or stale is made once from the full
+// image off the main thread) and keeps them on the picture's records, so a picture is read
+// once however many cells show it. The store's loading slot travels in the routine's
+// callback: a routine cut short (cell recycled or destroyed) gives it back. Cells never read
+// a full outline: tapping or opening a picture does (EnsureLoaded), also reading back a
+// painting (its popup shows it) and what the budget let go.
 //
 // A picture whose outline cannot be read (damaged, empty, too large, no line art) is shown as
 // unavailable (UnavailableMark) and its tap does nothing: it would open as one region that a
@@ -81,8 +78,8 @@ public:
     void SavePreviewTexture();
     void OnClick();
 
-    // The sprite the preview stands for (outline or vector preview) and the painted sprite
-    // shown, as the rules name them; the widgets may draw smaller copies of them.
+    // The outline's sprite shown (its thumbnail, or the outline in memory) and the painted
+    // one (the painting in memory, else its thumbnail); the widgets may draw smaller copies.
     Ref<Sprite> PreviewSprite() const { return previewShown; }
     Ref<Sprite> DrawTextureSprite() const { return drawShown; }
     bool IsDrawTextureEnabled() const;
@@ -94,6 +91,10 @@ public:
     // False, and the picture marked unavailable, when its outline cannot be read or holds no
     // line art: it must not be opened.
     static bool EnsureLoaded(const Picture& picture);
+    // After a grid was left: its cells (`leaving`) that are off let their images go, pictures
+    // no other cell draws let go the thumbnails read from files (read again when shown), and
+    // the freed memory goes back to the system.
+    static void ReleaseHiddenImages(const std::vector<Ref<LevelItem>>& leaving);
     // An active cell shows the picture, or the painting session has it open: the picture
     // keeps its full-size artwork (the artwork store asks).
     static bool IsInUse(const std::string& textureName);
@@ -116,14 +117,17 @@ private:
     static Ref<Sprite> LoadOutline(const Picture& picture, std::string& why);
     // Logs why and marks every record of the picture: shown unavailable, never opened.
     static void MarkUnavailable(const Picture& picture, const std::string& why);
-    // The reads off the main thread; none when there is nothing to read.
-    static std::shared_ptr<CellImageJob> StartOutlineRead(const Picture& picture);
-    static void FinishOutlineRead(const Picture& picture, CellImageJob& job);
-    // A vector picture's preview, rendered as TextureManager::BuildTexture renders it.
-    static std::shared_ptr<CellImageJob> StartPreviewBuild(const Picture& picture);
-    static void FinishPreviewBuild(const Picture& picture, CellImageJob& job);
-    static std::shared_ptr<CellImageJob> StartPaintingRead(const Picture& picture);
-    static void FinishPaintingRead(const Picture& picture, CellImageJob& job);
+    // What the cell draws for a picture: its thumbnails, else what is in memory.
+    static Ref<Sprite> PreviewOf(const TextureConfigItem& picture);
+    static Ref<Sprite> PaintingOf(const TextureConfigItem& picture);
+    // The thumbnail reads off the main thread; none when there is nothing to read. The
+    // results are kept on every record of the picture.
+    static std::shared_ptr<CellImageJob> StartOutlineThumbnail(const Picture& picture);
+    static void FinishOutlineThumbnail(const Picture& picture, CellImageJob& job);
+    static std::shared_ptr<CellImageJob> StartPaintingThumbnail(const Picture& picture);
+    // False when no thumbnail could be made (the painting is then read whole by the store).
+    static bool FinishPaintingThumbnail(const Picture& picture, CellImageJob& job);
+    static Ref<Sprite> ThumbnailSprite(const CellImageJob& job, const std::string& name);
     void FollowPicture(const Picture& picture);
     void UnfollowPicture();
 

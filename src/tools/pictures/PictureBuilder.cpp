@@ -7,6 +7,7 @@
 #include "PatternGenerator.h"
 #include "engine/core/FileUtil.h"
 #include "engine/gfx/ImageFile.h"
+#include "engine/gfx/Thumbnail.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,6 +119,15 @@ PictureBuilder::Built PictureBuilder::Build(const PictureList::Picture& picture,
         !tintora::ImageFile::Write(outline, (base + QStringLiteral(".png")).toStdString(), &writeError)) {
         built.error = QStringLiteral("cannot write ") + base + QStringLiteral(".png: ") +
                       QString::fromStdString(writeError);
+        return built;
+    }
+    // The small copy cells draw, so that a grid never reads a full page.
+    const std::string thumbnail = (outDir + QLatin1Char('/')).toStdString() +
+                                  tintora::Thumbnail::ResourcePathFor(picture.ResourcePath().toStdString()) +
+                                  ".png";
+    if (!tintora::Thumbnail::Write(outline, thumbnail, &writeError)) {
+        built.error = QStringLiteral("cannot write ") + QString::fromStdString(thumbnail) +
+                      QStringLiteral(": ") + QString::fromStdString(writeError);
         return built;
     }
     const LineArtRaster::Metrics metrics = LineArtRaster::Measure(outline, kLeakRadius);
