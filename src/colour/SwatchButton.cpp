@@ -8,9 +8,8 @@
 
 namespace tintora {
 
-SwatchButton::SwatchButton(QWidget* parent) : QAbstractButton(parent) {
+SwatchButton::SwatchButton(QWidget* parent) : FocusableButton(parent) {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
     face = new SwatchFace(this);
     ring = new SelectionRing(this);
     ring->hide();

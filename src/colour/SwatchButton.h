@@ -4,12 +4,12 @@
 // The whole button takes the taps; subclasses add what the swatch means. Main thread only.
 
 #include "colour/SwatchFace.h"
-#include <QAbstractButton>
+#include "engine/ui/FocusableButton.h"
 #include <QPointer>
 
 namespace tintora {
 
-class SwatchButton : public QAbstractButton {
+class SwatchButton : public FocusableButton {
     Q_OBJECT
 public:
     explicit SwatchButton(QWidget* parent);

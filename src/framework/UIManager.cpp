@@ -163,6 +163,8 @@ Ref<BaseMenu> UIManager::Show(const std::string& identifier, const UIParams& ini
     menu->ResetActiveTime();
     menu->Widget().raise();
     menu->rectTransform().SetAnchoredPosition({0.f, 0.f});
+    if (st._UICanvas)
+        st.menuFocus.Opened(*st._UICanvas, menu->Widget());
     State().EventOnMenuPushed.Raise(menu);
     return menu;
 }
@@ -187,6 +189,14 @@ bool UIManager::HideSelf(BaseMenu& menu, bool destroy) {
     } else {
         ref->gameObject().SetActive(false);
         st.UICached[ref->UIIdentifier].push_back(ref);
+    }
+    if (st._UICanvas) {
+        QWidget* top = nullptr;
+        for (auto layer = st.OpenedUIStack.rbegin(); layer != st.OpenedUIStack.rend() && !top; ++layer) {
+            if (!layer->empty() && layer->back() && layer->back()->HasWidget())
+                top = &layer->back()->Widget();
+        }
+        st.menuFocus.Closed(*st._UICanvas, top);
     }
     st.EventOnMenuPopped.Raise(ref);
     return true;

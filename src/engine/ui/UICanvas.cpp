@@ -3,6 +3,7 @@
 #include "engine/core/AppContext.h"
 #include "engine/core/Input.h"
 #include "engine/platform/QtInputBridge.h"
+#include "engine/ui/KeyboardNavigator.h"
 #include "engine/ui/RectTransform.h"
 
 #include <QKeyEvent>
@@ -11,7 +12,7 @@
 
 namespace tintora {
 
-UICanvas::UICanvas(QWidget* parent) : QWidget(parent) {
+UICanvas::UICanvas(QWidget* parent) : QWidget(parent), navigator(new KeyboardNavigator(*this)) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

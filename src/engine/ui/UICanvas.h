@@ -7,7 +7,8 @@
 // keeps its proportions.
 //
 // The canvas also hands key presses that reach it (the Escape back key among them) to the
-// current context's engine input. Main thread only.
+// current context's engine input, and owns the keyboard navigation of everything on it
+// (KeyboardNavigator: Tab order, arrow keys, the focus ring). Main thread only.
 
 #include "engine/core/Math.h"
 #include "engine/gfx/Color.h"
@@ -15,6 +16,8 @@
 #include <QWidget>
 
 namespace tintora {
+
+class KeyboardNavigator;
 
 class UICanvas : public QWidget {
     Q_OBJECT
@@ -34,6 +37,8 @@ public:
 
     void SetBackgroundColor(const Color& value);
 
+    KeyboardNavigator& Navigator() const { return *navigator; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -44,6 +49,7 @@ private:
     void ForwardKey(QKeyEvent* event);
 
     Color background{0.973f, 0.969f, 0.984f, 1.f};
+    KeyboardNavigator* navigator; // a child
 };
 
 } // namespace tintora
