@@ -5,6 +5,8 @@
 
 #include "colour/SwatchFace.h"
 #include "engine/ui/FocusableButton.h"
+#include "engine/ui/TermBinding.h"
+
 #include <QPointer>
 
 namespace tintora {
@@ -14,6 +16,9 @@ class SwatchButton : public FocusableButton {
 public:
     explicit SwatchButton(QWidget* parent);
 
+    // Names the swatch for screen readers after `colour` (ColourName), in the user's language.
+    void NameAfter(const Color& colour, bool pattern = false);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -22,6 +27,9 @@ protected:
 
     QPointer<SwatchFace> face;
     QPointer<QWidget> ring;
+
+private:
+    TermBinding colourName;
 };
 
 } // namespace tintora

@@ -1,18 +1,24 @@
-// Keyboard use of the toolkit: Tab order by position, arrows among siblings, Enter and Space
-// pressing, a ring shown only after the keyboard moved focus, and focus following screens
-// and popups as the menu manager opens and closes them.
+// Keyboard and screen-reader use of the toolkit: Tab order by position, arrows among
+// siblings, Enter and Space pressing, a ring shown only after the keyboard moved focus,
+// focus following screens and popups as the menu manager opens and closes them, and the
+// names, roles and actions buttons show to Qt's accessibility.
 
 #include "TestMenus.h"
 #include "UiTestSupport.h"
 #include "engine/ui/FocusRing.h"
 #include "engine/ui/KeyboardNavigator.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/MemoryLocalization.h"
 #include "engine/ui/RoundButton.h"
+#include "engine/ui/TextLabel.h"
 #include "framework/UIManager.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -191,6 +197,67 @@ TEST_F(MenuFocusTest, WithThePointerInUseAPopupLeavesNoFocusOnTheCoveredScreen) 
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), &canvas); // Space cannot press "one" under the popup
     EXPECT_FALSE(Nav().Ring().isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// What a screen reader reads of the toolkit's buttons.
+class ButtonAccessibleTest : public UiTest {
+protected:
+    ButtonAccessibleTest() {
+        table->SetTerm("English", "Undo", "Undo");
+        table->SetTerm("German", "Undo", "Rückgängig");
+        table->SetTerm("English", "Cat_Animals", "Animals");
+        table->SetTerm("German", "Cat_Animals", "Tiere");
+        Localization::Install(table);
+    }
+    static QString Name(QWidget& w) {
+        return QAccessible::queryAccessibleInterface(&w)->text(QAccessible::Name);
+    }
+    std::shared_ptr<MemoryLocalization> table = std::make_shared<MemoryLocalization>("English");
+};
+
+TEST_F(ButtonAccessibleTest, NamesComeFromTheTermTheCaptionOrTheLabelsInsideInTheUsersLanguage) {
+    QWidget root;
+    root.resize(400, 400);
+    RoundButton icon(&root); // an icon-only button with a name term
+    icon.SetAccessibleTerm("Undo");
+    RoundButton captioned(&root);
+    captioned.SetCaptionTerm("Cat_Animals");
+    RoundButton card(&root); // a card: its labels, top to bottom, name it
+    card.setGeometry(0, 0, 300, 300);
+    auto* below = new TextLabel(&card);
+    below->setGeometry(0, 200, 300, 40);
+    below->SetText(QStringLiteral("12 pictures"));
+    auto* title = new TextLabel(&card);
+    title->setGeometry(0, 20, 300, 40);
+    title->SetTerm("Cat_Animals");
+    EXPECT_EQ(Name(icon), QStringLiteral("Undo"));
+    EXPECT_EQ(Name(captioned), QStringLiteral("Animals"));
+    EXPECT_EQ(Name(card), QStringLiteral("Animals, 12 pictures"));
+    table->SetCurrentLanguage("German");
+    EXPECT_EQ(Name(icon), QStringLiteral("Rückgängig"));
+    EXPECT_EQ(Name(captioned), QStringLiteral("Tiere"));
+    EXPECT_EQ(Name(card), QStringLiteral("Tiere, 12 pictures"));
+}
+
+TEST_F(ButtonAccessibleTest, RoleStateAndPressAction) {
+    RoundButton button;
+    int clicks = 0;
+    QObject::connect(&button, &QAbstractButton::clicked, [&] { ++clicks; });
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&button);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->role(), QAccessible::Button);
+    EXPECT_TRUE(a->state().focusable);
+    ASSERT_TRUE(a->actionInterface());
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
+    button.setCheckable(true);
+    button.setChecked(true);
+    EXPECT_EQ(a->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(a->state().checked);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "engine/ui/FocusableButton.h"
 
+#include "engine/ui/ButtonAccessible.h"
+
 #include <QKeyEvent>
 
 namespace tintora {
 
 FocusableButton::FocusableButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::TabFocus);
+    ButtonAccessible::Install();
 }
 
 void FocusableButton::SetAccessibleTerm(const std::string& term) {

@@ -41,15 +41,22 @@ QWidget& KeyboardNavigator::Scope() const {
 }
 
 std::vector<QWidget*> KeyboardNavigator::ReadingOrder(QWidget& within) {
+    QList<QWidget*> reachable;
+    for (QWidget* w : within.findChildren<QWidget*>()) {
+        if (Reachable(*w))
+            reachable << w;
+    }
+    return InReadingOrder(reachable);
+}
+
+std::vector<QWidget*> KeyboardNavigator::InReadingOrder(const QList<QWidget*>& widgets) {
     struct Item {
         QWidget* widget;
         QRect rect;
     };
     std::vector<Item> items;
-    for (QWidget* w : within.findChildren<QWidget*>()) {
-        if (Reachable(*w))
-            items.push_back({w, RectIn(*w, within)});
-    }
+    for (QWidget* w : widgets)
+        items.push_back({w, RectIn(*w, *w->window())});
     // Rows: sorted by top edge, a control joins the row while it starts above the middle of
     // the row's first control; then each row left to right.
     std::stable_sort(items.begin(), items.end(),

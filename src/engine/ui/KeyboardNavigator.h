@@ -30,6 +30,8 @@ public:
     // The controls of `scope` Tab reaches, in reading order: focusable by Tab, shown, enabled
     // and not wholly clipped away.
     static std::vector<QWidget*> ReadingOrder(QWidget& scope);
+    // `widgets` (of one window) sorted into reading order.
+    static std::vector<QWidget*> InReadingOrder(const QList<QWidget*>& widgets);
     // Focuses the scope's first control in reading order; false when it has none.
     bool FocusFirst();
     // Focuses `widget` as Tab would (the ring follows in keyboard mode).

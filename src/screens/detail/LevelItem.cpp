@@ -120,6 +120,25 @@ void LevelItem::Init(const Picture& picture) {
     ShowUnavailable(picture->outlineUnavailable);
     UpdateDrawTexture();
     FollowPicture(picture);
+    UpdateAccessibleName();
+}
+
+void LevelItem::UpdateAccessibleName() {
+    if (!textureConfigItem || !button)
+        return;
+    // The catalogue names a picture by its category and subject ("animals_cat"): the subject
+    // is what a reader says.
+    QString subject = QString::fromStdString(textureConfigItem->textureName);
+    if (const qsizetype cut = subject.indexOf('_'); cut >= 0)
+        subject = subject.mid(cut + 1);
+    subject.replace('_', ' ');
+    const char* term = textureConfigItem->outlineUnavailable ? "A11y_PictureUnavailable"
+                       : drawShown                           ? "A11y_PictureColoured"
+                                                             : "A11y_Picture";
+    accessibleName.Bind(term, [target = button, subject](const QString& text) {
+        if (target)
+            target->setAccessibleName(text.arg(subject));
+    });
 }
 
 void LevelItem::FollowPicture(const Picture& picture) {
@@ -154,6 +173,7 @@ void LevelItem::ShowDrawTexture(const Ref<Sprite>& sprite) {
         return;
     imgDrawTexture->SetSprite(CellThumbnails::DisplaySprite(sprite));
     imgDrawTexture->setVisible(static_cast<bool>(sprite));
+    UpdateAccessibleName();
 }
 
 bool LevelItem::IsDrawTextureEnabled() const {

@@ -31,7 +31,9 @@
 #include "engine/core/Event.h"
 #include "engine/ui/AnchoredRect.h"
 
+#include "engine/ui/TermBinding.h"
 #include <QAbstractButton>
+
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -102,6 +104,8 @@ private:
     void ShowPreview(const Ref<Sprite>& sprite);
     void ShowDrawTexture(const Ref<Sprite>& sprite);
     void ShowUnavailable(bool on);
+    // The name a screen reader reads: the picture and whether it is coloured or cannot open.
+    void UpdateAccessibleName();
     // The outline read on the main thread, checked (OutlineCheck); empty with `why` set.
     static Ref<Sprite> LoadOutline(const Picture& picture, std::string& why);
     // Logs why and marks every record of the picture: shown unavailable, never opened.
@@ -132,6 +136,7 @@ private:
     Event<Picture>::Token paintStatusToken = 0;
     Ref<Sprite> previewShown;
     Ref<Sprite> drawShown;
+    TermBinding accessibleName;
 };
 
 } // namespace tintora
