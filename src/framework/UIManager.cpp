@@ -1,5 +1,7 @@
 #include "framework/UIManager.h"
 
+#include "engine/ui/Announcer.h"
+
 #include "engine/core/AppContext.h"
 #include "engine/core/AppLifecycle.h"
 #include "engine/core/GameObject.h"
@@ -165,6 +167,8 @@ Ref<BaseMenu> UIManager::Show(const std::string& identifier, const UIParams& ini
     menu->rectTransform().SetAnchoredPosition({0.f, 0.f});
     if (st._UICanvas)
         st.menuFocus.Opened(*st._UICanvas, menu->Widget());
+    if (menu->_UILayer == eUILayer::Popup)
+        Announcer::AnnounceOpened(menu->Widget());
     State().EventOnMenuPushed.Raise(menu);
     return menu;
 }

@@ -5,6 +5,7 @@
 
 #include "TestMenus.h"
 #include "UiTestSupport.h"
+#include "engine/ui/Announcer.h"
 #include "engine/ui/FocusRing.h"
 #include "engine/ui/KeyboardNavigator.h"
 #include "engine/ui/Localization.h"
@@ -258,6 +259,31 @@ TEST_F(ButtonAccessibleTest, RoleStateAndPressAction) {
     button.setChecked(true);
     EXPECT_EQ(a->role(), QAccessible::CheckBox);
     EXPECT_TRUE(a->state().checked);
+}
+
+} // namespace
+
+namespace {
+
+// Screen readers hear of a popup opening: its title goes to the status line. (The name
+// change and alert it signals reach no handler offscreen, where Qt's accessibility is off.)
+TEST_F(MenuFocusTest, AnOpeningPopupIsAnnouncedByItsTitle) {
+    UIManager::Show("A");
+    auto popup = UIManager::GetMenu("P1", true);
+    auto* body = new TextLabel(&popup->Widget());
+    body->setGeometry(20, 400, 300, 40);
+    body->SetText(QStringLiteral("Your painting is kept in My Works"));
+    auto* title = new TextLabel(&popup->Widget());
+    title->setGeometry(20, 300, 300, 40);
+    title->SetText(QStringLiteral("Saved"));
+    body->show();
+    title->show();
+    EXPECT_TRUE(canvas.Announcer().LastMessage().isEmpty()) << "a screen, not a popup, says nothing";
+    UIManager::Show("P1");
+    EXPECT_EQ(canvas.Announcer().LastMessage(), QStringLiteral("Saved"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&canvas.Announcer())->text(QAccessible::Name),
+              QStringLiteral("Saved"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&canvas.Announcer())->role(), QAccessible::StatusBar);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/AppContext.h"
 #include "engine/core/Input.h"
 #include "engine/platform/QtInputBridge.h"
+#include "engine/ui/Announcer.h"
 #include "engine/ui/KeyboardNavigator.h"
 #include "engine/ui/RectTransform.h"
 
@@ -12,7 +13,8 @@
 
 namespace tintora {
 
-UICanvas::UICanvas(QWidget* parent) : QWidget(parent), navigator(new KeyboardNavigator(*this)) {
+UICanvas::UICanvas(QWidget* parent)
+    : QWidget(parent), navigator(new KeyboardNavigator(*this)), announcer(new tintora::Announcer(*this)) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

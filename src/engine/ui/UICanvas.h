@@ -8,7 +8,8 @@
 //
 // The canvas also hands key presses that reach it (the Escape back key among them) to the
 // current context's engine input, and owns the keyboard navigation of everything on it
-// (KeyboardNavigator: Tab order, arrow keys, the focus ring). Main thread only.
+// (KeyboardNavigator: Tab order, arrow keys, the focus ring) and the
+// screen reader's status line (Announcer). Main thread only.
 
 #include "engine/core/Math.h"
 #include "engine/gfx/Color.h"
@@ -17,6 +18,7 @@
 
 namespace tintora {
 
+class Announcer;
 class KeyboardNavigator;
 
 class UICanvas : public QWidget {
@@ -38,6 +40,8 @@ public:
     void SetBackgroundColor(const Color& value);
 
     KeyboardNavigator& Navigator() const { return *navigator; }
+    // What a screen reader is told of things only seen.
+    tintora::Announcer& Announcer() const { return *announcer; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -49,7 +53,8 @@ private:
     void ForwardKey(QKeyEvent* event);
 
     Color background{0.973f, 0.969f, 0.984f, 1.f};
-    KeyboardNavigator* navigator; // a child
+    KeyboardNavigator* navigator;  // a child
+    tintora::Announcer* announcer; // a child
 };
 
 } // namespace tintora
