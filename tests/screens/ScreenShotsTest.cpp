@@ -1,7 +1,8 @@
 // The home, catalogue and works screens and their popups on a small phone (450 x 800
 // pixels) in every offered language, and in one window of each shape in English: no text is
-// cut, every shown button takes a click and has a name, a role and a place in the Tab order, no popup grows
-// wider than a reader takes in, and a picture of each is kept under <temp>/tintora-screen-shots to look at.
+// cut, every shown button takes a click and has a name, a role and a place in the Tab order,
+// no popup grows wider than a reader takes in, and a picture of each is kept under
+// <temp>/tintora-screen-shots to look at.
 
 #include "ScreensFixture.h"
 #include "support/AccessibilityAudit.h"
