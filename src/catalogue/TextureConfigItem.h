@@ -68,8 +68,8 @@ public:
     void UpdateDrawTexture(const Ref<Texture2D>& texture);
 
     // A copy for the artwork store's library: a new item sharing textureName, isSVG,
-    // texturePath, addedIn, outlineSprite, drawedTexture, drawedSprite and the thumbnails (not the rendered outline,
-    // the preview or the event's subscribers).
+    // texturePath, addedIn, outlineSprite, drawedTexture, drawedSprite and the thumbnails (not the rendered
+    // outline, the preview or the event's subscribers).
     std::shared_ptr<TextureConfigItem> ProfileCopy() const;
 
     static constexpr float PixelsPerUnit = 100.f;

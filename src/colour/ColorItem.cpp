@@ -31,6 +31,7 @@ void ColorItem::SetColor(const std::shared_ptr<ColorConfig>& c, const std::share
         image->SetTexture({});
         image->SetColor(color);
     }
+    NameAfter(color, c && c->texture);
     SetSelected(false);
 }
 

@@ -95,6 +95,7 @@ void ColorPage::Build() {
     buttonClose = new RoundButton(&root, RoundButton::Style::Surface);
     buttonClose->setObjectName(QStringLiteral("Close"));
     buttonClose->SetIconName("close");
+    buttonClose->SetAccessibleTerm("Palette_Close");
     RectTransform::Place(*buttonClose,
                          AnchoredRect::Fixed({1.f, 1.f}, {t.buttonSize, t.buttonSize}, {-t.margin, -44.f}));
     RectTransform::Of(*buttonClose).SetPivot({1.f, 1.f});

@@ -24,6 +24,7 @@ void ColorPageColorItem::SetData(const std::shared_ptr<tintora::ColorConfig>& c,
         preview->SetTexture({});
         preview->SetColor(c ? c->color : Color::Clear());
     }
+    NameAfter(c ? c->color : Color::Clear(), c && c->texture);
     RefreshMarker();
 }
 

@@ -33,7 +33,8 @@ void ColorPageItem::Build() {
     RectTransform::Place(*selectedObject, ring);
     selectedObject->hide();
 
-    textName = new TextLabel(this);
+    // Inside the row's button, so that the button reads the palette's name.
+    textName = new TextLabel(button);
     textName->setAttribute(Qt::WA_TransparentForMouseEvents);
     textName->SetFontSize(t.bodySize);
     textName->SetMinFontSize(30.f);
@@ -56,12 +57,14 @@ void ColorPageItem::Build() {
     };
     buttonPlus = corner("plus");
     buttonPlus->setObjectName(QStringLiteral("Plus"));
+    buttonPlus->SetAccessibleTerm("Colors_SaveAsNewPalette");
     plusTip.Bind("Colors_SaveAsNewPalette", [this](const QString& text) { buttonPlus->setToolTip(text); });
     buttonPlus->hide();
     connect(buttonPlus, &QAbstractButton::clicked, this, [this] { OnSaveRecent(); });
     if (HasEditButton()) {
         buttonEdit = corner("pencil");
         buttonEdit->setObjectName(QStringLiteral("Edit"));
+        buttonEdit->SetAccessibleTerm("Palette_Edit");
         connect(buttonEdit, &QAbstractButton::clicked, this, [this] {
             if (auto page = ColorPage::I())
                 page->ShowConfirmEdit(pack);

@@ -6,9 +6,8 @@
 
 namespace tintora {
 
-CustomSubPageTab::CustomSubPageTab(QWidget* parent, const QString& title) : QAbstractButton(parent) {
+CustomSubPageTab::CustomSubPageTab(QWidget* parent, const QString& title) : FocusableButton(parent) {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
     text = new TextLabel(this);
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
     text->SetText(title);

@@ -3,13 +3,13 @@
 // while it is the focused tab (drawn over the page's highlight) and dark otherwise.
 // Main thread only.
 
+#include "engine/ui/FocusableButton.h"
 #include "engine/ui/TextLabel.h"
-#include <QAbstractButton>
 #include <QPointer>
 
 namespace tintora {
 
-class CustomSubPageTab : public QAbstractButton {
+class CustomSubPageTab : public FocusableButton {
     Q_OBJECT
 public:
     CustomSubPageTab(QWidget* parent, const QString& title);

@@ -40,6 +40,7 @@ void NewPaletteColorItem::SetData(const std::shared_ptr<tintora::ColorConfig>& c
 void NewPaletteColorItem::UpdateColor(const Color& color) {
     if (img)
         img->SetColor(color);
+    NameAfter(color);
 }
 
 void NewPaletteColorItem::SetColor(const Color& color) {

@@ -113,7 +113,10 @@ void NewPalettePopup::Build() {
 
     textPatternName = new TextField(card);
     textPatternName->setObjectName(QStringLiteral("Name"));
-    OnLanguage(*textPatternName, [](TextField& f) { f.setPlaceholderText(Text("Palette_Name")); });
+    OnLanguage(*textPatternName, [](TextField& f) {
+        f.setPlaceholderText(Text("Palette_Name"));
+        f.setAccessibleName(Text("Palette_Name"));
+    });
     textPatternName->setMaxLength(40);
     RectTransform::Place(*textPatternName, FromTop({880.f, 128.f}, 56.f));
 

@@ -11,9 +11,8 @@
 namespace tintora {
 
 SurfaceButton::SurfaceButton(QWidget* parent)
-    : QAbstractButton(parent), radius(Theme::Default().cardRadius), color(Theme::Default().surface) {
+    : FocusableButton(parent), radius(Theme::Default().cardRadius), color(Theme::Default().surface) {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
 }
 
 void SurfaceButton::SetRadius(float units) {

@@ -6,11 +6,11 @@
 
 #include "engine/gfx/Color.h"
 
-#include <QAbstractButton>
+#include "engine/ui/FocusableButton.h"
 
 namespace tintora {
 
-class SurfaceButton : public QAbstractButton {
+class SurfaceButton : public FocusableButton {
     Q_OBJECT
 public:
     explicit SurfaceButton(QWidget* parent = nullptr);

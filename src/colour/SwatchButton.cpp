@@ -1,5 +1,7 @@
 #include "colour/SwatchButton.h"
 
+#include "colour/ColourName.h"
+
 #include "colour/SelectionRing.h"
 #include "colour/SwatchFace.h"
 
@@ -8,9 +10,8 @@
 
 namespace tintora {
 
-SwatchButton::SwatchButton(QWidget* parent) : QAbstractButton(parent) {
+SwatchButton::SwatchButton(QWidget* parent) : FocusableButton(parent) {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
     face = new SwatchFace(this);
     ring = new SelectionRing(this);
     ring->hide();
@@ -31,5 +32,11 @@ void SwatchButton::resizeEvent(QResizeEvent* event) {
 }
 
 void SwatchButton::paintEvent(QPaintEvent*) {}
+
+void SwatchButton::NameAfter(const Color& colour, bool pattern) {
+    const ColourName name = ColourName::Of(colour, pattern);
+    // Bound to the base term; the tone, if any, is translated with it on each change.
+    colourName.Bind(name.base, [this, name](const QString&) { SetAccessibleText(name.Text()); });
+}
 
 } // namespace tintora

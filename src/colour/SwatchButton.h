@@ -4,15 +4,20 @@
 // The whole button takes the taps; subclasses add what the swatch means. Main thread only.
 
 #include "colour/SwatchFace.h"
-#include <QAbstractButton>
+#include "engine/ui/FocusableButton.h"
+#include "engine/ui/TermBinding.h"
+
 #include <QPointer>
 
 namespace tintora {
 
-class SwatchButton : public QAbstractButton {
+class SwatchButton : public FocusableButton {
     Q_OBJECT
 public:
     explicit SwatchButton(QWidget* parent);
+
+    // Names the swatch for screen readers after `colour` (ColourName), in the user's language.
+    void NameAfter(const Color& colour, bool pattern = false);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -22,6 +27,9 @@ protected:
 
     QPointer<SwatchFace> face;
     QPointer<QWidget> ring;
+
+private:
+    TermBinding colourName;
 };
 
 } // namespace tintora

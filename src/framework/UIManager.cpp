@@ -1,5 +1,7 @@
 #include "framework/UIManager.h"
 
+#include "engine/ui/Announcer.h"
+
 #include "engine/core/AppContext.h"
 #include "engine/core/AppLifecycle.h"
 #include "engine/core/GameObject.h"
@@ -163,6 +165,10 @@ Ref<BaseMenu> UIManager::Show(const std::string& identifier, const UIParams& ini
     menu->ResetActiveTime();
     menu->Widget().raise();
     menu->rectTransform().SetAnchoredPosition({0.f, 0.f});
+    if (st._UICanvas)
+        st.menuFocus.Opened(*st._UICanvas, menu->Widget());
+    if (menu->_UILayer == eUILayer::Popup)
+        Announcer::AnnounceOpened(menu->Widget());
     State().EventOnMenuPushed.Raise(menu);
     return menu;
 }
@@ -187,6 +193,14 @@ bool UIManager::HideSelf(BaseMenu& menu, bool destroy) {
     } else {
         ref->gameObject().SetActive(false);
         st.UICached[ref->UIIdentifier].push_back(ref);
+    }
+    if (st._UICanvas) {
+        QWidget* top = nullptr;
+        for (auto layer = st.OpenedUIStack.rbegin(); layer != st.OpenedUIStack.rend() && !top; ++layer) {
+            if (!layer->empty() && layer->back() && layer->back()->HasWidget())
+                top = &layer->back()->Widget();
+        }
+        st.menuFocus.Closed(*st._UICanvas, top);
     }
     st.EventOnMenuPopped.Raise(ref);
     return true;

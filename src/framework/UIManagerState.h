@@ -8,6 +8,7 @@
 #include "engine/ui/FillImage.h"
 #include "engine/ui/UICanvas.h"
 #include "framework/BaseMenu.h"
+#include "framework/MenuFocus.h"
 #include "framework/UIRoot.h"
 
 #include <QPointer>
@@ -36,6 +37,7 @@ struct UIManagerState {
 
     Event<const Ref<BaseMenu>&> EventOnMenuPushed;
     Event<const Ref<BaseMenu>&> EventOnMenuPopped;
+    MenuFocus menuFocus;
 
     // Unscaled seconds; the back key is accepted again once the clock has passed it.
     double mLastBackeyTime = -1.0;

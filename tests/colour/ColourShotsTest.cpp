@@ -1,4 +1,5 @@
 #include "ColourRig.h"
+#include "support/AccessibilityAudit.h"
 #include "support/ClippedTexts.h"
 #include "support/PopupWidth.h"
 #include "support/ShotSettings.h"
@@ -99,6 +100,8 @@ TEST_P(ColourShotsTest, ColourPageTabsAndTheEditor) {
     EXPECT_TRUE(WidgetScreenshot::Save(canvas, ShotPath(Name("editor"))));
     for (const auto& button : UnreachableButtons(editor->Widget()))
         ADD_FAILURE() << "editor: a click does not reach " << button;
+    for (const auto& problem : AccessibilityProblems(editor->Widget()))
+        ADD_FAILURE() << "editor: " << problem;
     if (IsWindowShape(GetParam().size)) {
         EXPECT_LE(WidestCard(editor->Widget()), ReadablePopupWidth) << "the editor is too wide to read";
     }

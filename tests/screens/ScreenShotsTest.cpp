@@ -1,9 +1,11 @@
 // The home, catalogue and works screens and their popups on a small phone (450 x 800
 // pixels) in every offered language, and in one window of each shape in English: no text is
-// cut, every shown button takes a click, no popup grows wider than a reader takes in, and a
-// picture of each is kept under <temp>/tintora-screen-shots to look at.
+// cut, every shown button takes a click and has a name, a role and a place in the Tab order,
+// no popup grows wider than a reader takes in, and a picture of each is kept under
+// <temp>/tintora-screen-shots to look at.
 
 #include "ScreensFixture.h"
+#include "support/AccessibilityAudit.h"
 #include "support/ClippedTexts.h"
 #include "support/PopupWidth.h"
 #include "support/ShotSettings.h"
@@ -45,6 +47,8 @@ protected:
         }
         for (const auto& button : UnreachableButtons(top->Widget()))
             ADD_FAILURE() << language << " " << name << ": a click does not reach " << button;
+        for (const auto& problem : AccessibilityProblems(top->Widget()))
+            ADD_FAILURE() << language << " " << name << ": " << problem;
         if (popup) {
             EXPECT_LE(WidestCard(top->Widget()), ReadablePopupWidth) << name << ": a popup too wide to read";
         }

@@ -16,10 +16,9 @@
 
 namespace tintora {
 
-RoundButton::RoundButton(QWidget* parent, Style s) : QAbstractButton(parent), style(s) {
+RoundButton::RoundButton(QWidget* parent, Style s) : FocusableButton(parent), style(s) {
     setAttribute(Qt::WA_TranslucentBackground);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
     ApplyStyle();
 }
 

@@ -7,23 +7,25 @@
 // began still counts as a click. The caption is either set directly or bound to a
 // localisation term (SetCaptionTerm), then follows the language; it always fits the button
 // (TextFit: smaller, then on two lines). An icon and a caption sit together as one group,
-// centred in the button. Use clicked() to react.
+// centred in the button. Use clicked() to react. Keyboard focus and the accessible name come
+// from FocusableButton; an icon-only button needs SetAccessibleTerm, a captioned one reads
+// its caption.
 // Main thread only.
 
 #include "engine/core/Object.h"
 #include "engine/gfx/Color.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/ui/FocusableButton.h"
 #include "engine/ui/SpritePainter.h"
 #include "engine/ui/TermBinding.h"
 #include "engine/ui/TextFit.h"
 
-#include <QAbstractButton>
 #include <QString>
 #include <string>
 
 namespace tintora {
 
-class RoundButton : public QAbstractButton {
+class RoundButton : public FocusableButton {
     Q_OBJECT
 public:
     enum class Style { Filled, Tonal, Surface };

@@ -29,6 +29,9 @@ struct Theme {
     // that the knob and its side read at a glance.
     Color switchOnTrack{0.435f, 0.318f, 0.945f, 1.f}; // the accent
     Color switchOffTrack{0.525f, 0.514f, 0.596f, 1.f};
+    // The keyboard focus ring, drawn with a white halo: a deep accent that reads against the
+    // page, a card and a filled button alike.
+    Color focusRing{0.204f, 0.110f, 0.580f, 1.f};
 
     // Metrics, in layout units.
     float minTouchTarget = 120.f;

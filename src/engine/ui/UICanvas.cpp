@@ -3,6 +3,8 @@
 #include "engine/core/AppContext.h"
 #include "engine/core/Input.h"
 #include "engine/platform/QtInputBridge.h"
+#include "engine/ui/Announcer.h"
+#include "engine/ui/KeyboardNavigator.h"
 #include "engine/ui/RectTransform.h"
 
 #include <QKeyEvent>
@@ -11,7 +13,8 @@
 
 namespace tintora {
 
-UICanvas::UICanvas(QWidget* parent) : QWidget(parent) {
+UICanvas::UICanvas(QWidget* parent)
+    : QWidget(parent), navigator(new KeyboardNavigator(*this)), announcer(new tintora::Announcer(*this)) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -7,7 +7,9 @@
 // keeps its proportions.
 //
 // The canvas also hands key presses that reach it (the Escape back key among them) to the
-// current context's engine input. Main thread only.
+// current context's engine input, and owns the keyboard navigation of everything on it
+// (KeyboardNavigator: Tab order, arrow keys, the focus ring) and the
+// screen reader's status line (Announcer). Main thread only.
 
 #include "engine/core/Math.h"
 #include "engine/gfx/Color.h"
@@ -15,6 +17,9 @@
 #include <QWidget>
 
 namespace tintora {
+
+class Announcer;
+class KeyboardNavigator;
 
 class UICanvas : public QWidget {
     Q_OBJECT
@@ -34,6 +39,10 @@ public:
 
     void SetBackgroundColor(const Color& value);
 
+    KeyboardNavigator& Navigator() const { return *navigator; }
+    // What a screen reader is told of things only seen.
+    tintora::Announcer& Announcer() const { return *announcer; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -44,6 +53,8 @@ private:
     void ForwardKey(QKeyEvent* event);
 
     Color background{0.973f, 0.969f, 0.984f, 1.f};
+    KeyboardNavigator* navigator;  // a child
+    tintora::Announcer* announcer; // a child
 };
 
 } // namespace tintora

@@ -9,9 +9,8 @@
 
 namespace tintora {
 
-BrushItem::BrushItem(QWidget* parent) : QAbstractButton(parent) {
+BrushItem::BrushItem(QWidget* parent) : FocusableButton(parent) {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
     const Theme& t = Theme::Default();
     // Children are owned by the button; none takes the pointer, so the whole cell is the button.
     auto* plate = new FillImage(this);

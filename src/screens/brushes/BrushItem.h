@@ -9,7 +9,7 @@
 #include "base/BrushType.h"
 #include "painting/BrushInfo.h"
 
-#include <QAbstractButton>
+#include "engine/ui/FocusableButton.h"
 #include <QPointer>
 #include <memory>
 
@@ -18,7 +18,7 @@ namespace tintora {
 class FillImage;
 class TextLabel;
 
-class BrushItem : public QAbstractButton {
+class BrushItem : public FocusableButton {
     Q_OBJECT
 public:
     explicit BrushItem(QWidget* parent = nullptr);

@@ -67,7 +67,7 @@ void BrushPage::Build() {
     auto* close = new RoundButton(&root, RoundButton::Style::Surface);
     close->setObjectName(QStringLiteral("BrushPageClose"));
     close->SetIconName("close");
-    close->setAccessibleName(QStringLiteral("Close"));
+    close->SetAccessibleTerm("Palette_Close");
     RectTransform::Place(*close,
                          AnchoredRect::Fixed({1.f, 1.f}, {t.buttonSize, t.buttonSize}, {-t.margin, -48.f}));
     buttonClose = close;

@@ -16,9 +16,8 @@ namespace {
 constexpr float kRadius = 36.f;
 }
 
-BrushPageItem::BrushPageItem(QWidget* parent) : QAbstractButton(parent) {
+BrushPageItem::BrushPageItem(QWidget* parent) : FocusableButton(parent) {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
     const Theme& t = Theme::Default();
     // Children are owned by the button and take no pointer input.
     imgIcon = new FillImage(this);

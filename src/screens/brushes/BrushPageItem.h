@@ -7,7 +7,7 @@
 #include "base/BrushConfig.h"
 #include "base/BrushType.h"
 
-#include <QAbstractButton>
+#include "engine/ui/FocusableButton.h"
 #include <QPointer>
 
 namespace tintora {
@@ -15,7 +15,7 @@ namespace tintora {
 class FillImage;
 class TextLabel;
 
-class BrushPageItem : public QAbstractButton {
+class BrushPageItem : public FocusableButton {
     Q_OBJECT
 public:
     explicit BrushPageItem(QWidget* parent = nullptr);

@@ -62,6 +62,7 @@ void LessToolPanel::Build() {
 
     auto* color = new SurfaceButton(card);
     color->setObjectName(QStringLiteral("LessColor"));
+    color->SetAccessibleTerm("Colors_Title");
     color->SetRadius(kButtonSize / 2.f);
     RectTransform::Place(*color, AnchoredRect::Fixed({0.f, 0.5f}, {kButtonSize, kButtonSize},
                                                      {40.f, -SheetBackground::shadowUnits / 2.f}));
@@ -72,6 +73,7 @@ void LessToolPanel::Build() {
 
     auto* brush = new SurfaceButton(card);
     brush->setObjectName(QStringLiteral("LessBrush"));
+    brush->SetAccessibleTerm("A11y_MoreBrushes");
     brush->SetRadius(kButtonSize / 2.f);
     brush->SetColor(t.accentSoft);
     brush->SetShadow(false);

@@ -37,6 +37,7 @@ void DetailMenu::Awake() {
     close->SetStyle(RoundButton::Style::Surface);
     close->SetIconName("back");
     close->setObjectName(QStringLiteral("buttonClose"));
+    close->SetAccessibleTerm("A11y_Back");
     buttonClose = close;
     const float side = t.margin + t.buttonSize + t.spacing;
     textTitle = UiFactory::Label(root, UiFactory::TopBand(60.f, 130.f, side), 68.f, QFont::Bold);

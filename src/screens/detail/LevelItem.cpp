@@ -146,12 +146,31 @@ void LevelItem::Init(const Picture& picture) {
     nameTerm.Bind(
         PictureSearch::NameTerm(picture->textureName),
         [card](const QString& shown) {
-            if (card) {
+            if (card)
                 card->setToolTip(shown);
-                card->setAccessibleName(shown);
-            }
         },
         picture->textureName);
+    UpdateAccessibleName();
+}
+
+void LevelItem::UpdateAccessibleName() {
+    if (!textureConfigItem || !button)
+        return;
+    // The picture's shown name in the user's language; without one, the subject of its id.
+    QString subject = button->toolTip();
+    if (subject.isEmpty()) {
+        subject = QString::fromStdString(textureConfigItem->textureName);
+        if (const qsizetype cut = subject.indexOf('_'); cut >= 0)
+            subject = subject.mid(cut + 1);
+        subject.replace('_', ' ');
+    }
+    const char* term = textureConfigItem->outlineUnavailable ? "A11y_PictureUnavailable"
+                       : drawShown                           ? "A11y_PictureColoured"
+                                                             : "A11y_Picture";
+    accessibleName.Bind(term, [target = button, subject](const QString& text) {
+        if (target)
+            target->setAccessibleName(text.arg(subject));
+    });
 }
 
 void LevelItem::RefreshBadges() {
@@ -191,6 +210,7 @@ void LevelItem::ShowDrawTexture(const Ref<Sprite>& sprite) {
         return;
     imgDrawTexture->SetSprite(CellThumbnails::DisplaySprite(sprite));
     imgDrawTexture->setVisible(static_cast<bool>(sprite));
+    UpdateAccessibleName();
 }
 
 bool LevelItem::IsDrawTextureEnabled() const {

@@ -34,7 +34,9 @@
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/TermBinding.h"
 
+#include "engine/ui/TermBinding.h"
 #include <QAbstractButton>
+
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -113,6 +115,8 @@ private:
     void ShowPreview(const Ref<Sprite>& sprite);
     void ShowDrawTexture(const Ref<Sprite>& sprite);
     void ShowUnavailable(bool on);
+    // The name a screen reader reads: the picture and whether it is coloured or cannot open.
+    void UpdateAccessibleName();
     // The outline read on the main thread, checked (OutlineCheck); empty with `why` set.
     static Ref<Sprite> LoadOutline(const Picture& picture, std::string& why);
     // Logs why and marks every record of the picture: shown unavailable, never opened.
@@ -148,6 +152,7 @@ private:
     TermBinding nameTerm;
     Ref<Sprite> previewShown;
     Ref<Sprite> drawShown;
+    TermBinding accessibleName;
 };
 
 } // namespace tintora

@@ -39,7 +39,7 @@ RoundButton* Button(QWidget& parent, const char* name, const char* icon, RoundBu
                     const AnchoredRect& at) {
     auto* b = new RoundButton(&parent, style);
     b->setObjectName(QString::fromLatin1(name));
-    b->setAccessibleName(QString::fromLatin1(name));
+    b->SetAccessibleTerm(std::string("A11y_") + name);
     b->SetIconName(icon);
     RectTransform::Place(*b, at);
     return b;
@@ -216,7 +216,7 @@ void GameMenuBuilder::BuildFullPanel(GameMenu& menu) {
     // Row 1: history, previous page, the palette button, next page, expand.
     auto* history = new SurfaceButton(card);
     history->setObjectName(QStringLiteral("History"));
-    history->setAccessibleName(QStringLiteral("History"));
+    history->SetAccessibleTerm("A11y_History");
     history->SetRadius(64.f);
     RectTransform::Place(*history, AnchoredRect::Fixed({0.f, 1.f}, {128.f, 128.f}, {32.f, -40.f}));
     menu.rawImageHistory = new SwatchFace(history);
@@ -274,7 +274,7 @@ void GameMenuBuilder::BuildLessPanel(GameMenu& menu) {
     menu.lessToolPanel->buttonMoreBrush = menu.buttonMoreBrush;
     auto* collapse = new RoundButton(&bar, RoundButton::Style::Tonal);
     collapse->setObjectName(QStringLiteral("Collapse"));
-    collapse->setAccessibleName(QStringLiteral("Collapse"));
+    collapse->SetAccessibleTerm("A11y_Collapse");
     if (!collapse->SetIconName("chevron_up"))
         collapse->SetIconName("palette");
     RectTransform::Place(*collapse, AnchoredRect::Fixed({1.f, 0.5f}, {128.f, 128.f},

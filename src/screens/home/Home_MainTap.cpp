@@ -32,12 +32,16 @@ void Home_MainTap::BuildTab(QWidget& bar, const AnchoredRect& placement, const s
     const Theme& t = Theme::Default();
     auto* button = new QPushButton(&bar); // the component's widget
     button->setFlat(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
     button->setObjectName(QString::fromStdString(gameObject().GetName()));
     SetWidget(button, true);
     RectTransform::Place(*button, placement);
+    accessibleName.Bind(captionTerm, [tab = QPointer<QPushButton>(button)](const QString& text) {
+        if (tab)
+            tab->setAccessibleName(text);
+    });
 
     bg = UiFactory::Add<FillImage>(*button, AnchoredRect::Fixed({0.5f, 1.f}, {200.f, 92.f}, {0.f, -22.f}));
     bg->SetColor(t.accentSoft);

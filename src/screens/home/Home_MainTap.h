@@ -8,6 +8,7 @@
 #include "engine/gfx/Color.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/AnchoredRect.h"
+#include "engine/ui/TermBinding.h"
 #include "framework/BaseUI.h"
 #include "screens/shell/BaseHomePanel.h"
 
@@ -27,6 +28,7 @@ public:
     QPointer<FillImage> bg;
     QPointer<IconView> imgIcon;
     QPointer<TextLabel> textName;
+    TermBinding accessibleName; // the tab's caption, for screen readers
     Ref<Sprite> spriteOn;
     Ref<Sprite> spriteOff;
     Color colorSelected;

@@ -33,6 +33,7 @@ RoundButton& PopupKit::CloseButton(QWidget& sheet) {
         sheet, AnchoredRect::Fixed({1.f, 1.f}, {t.minTouchTarget, t.minTouchTarget}, {-40.f, -52.f}));
     close->SetStyle(RoundButton::Style::Tonal);
     close->SetIconName("close");
+    close->SetAccessibleTerm("Palette_Close");
     return *close;
 }
 

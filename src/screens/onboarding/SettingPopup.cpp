@@ -126,6 +126,7 @@ Ref<Switch> SettingPopup::SwitchRow(Card& sheet, int row, const char* icon, cons
     switchObject->SetActive(false);
     Ref<Switch> control = switchObject->template AddComponent<Switch>();
     control->BuildSettingSwitch(*card, AnchoredRect::Fixed({1.f, 0.5f}, {176.f, 96.f}, {-36.f, 0.f}));
+    control->SetAccessibleTerm(term);
     switchObject->SetActive(true);
     return control;
 }

@@ -75,7 +75,7 @@ RoundButton& PopupFrame::CloseButton(QWidget& card) {
     auto* button = new RoundButton(&card, RoundButton::Style::Surface);
     button->setObjectName(QStringLiteral("Close"));
     button->SetIconName("close");
-    button->setAccessibleName(QStringLiteral("Close"));
+    button->SetAccessibleTerm("Palette_Close");
     RectTransform::Place(
         *button, AnchoredRect::Fixed({1.f, 1.f}, {t.minTouchTarget, t.minTouchTarget}, {-28.f, -28.f}));
     return *button;

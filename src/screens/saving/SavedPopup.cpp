@@ -55,7 +55,7 @@ RoundButton& Action(QWidget& parent, const char* name, const char* icon, const s
     auto* button = new RoundButton(&parent, style); // owned by the card, as the caption
     button->setObjectName(QString::fromLatin1(name));
     button->SetIconName(icon);
-    button->setAccessibleName(QString::fromLatin1(name));
+    button->SetAccessibleTerm(term);
     RectTransform::Place(*button, AnchoredRect::Fixed({0.5f, 0.f}, {168.f, 168.f}, {x, 148.f}));
     auto* label = new TextLabel(&parent);
     label->SetTerm(term);

@@ -24,6 +24,7 @@ QAbstractButton* BaseHomePanel::BuildHeader(const std::string& titleTerm) {
     settings->SetStyle(RoundButton::Style::Surface);
     settings->SetIconName("settings");
     settings->setObjectName(QStringLiteral("buttonSetting"));
+    settings->SetAccessibleTerm("Settings_Title");
     return settings;
 }
 

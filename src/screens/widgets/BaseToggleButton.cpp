@@ -24,7 +24,17 @@ void BaseToggleButton::SetStatus(bool on, bool isSmooth) {
     SetTrackColor(on ? onColor : offColor, isSmooth);
 }
 
+void BaseToggleButton::SetAccessibleTerm(const std::string& term) {
+    accessibleName.Bind(term, [target = button](const QString& text) {
+        if (target)
+            target->setAccessibleName(text);
+    });
+}
+
 void BaseToggleButton::MoveKnob(bool on, bool isSmooth) {
+    // Every look of the switch moves its knob: the state a screen reader reads follows here.
+    if (button && button->isCheckable())
+        button->setChecked(on);
     if (!toggle)
         return;
     const float x = on ? defaultAnchorX : -defaultAnchorX;
@@ -71,6 +81,8 @@ void BaseToggleButton::BuildSwitch(QWidget& parent, const AnchoredRect& placemen
     root->setFlat(true);
     root->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
     root->setCursor(Qt::PointingHandCursor);
+    root->setFocusPolicy(Qt::TabFocus);
+    root->setCheckable(true); // read as a switch with its state; SetStatus keeps the state
     SetWidget(root, true);
     RectTransform::Place(*root, placement);
     button = root;

@@ -11,6 +11,7 @@
 #include "engine/gfx/Color.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/AnchoredRect.h"
+#include "engine/ui/TermBinding.h"
 #include "framework/BaseUI.h"
 
 #include <QAbstractButton>
@@ -39,10 +40,15 @@ public:
     void BuildSwitch(QWidget& parent, const AnchoredRect& placement);
     // A pill-shaped picture in `color`, for track sprites.
     static Ref<Sprite> PillSprite(const Color& color);
+    // The switch's name for screen readers (its row's caption), kept in the user's language.
+    void SetAccessibleTerm(const std::string& term);
 
 protected:
     void MoveKnob(bool on, bool isSmooth);
     void SetTrackColor(const Color& color, bool isSmooth);
+
+private:
+    TermBinding accessibleName;
 };
 
 } // namespace tintora

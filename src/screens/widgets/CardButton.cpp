@@ -10,9 +10,8 @@
 
 namespace tintora {
 
-CardButton::CardButton(QWidget* parent) : QAbstractButton(parent) {
+CardButton::CardButton(QWidget* parent) : FocusableButton(parent) {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
     face = new Card(this);
     face->setAttribute(Qt::WA_TransparentForMouseEvents);
     RectTransform::Place(*face, AnchoredRect::Stretch());

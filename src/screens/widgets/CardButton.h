@@ -4,13 +4,13 @@
 // mouse, so the whole card is one touch target. Drags that start on it still reach an
 // enclosing scroll view (DragCapture). Use clicked() to react. Main thread only.
 
-#include <QAbstractButton>
+#include "engine/ui/FocusableButton.h"
 
 namespace tintora {
 
 class Card;
 
-class CardButton : public QAbstractButton {
+class CardButton : public FocusableButton {
     Q_OBJECT
 public:
     explicit CardButton(QWidget* parent = nullptr);

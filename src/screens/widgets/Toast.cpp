@@ -1,5 +1,7 @@
 #include "screens/widgets/Toast.h"
 
+#include "engine/ui/Announcer.h"
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FillImage.h"
 #include "engine/ui/Localization.h"
@@ -78,6 +80,7 @@ void Toast::Present(const QString& text) {
     const float height = textUnits + 2.f * kPadding > kMaxWidth ? kLineHeight * 1.6f : kLineHeight;
     RectTransform::Place(*this, AnchoredRect::Fixed({0.5f, 0.f}, {width, height}, {0.f, kBottom}));
     setAccessibleName(text);
+    Announcer::AnnounceFrom(*this, text);
 
     WidgetTweens::Kill(*this);
     CanvasGroup::Of(*this).SetAlpha(1.f);

@@ -36,6 +36,7 @@ void LoadingOldPaintPopup::Awake() {
         *frame.sheet, AnchoredRect::Fixed({1.f, 1.f}, {120.f, 120.f}, {-20.f, -16.f}));
     close->SetStyle(RoundButton::Style::Surface);
     close->SetIconName("close");
+    close->SetAccessibleTerm("Palette_Close");
     buttonClose = close;
 
     // Delete, share and replay: round buttons with captions under them.
@@ -53,6 +54,7 @@ void LoadingOldPaintPopup::Awake() {
             *frame.sheet, AnchoredRect::Fixed({0.5f, 0.f}, {t.buttonSize, t.buttonSize}, {a.x, 330.f}));
         b->SetStyle(RoundButton::Style::Tonal);
         b->SetIconName(a.icon);
+        b->SetAccessibleTerm(a.term);
         b->setObjectName(QString::fromLatin1(a.term));
         *a.target = b;
         TextLabel* caption =

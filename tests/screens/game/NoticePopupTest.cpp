@@ -8,6 +8,7 @@
 #include "screens/startup/GameManager.h"
 #include "screens/startup/TermLocalization.h"
 #include "screens/works/DamagedPaintingNotice.h"
+#include "support/AccessibilityAudit.h"
 #include "support/ClippedTexts.h"
 #include "support/UnreachableButtons.h"
 
@@ -60,6 +61,8 @@ TEST_F(GameTest, EveryNoticeIsTranslatedAndFitsItsPopupInEveryLanguage) {
                 ADD_FAILURE() << text;
             for (const auto& button : UnreachableButtons(notice->Widget()))
                 ADD_FAILURE() << "a click does not reach " << button;
+            for (const auto& problem : AccessibilityProblems(notice->Widget()))
+                ADD_FAILURE() << problem;
             notice->buttonOk->click();
             EXPECT_FALSE(s.Shown(NoticePopup::Identifier));
         }

@@ -4,6 +4,7 @@
 // (written under <temp>/tintora-game-shots). No text on them is cut.
 
 #include "GameRig.h"
+#include "support/AccessibilityAudit.h"
 #include "support/ClippedTexts.h"
 #include "support/PopupWidth.h"
 #include "support/ShotSettings.h"
@@ -53,6 +54,8 @@ protected:
         if (top) {
             for (const auto& button : UnreachableButtons(*top))
                 ADD_FAILURE() << name.toStdString() << ": a click does not reach " << button;
+            for (const auto& problem : AccessibilityProblems(*top))
+                ADD_FAILURE() << name.toStdString() << ": " << problem;
             if (IsWindowShape(GetParam().size) && top != &GameMenu::I()->Widget()) {
                 EXPECT_LE(WidestCard(*top), ReadablePopupWidth)
                     << name.toStdString() << ": a popup too wide to read";

@@ -5,6 +5,7 @@
 // to look at.
 
 #include "OnboardingRig.h"
+#include "support/AccessibilityAudit.h"
 #include "support/ClippedTexts.h"
 #include "support/PopupWidth.h"
 #include "support/ShotSettings.h"
@@ -117,6 +118,8 @@ void CheckEveryState(OnboardingRig& rig, QSize size, const std::vector<std::stri
                 ADD_FAILURE() << at << " " << code << " " << state.name << ": " << text;
             for (const auto& button : UnreachableButtons(*root))
                 ADD_FAILURE() << at << " " << state.name << ": a click does not reach " << button;
+            for (const auto& problem : AccessibilityProblems(*root))
+                ADD_FAILURE() << at << " " << code << " " << state.name << ": " << problem;
             EXPECT_LE(WidestCard(*root), ReadablePopupWidth)
                 << at << " " << state.name << ": too wide to read";
             const QString file =
