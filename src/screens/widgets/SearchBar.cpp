@@ -25,8 +25,10 @@ SearchBar::SearchBar(QWidget* parent) : QWidget(parent) {
     field->setClearButtonEnabled(false);
     field->installEventFilter(this);
     placeholder.Bind("Search_Placeholder", [this](const QString& text) {
-        if (field)
+        if (field) {
             field->setPlaceholderText(text);
+            field->setAccessibleName(text);
+        }
     });
 
     auto* clearButton = UiFactory::Add<RoundButton>(
@@ -48,6 +50,12 @@ SearchBar::SearchBar(QWidget* parent) : QWidget(parent) {
     goButton->SetIconName("chevron_right");
     goButton->setObjectName(QStringLiteral("searchGo"));
     go = goButton;
+    goName.Bind("Search_Go", [this](const QString& text) {
+        if (go) {
+            go->setAccessibleName(text);
+            go->setToolTip(text);
+        }
+    });
 
     QObject::connect(field, &QLineEdit::returnPressed, this, [this] { Submit(); });
     QObject::connect(goButton, &QAbstractButton::clicked, this, [this] { Submit(); });

@@ -39,7 +39,7 @@ private:
     QPointer<TextField> field;
     QPointer<QAbstractButton> clear;
     QPointer<QAbstractButton> go;
-    TermBinding placeholder, clearName;
+    TermBinding placeholder, clearName, goName;
 };
 
 } // namespace tintora
