@@ -146,7 +146,7 @@ void LevelItem::Init(const Picture& picture) {
                 card->setAccessibleName(shown);
             }
         },
-        picture->textureName);
+        picture->shownName.empty() ? picture->textureName : picture->shownName);
 }
 
 void LevelItem::RefreshBadges() {
