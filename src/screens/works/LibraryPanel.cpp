@@ -8,6 +8,7 @@
 #include "screens/home/CatalogueSearch.h"
 #include "screens/home/CategoryUI.h"
 #include "screens/home/SearchBar.h"
+#include "screens/import/PictureIntake.h"
 #include "screens/widgets/CustomScrollRect.h"
 #include "screens/widgets/DisableLayoutOnEnable.h"
 #include "screens/widgets/GridLayoutGroup.h"
@@ -40,6 +41,8 @@ TextLabel* PlaceNoResults(QWidget& root) {
 void LibraryPanel::Awake() {
     buttonSetting = BuildHeader("Home_Library");
     QObject::connect(buttonSetting, &QAbstractButton::clicked, buttonSetting, [] { OpenSettings(); });
+    const Theme& t = Theme::Default();
+    buttonImport = PictureIntake::PlaceAddButton(Widget(), t.margin + t.buttonSize + t.spacing);
 
     search = PlaceSearch(Widget());
     noResults = PlaceNoResults(Widget());
