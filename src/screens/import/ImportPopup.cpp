@@ -25,7 +25,8 @@
 namespace tintora {
 
 namespace {
-constexpr Vec2 kCard{900.f, 1240.f};
+// Positions are of the top edges, in units from the card's top.
+constexpr Vec2 kCard{900.f, 1400.f};
 constexpr float kPreview = 560.f;
 
 struct Decoded {
@@ -47,13 +48,12 @@ void ImportPopup::Awake() {
 
     preview = new FittedImage(&card);
     preview->setObjectName(QStringLiteral("Preview"));
-    RectTransform::Place(
-        *preview, AnchoredRect::Fixed({0.5f, 1.f}, {kPreview, kPreview}, {0.f, -140.f - kPreview / 2}));
+    RectTransform::Place(*preview, AnchoredRect::Fixed({0.5f, 1.f}, {kPreview, kPreview}, {0.f, -150.f}));
 
     auto kindButton = [&](const char* term, float x) {
         auto* b = new RoundButton(&card, RoundButton::Style::Tonal);
         b->SetCaptionTerm(term, t.bodySize);
-        RectTransform::Place(*b, AnchoredRect::Fixed({0.5f, 1.f}, {300.f, t.buttonSize}, {x, -760.f}));
+        RectTransform::Place(*b, AnchoredRect::Fixed({0.5f, 1.f}, {300.f, t.buttonSize}, {x, -740.f}));
         return b;
     };
     buttonLineArt = kindButton("Import_LineArt", -160.f);
@@ -61,22 +61,22 @@ void ImportPopup::Awake() {
     buttonPhoto = kindButton("Import_Photo", 160.f);
     buttonPhoto->setObjectName(QStringLiteral("Photo"));
 
-    detailLabel = &PopupFrame::Body(card, QString(), 830.f, 50.f);
+    detailLabel = &PopupFrame::Body(card, QString(), 895.f, 50.f);
     detailLabel->SetTerm("Import_Detail");
     detail = new QSlider(Qt::Horizontal, &card);
     detail->setObjectName(QStringLiteral("Detail"));
     detail->setRange(ImportLimits::MinDetail, ImportLimits::MaxDetail);
     detail->setValue(ImportLimits::DefaultDetail);
-    RectTransform::Place(*detail, AnchoredRect::Fixed({0.5f, 1.f}, {620.f, 60.f}, {0.f, -920.f}));
+    RectTransform::Place(*detail, AnchoredRect::Fixed({0.5f, 1.f}, {620.f, 60.f}, {0.f, -950.f}));
 
-    status = &PopupFrame::Body(card, QString(), 730.f, 110.f);
+    status = &PopupFrame::Body(card, QString(), 740.f, 110.f);
     status->setObjectName(QStringLiteral("Status"));
     progress = new QProgressBar(&card);
     progress->setRange(0, 0); // busy: the import does not tell how far it is
     progress->setTextVisible(false);
-    RectTransform::Place(*progress, AnchoredRect::Fixed({0.5f, 1.f}, {620.f, 24.f}, {0.f, -880.f}));
+    RectTransform::Place(*progress, AnchoredRect::Fixed({0.5f, 1.f}, {620.f, 24.f}, {0.f, -870.f}));
 
-    RoundButton& add = PopupFrame::WideButton(card, QString(), 180.f, 620.f, true);
+    RoundButton& add = PopupFrame::WideButton(card, QString(), 200.f, 620.f, true);
     add.SetCaptionTerm("Import_Add");
     add.setObjectName(QStringLiteral("Add"));
     buttonAdd = &add;

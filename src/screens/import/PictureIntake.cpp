@@ -10,20 +10,27 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QMimeData>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QUrl>
 
 namespace tintora {
 
-QAbstractButton* PictureIntake::PlaceAddButton(QWidget& root, float rightInset) {
+QAbstractButton* PictureIntake::PlaceAddButton(QWidget& root, float rightInset, TermBinding& name) {
     const Theme& t = Theme::Default();
-    auto* button = new RoundButton(&root, RoundButton::Style::Tonal);
+    auto* button = new RoundButton(&root, RoundButton::Style::Surface);
     button->SetIconName("plus");
-    button->SetCaptionTerm("Import_Title", t.bodySize);
     button->setObjectName(QStringLiteral("buttonImport"));
     RectTransform::Place(*button,
-                         AnchoredRect::Fixed({1.f, 1.f}, {AddButtonWidth, t.buttonSize},
-                                             {-rightInset - AddButtonWidth / 2, -53.f - t.buttonSize / 2}));
+                         AnchoredRect::Fixed({1.f, 1.f}, {t.buttonSize, t.buttonSize}, {-rightInset, -53.f}));
+    // An icon in the header, named in words for its tooltip and for screen readers.
+    const QPointer<QAbstractButton> named = button;
+    name.Bind("Import_Title", [named](const QString& text) {
+        if (named) {
+            named->setToolTip(text);
+            named->setAccessibleName(text);
+        }
+    });
     QObject::connect(button, &QAbstractButton::clicked, button, [button] { ChooseFile(button->window()); });
     return button;
 }

@@ -15,11 +15,12 @@ class QWidget;
 
 namespace tintora {
 
+class TermBinding;
+
 struct PictureIntake {
-    // The header's "Add your picture" button, `rightInset` units from the right edge of `root`;
-    // its width in units is AddButtonWidth.
-    static constexpr float AddButtonWidth = 420.f;
-    static QAbstractButton* PlaceAddButton(QWidget& root, float rightInset);
+    // The header's "Add your picture" button (a plus icon), its right edge `rightInset` units
+    // from the right edge of `root`; `name` keeps its spoken name in the current language.
+    static QAbstractButton* PlaceAddButton(QWidget& root, float rightInset, TermBinding& name);
 
     // The file dialog; a chosen file opens the popup.
     static void ChooseFile(QWidget* parent);

@@ -42,7 +42,7 @@ void LibraryPanel::Awake() {
     buttonSetting = BuildHeader("Home_Library");
     QObject::connect(buttonSetting, &QAbstractButton::clicked, buttonSetting, [] { OpenSettings(); });
     const Theme& t = Theme::Default();
-    buttonImport = PictureIntake::PlaceAddButton(Widget(), t.margin + t.buttonSize + t.spacing);
+    buttonImport = PictureIntake::PlaceAddButton(Widget(), t.margin + t.buttonSize + t.spacing, importName);
 
     search = PlaceSearch(Widget());
     noResults = PlaceNoResults(Widget());

@@ -54,6 +54,7 @@ private:
     void PlaceList();
 
     TermBinding noResultsTerm;
+    TermBinding importName;
 };
 
 } // namespace tintora
