@@ -43,12 +43,14 @@ std::shared_ptr<TextureCategory> MyPicturesCategory::Find(const TextureConfigLis
 }
 
 void MyPicturesCategory::Install(TextureConfigList& catalogue) {
+    AddDataRoot();
     if (Find(catalogue))
         return;
-    AddDataRoot();
     auto category = std::make_shared<TextureCategory>();
     category->name = Name;
     const std::vector<MyPicture> pictures = MyPictures::Load();
+    if (pictures.empty())
+        return; // shown from the first picture added on
     for (auto it = pictures.rbegin(); it != pictures.rend(); ++it)
         category->textures.push_back(ItemFor(*it));
     RefreshIcon(*category);
@@ -58,8 +60,13 @@ void MyPicturesCategory::Install(TextureConfigList& catalogue) {
 
 std::shared_ptr<TextureConfigItem> MyPicturesCategory::Added(TextureConfigList& catalogue,
                                                              const MyPicture& picture) {
-    Install(catalogue);
-    const auto category = Find(catalogue);
+    AddDataRoot();
+    auto category = Find(catalogue);
+    if (!category) {
+        category = std::make_shared<TextureCategory>();
+        category->name = Name;
+        catalogue.categories.insert(catalogue.categories.begin(), category);
+    }
     auto item = ItemFor(picture);
     category->textures.insert(category->textures.begin(), item);
     RefreshIcon(*category);

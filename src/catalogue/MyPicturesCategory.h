@@ -1,8 +1,10 @@
 #pragma once
 // MyPicturesCategory: the user's own pictures (MyPictures) as the catalogue's first category,
-// "my pictures", newest first. Install puts it at the top once a run, before the flat list is
-// built; Added, Renamed and Removed keep it in step with the store as the user imports,
-// renames and deletes, so every list that reads the catalogue sees the change. Removing a
+// "my pictures", newest first. Install puts it at the top at start-up when the user has any
+// (an empty category is no kind of picture to offer); Added puts it there with the first one
+// added, and Added, Renamed and Removed keep it in step with the store as the user imports,
+// renames and deletes, so every list that reads the catalogue sees the change (a category
+// emptied during a run stays for the run). Removing a
 // picture deletes its paintings through the artwork store. The outlines are resource paths
 // "MyPictures/<id>" resolved under the data folder, which Install adds as the last resource
 // root (the shipped assets are searched first). Main thread only.
@@ -18,7 +20,7 @@ namespace tintora {
 struct MyPicturesCategory {
     static constexpr const char* Name = "my pictures";
 
-    // Loads the store and puts the category first (once; a second call changes nothing).
+    // Loads the store and, when it has pictures, puts the category first (once).
     static void Install(TextureConfigList& catalogue);
 
     // The category in the catalogue, or empty before Install.

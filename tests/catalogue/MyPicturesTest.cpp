@@ -129,6 +129,19 @@ TEST_F(MyPicturesStore, ANoWriteFolderFailsTheAddInWordsAndLeavesNothing) {
 }
 
 TEST_F(MyPicturesStore, TheCategoryComesFirstNewestFirstAndFollowsRenameAndDelete) {
+    {
+        // No pictures of the user's: no category, until the first is added.
+        TextureConfigList empty;
+        MyPicturesCategory::Install(empty);
+        EXPECT_TRUE(empty.categories.empty());
+        const auto first = MyPictures::Add(OutlinePng(), "First", "lineart", 0);
+        ASSERT_TRUE(first);
+        MyPicturesCategory::Added(empty, *first);
+        ASSERT_EQ(empty.categories.size(), 1u);
+        EXPECT_EQ(empty.categories[0]->name, MyPicturesCategory::Name);
+        EXPECT_TRUE(empty.FindTexture(first->id));
+        ASSERT_TRUE(MyPictures::Delete(first->id));
+    }
     const auto older = MyPictures::Add(OutlinePng(), "Older", "lineart", 0);
     const auto newer = MyPictures::Add(OutlinePng(), "Newer", "photo", 50);
     ASSERT_TRUE(older && newer);

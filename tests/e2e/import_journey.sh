@@ -63,6 +63,7 @@ sleep 1; settle
 tap 350 1274      # not now (rating), if asked
 tap 840 1440      # home from the saved popup
 sleep 1; settle
+shot home-after   # "My pictures" is there from its first picture on
 progress="$data/Drawing/$id.progress.json"
 for _ in $(seq 1 20); do [ -s "$progress" ] && break; sleep 0.2; done
 [ -s "$data/Drawing/$id.png" ] || { ls -la "$data/Drawing" >&2; fail "no painting of the imported picture"; }
@@ -71,7 +72,6 @@ kill -TERM "$pid"; wait "$pid" || true
 
 start             # a new run on the same data folder
 alive "restart"
-shot home-again
 grep -q "$id" "$data/SaveFolder/GameData"* 2>/dev/null || grep -rq "$id" "$data/SaveFolder" ||
   fail "the saved record does not list the painting"
 tap 810 1820      # My Works: the painting is there

@@ -10,6 +10,7 @@
 #include "engine/ui/TextLabel.h"
 #include "import/ImportLimits.h"
 #include "screens/import/ImportPopup.h"
+#include "screens/import/MyPictureActions.h"
 #include "screens/import/PictureIntake.h"
 #include "screens/widgets/FittedImage.h"
 
@@ -155,4 +156,28 @@ TEST_F(ImportTest, CancelDropsAnImportUnderWay) {
         Frames(1);
     }
     EXPECT_TRUE(MyPictures::Load().empty());
+}
+
+TEST_F(ImportTest, RenameKeepsTheIdAndDeleteTakesThePictureAndItsPaintingsFromEverywhere) {
+    const auto popup = Open({{}, PhotoLike()});
+    popup->OnAdd();
+    ASSERT_TRUE(FramesUntil([&] { return !popup->Busy(); }));
+    ASSERT_EQ(MyPictures::Load().size(), 1u);
+    const std::string id = MyPictures::Load()[0].id;
+    const auto catalogue = TextureConfigList::I();
+    const auto picture = catalogue->FindTexture(id);
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(MyPictureActions::IsMine(*picture));
+    EXPECT_FALSE(MyPictureActions::IsMine(*catalogue->categories[1]->textures.front()));
+
+    ASSERT_TRUE(MyPictureActions::Rename(id, "Our garden"));
+    EXPECT_EQ(picture->shownName, "Our garden");
+    EXPECT_EQ(MyPictures::Load()[0], (MyPicture{id, "Our garden", "photo", ImportLimits::DefaultDetail}));
+
+    ASSERT_TRUE(TextureManager::I().SaveTexture(Texture2D::Create(16, 12), id));
+    ASSERT_TRUE(MyPictureActions::Delete(id));
+    EXPECT_TRUE(MyPictures::Load().empty());
+    EXPECT_FALSE(catalogue->FindTexture(id));
+    EXPECT_FALSE(FileUtil::Exists(data.Path() + "/Drawing/" + id + ".png"));
+    EXPECT_TRUE(QDir(QString::fromStdString(MyPictures::Folder())).isEmpty());
 }

@@ -24,6 +24,7 @@
 #include "screens/detail/CellThumbnails.h"
 #include "screens/detail/PictureBadges.h"
 #include "screens/detail/UnavailableMark.h"
+#include "screens/import/MyPictureActions.h"
 #include "screens/startup/GameManager.h"
 #include "screens/widgets/CardButton.h"
 #include "screens/widgets/UiFactory.h"
@@ -89,6 +90,8 @@ void LevelItem::Awake() {
     }
     UiFactory::BindClick(button, SelfRef<LevelItem>(), &LevelItem::OnClick);
     const auto self = SelfRef<LevelItem>();
+    if (button)
+        MyPictureActions::Attach(*button, [self] { return self ? self->textureConfigItem : nullptr; });
     paintStatusToken = TextureManager::OnPaintStatusChanged().Subscribe([self](const Picture& obj) {
         if (self)
             self->OnPaintStatusChanged(obj);

@@ -117,6 +117,7 @@ void LibraryPanel::PlaceList() {
 void LibraryPanel::RefreshCounts() {
     if (!categoryUI)
         return;
+    categoryUI->AddNewAtFront();
     for (const auto& item : categoryUI->Items())
         if (item)
             item->RefreshCount();
