@@ -11,6 +11,7 @@
 #include <jpeglib.h>
 
 #include <cstdio>
+#include <exception>
 #include <stdexcept>
 #include <vector>
 
@@ -98,8 +99,13 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    TheInputs(); // made before any timing
-    benchmark::RunSpecifiedBenchmarks();
+    try {
+        TheInputs(); // made before any timing
+        benchmark::RunSpecifiedBenchmarks();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "import_bench: %s\n", e.what());
+        return 1;
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "app/MainWindow.h"
 #include "app/PaintingDebugView.h"
 #include "app/SingleInstance.h"
+#include "app/TestDrop.h"
 #include "app/WindowPlacement.h"
 #include "app/WindowToFront.h"
 #include "app/paintdebug/PaintDebug.h"
@@ -190,6 +191,7 @@ int AppRunner::RunWindow() {
         window.show();
     if (window.windowHandle())
         lifecycle.Watch(window.windowHandle());
+    TestDrop::Arm(window);
     FrameDriver driver(context);
     driver.Start();
     const int code = QApplication::exec();

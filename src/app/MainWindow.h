@@ -1,9 +1,13 @@
 #pragma once
 // The app's window: portrait-phone shaped by default, resizable. It only composes: the
 // scene view at the bottom, and above it whatever layers later stages add (the UI root).
+// An image file dropped on it, or pasted (Ctrl+V) where no text field takes the paste, goes
+// to the import (PictureIntake).
 
 #include <QWidget>
 
+class QDragEnterEvent;
+class QDropEvent;
 class QStackedLayout;
 
 namespace tintora {
@@ -22,6 +26,13 @@ public:
 
     static constexpr int DefaultWidth = 450;
     static constexpr int DefaultHeight = 800;
+
+    // Ctrl+V: the clipboard's image or image file, when it holds one.
+    void PasteFromClipboard();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     QStackedLayout* stack;

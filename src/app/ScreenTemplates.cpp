@@ -3,6 +3,7 @@
 #include "framework/UITemplates.h"
 #include "screens/detail/DetailMenu.h"
 #include "screens/home/HomeMenu.h"
+#include "screens/import/ImportPopup.h"
 #include "screens/saving/NoticePopup.h"
 #include "screens/saving/ShareChoicePopup.h"
 #include "screens/startup/StartLoadingMenu.h"
@@ -22,6 +23,7 @@ void ScreenTemplates::RegisterAll() {
     UITemplates::Register<LoadingNewPaintPopup>("LoadingNewPaintPopup");
     DeletePaintingPopup::RegisterTemplate();
     ShareChoicePopup::RegisterTemplate();
+    ImportPopup::RegisterTemplate();
     // Start-up tells the user when their record had to be rebuilt, the artwork store when a
     // painting could not be read.
     NoticePopup::RegisterTemplate();

@@ -138,7 +138,8 @@ PictureSearch::Find(const std::vector<std::shared_ptr<TextureCategory>>& categor
             if (same == entries.end()) {
                 Entry e{picture,
                         TermWords(texts, NameTerm(picture->textureName),
-                                  OwnPart(picture->textureName, *category)),
+                                  picture->shownName.empty() ? OwnPart(picture->textureName, *category)
+                                                             : picture->shownName),
                         TermWords(texts, TagsTerm(picture->textureName), {}),
                         {}};
                 entries.push_back(std::move(e));

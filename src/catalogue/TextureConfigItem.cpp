@@ -21,6 +21,7 @@ std::shared_ptr<TextureConfigItem> TextureConfigItem::ProfileCopy() const {
     copy->isSVG = isSVG;
     copy->texturePath = texturePath;
     copy->addedIn = addedIn;
+    copy->shownName = shownName;
     copy->outlineSprite = outlineSprite;
     copy->drawedTexture = drawedTexture;
     copy->drawedSprite = drawedSprite;

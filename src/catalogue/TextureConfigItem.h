@@ -33,6 +33,9 @@ public:
     // The app version whose catalogue first had the picture ("0.1.0"); empty for pictures
     // added at run time. Cells mark pictures newer than the version the user last ran.
     std::string addedIn;
+    // The name shown for a picture the user added (MyPictures); empty for the catalogue's own,
+    // whose names come from the term table.
+    std::string shownName;
 
     // Run-time, read and written by the cell loader, the painting session and the library.
     // The outline line art as a sprite (set on first display).
@@ -68,8 +71,8 @@ public:
     void UpdateDrawTexture(const Ref<Texture2D>& texture);
 
     // A copy for the artwork store's library: a new item sharing textureName, isSVG,
-    // texturePath, addedIn, outlineSprite, drawedTexture, drawedSprite and the thumbnails (not the rendered
-    // outline, the preview or the event's subscribers).
+    // texturePath, addedIn, shownName, outlineSprite, drawedTexture, drawedSprite and the thumbnails (not the
+    // rendered outline, the preview or the event's subscribers).
     std::shared_ptr<TextureConfigItem> ProfileCopy() const;
 
     static constexpr float PixelsPerUnit = 100.f;

@@ -17,7 +17,7 @@ namespace {
 
 // The picture at most `longSide` on its longer side (shrunk by area), as an RGB matrix.
 cv::Mat AtMost(const QImage& rgb, int longSide) {
-    const cv::Mat view = MatViews::View(rgb);
+    cv::Mat view = MatViews::View(rgb);
     const int side = std::max(view.cols, view.rows);
     if (side <= longSide)
         return view;

@@ -63,7 +63,7 @@ QByteArray PipelinedJpeg(const Texture2D& paint, const Texture2D& lines, Color32
                 composed.notify_one();
         }
     });
-    const QByteArray jpeg = JpegEncoder::EncodeRows(w, h, 4, quality, [&](int y) {
+    QByteArray jpeg = JpegEncoder::EncodeRows(w, h, 4, quality, [&](int y) {
         for (int done = composed.load(std::memory_order_acquire); done <= y;
              done = composed.load(std::memory_order_acquire))
             composed.wait(done, std::memory_order_acquire);

@@ -29,6 +29,7 @@ std::shared_ptr<TextureCategory> MakeCategory(const std::string& name,
 
 std::vector<std::string> Names(const std::vector<PictureSearch::Picture>& found) {
     std::vector<std::string> out;
+    out.reserve(found.size());
     for (const auto& p : found)
         out.push_back(p->textureName);
     return out;

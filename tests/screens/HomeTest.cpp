@@ -1,6 +1,8 @@
 // The home screen: its tabs, the category list built from the catalogue and the back key.
 
 #include "ScreensFixture.h"
+#include "catalogue/MyPictures.h"
+#include "catalogue/MyPicturesCategory.h"
 
 #include "engine/core/AppLifecycle.h"
 #include "engine/core/Input.h"
@@ -12,6 +14,8 @@
 #include "screens/home/HomeMenu.h"
 #include "screens/works/LibraryPanel.h"
 #include "screens/works/ProfilePanel.h"
+
+#include <QBuffer>
 
 using namespace tintora;
 using namespace tintora::test;
@@ -63,6 +67,32 @@ TEST_F(HomeTest, CategoryListFollowsTheCatalogueWithCaptionTerms) {
     EXPECT_EQ(items[1]->textName->Term(), "Cat_Empty");
     EXPECT_EQ(CategoryItem::CaptionTerm("aBc"), "Cat_ABc") << "only the first character changes";
     EXPECT_TRUE(items[0]->icon->GetSprite());
+}
+
+TEST_F(HomeTest, TheUsersFirstOwnPictureBringsMyPicturesFirstIntoTheList) {
+    QImage outline(40, 30, QImage::Format_ARGB32);
+    outline.fill(Qt::transparent);
+    for (int x = 0; x < 40; ++x)
+        outline.setPixel(x, 15, qRgba(0, 0, 0, 255));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(outline.save(&buffer, "PNG"));
+    const auto picture = MyPictures::Add(png, "Mine", "lineart", 0);
+    ASSERT_TRUE(picture);
+    MyPicturesCategory::Added(*TextureConfigList::I(), *picture);
+
+    home->libraryPanel->RefreshCounts(); // as on coming back home
+    const auto& items = home->libraryPanel->categoryUI->Items();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0]->category->name, MyPicturesCategory::Name);
+    EXPECT_EQ(items[0]->textName->Term(), "Cat_My pictures");
+    EXPECT_EQ(items[1]->category->name, "animals");
+    // First in the grid too: above the others' cards.
+    EXPECT_LT(items[0]->Widget().y(), items[1]->Widget().y() + 1);
+    EXPECT_LT(items[0]->Widget().x(), items[1]->Widget().x());
+    home->libraryPanel->RefreshCounts();
+    EXPECT_EQ(home->libraryPanel->categoryUI->Items().size(), 3u) << "added once";
 }
 
 TEST_F(HomeTest, TappingACategorySlidesItsGridInAndTheGridsBackSlidesHomeIn) {

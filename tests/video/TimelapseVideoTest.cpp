@@ -141,10 +141,10 @@ TEST(TimelapseVideo, ExportIsH264At30FpsEndingInThePainting) {
     EXPECT_EQ(reports, r.frames);
 
     const auto probe = nlohmann::json::parse(
-        RunTool(TINTORA_FFPROBE, {"-v", "error", "-select_streams", "v:0", "-show_entries",
-                                  "stream=codec_name,width,height,r_frame_rate,"
-                                  "pix_fmt:format=duration",
-                                  "-of", "json", QString::fromStdString(out)}));
+        RunTool(TINTORA_FFPROBE,
+                {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                 QStringLiteral("stream=codec_name,width,height,r_frame_rate,pix_fmt:format=duration"), "-of",
+                 "json", QString::fromStdString(out)}));
     const auto& stream = probe["streams"][0];
     EXPECT_EQ(stream["codec_name"], "h264");
     EXPECT_EQ(stream["pix_fmt"], "yuv420p");

@@ -25,6 +25,7 @@
 #include "save/GameData.h"
 #include "screens/detail/CellImageJob.h"
 #include "screens/detail/CellThumbnails.h"
+#include "screens/detail/MyPictureActions.h"
 #include "screens/detail/PictureBadges.h"
 #include "screens/detail/UnavailableMark.h"
 #include "screens/startup/GameManager.h"
@@ -94,6 +95,8 @@ void LevelItem::Awake() {
     }
     UiFactory::BindClick(button, SelfRef<LevelItem>(), &LevelItem::OnClick);
     const auto self = SelfRef<LevelItem>();
+    if (button)
+        MyPictureActions::Attach(*button, [self] { return self ? self->textureConfigItem : nullptr; });
     paintStatusToken = TextureManager::OnPaintStatusChanged().Subscribe([self](const Picture& obj) {
         if (self)
             self->OnPaintStatusChanged(obj);
@@ -149,7 +152,7 @@ void LevelItem::Init(const Picture& picture) {
             if (card)
                 card->setToolTip(shown);
         },
-        picture->textureName);
+        picture->shownName.empty() ? picture->textureName : picture->shownName);
     UpdateAccessibleName();
 }
 

@@ -68,7 +68,8 @@ void EyedropperLoupe::paintEvent(QPaintEvent*) {
     p.drawImage(inner, area);
     // A frame round the middle pixel: the one the eyedropper takes.
     const qreal cell = inner.width() / Samples;
-    const QRectF middle(inner.left() + cell * (Samples / 2), inner.top() + cell * (Samples / 2), cell, cell);
+    constexpr qreal middleIndex = (Samples - 1) / 2.0; // Samples is odd: the cells before the middle one
+    const QRectF middle(inner.left() + cell * middleIndex, inner.top() + cell * middleIndex, cell, cell);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Qt::white, std::max<qreal>(1.0, cell * 0.16)));
     p.drawRect(middle.adjusted(-1, -1, 1, 1));

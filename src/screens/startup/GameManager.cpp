@@ -2,6 +2,7 @@
 
 #include "base/Timer.h"
 #include "catalogue/CatalogueNews.h"
+#include "catalogue/MyPicturesCategory.h"
 #include "catalogue/TextureConfigList.h"
 #include "catalogue/TextureManager.h"
 #include "catalogue/WorksReconciler.h"
@@ -33,8 +34,10 @@ void GameManager::RunStartSteps() {
     data.Registry();
     SaveManager::I().Load();
     LogPhase("saved record loaded");
-    if (auto catalogue = TextureConfigList::I())
+    if (auto catalogue = TextureConfigList::I()) {
         catalogue->InitTextureList();
+        MyPicturesCategory::Install(*catalogue);
+    }
     CatalogueNews::BeginRun(AppContext::Current().Prefs(),
                             QCoreApplication::applicationVersion().toStdString());
     LogPhase("catalogue ready");

@@ -7,6 +7,7 @@
 #include "framework/SwitchMenu.h"
 #include "screens/detail/CatalogueSearch.h"
 #include "screens/detail/CategoryUI.h"
+#include "screens/import/PictureIntake.h"
 #include "screens/widgets/CustomScrollRect.h"
 #include "screens/widgets/DisableLayoutOnEnable.h"
 #include "screens/widgets/GridLayoutGroup.h"
@@ -40,6 +41,8 @@ TextLabel* PlaceNoResults(QWidget& root) {
 void LibraryPanel::Awake() {
     buttonSetting = BuildHeader("Home_Library");
     QObject::connect(buttonSetting, &QAbstractButton::clicked, buttonSetting, [] { OpenSettings(); });
+    const Theme& t = Theme::Default();
+    buttonImport = PictureIntake::PlaceAddButton(Widget(), t.margin + t.buttonSize + t.spacing, importName);
 
     search = PlaceSearch(Widget());
     noResults = PlaceNoResults(Widget());
@@ -114,6 +117,7 @@ void LibraryPanel::PlaceList() {
 void LibraryPanel::RefreshCounts() {
     if (!categoryUI)
         return;
+    categoryUI->AddNewAtFront();
     for (const auto& item : categoryUI->Items())
         if (item)
             item->RefreshCount();

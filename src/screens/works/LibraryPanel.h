@@ -1,5 +1,6 @@
 #pragma once
-// LibraryPanel: the home screen's library tab — its header with the settings button, the
+// LibraryPanel: the home screen's library tab — its header with the settings button and
+// "Add your picture" (PictureIntake), the
 // search row under it, and the category list (a scroll view holding a two-column grid of
 // category cards, built by CategoryUI and frozen after its first layout).
 //
@@ -31,6 +32,8 @@ public:
     static constexpr const char* SearchCategoryName = "search";
 
     QPointer<QAbstractButton> buttonSetting;
+    // "Add your picture", left of the settings button.
+    QPointer<QAbstractButton> buttonImport;
     Ref<CategoryUI> categoryUI;
     Ref<CustomScrollRect> scroll;
     QPointer<GridLayoutGroup> grid;
@@ -51,6 +54,7 @@ private:
     void PlaceList();
 
     TermBinding noResultsTerm;
+    TermBinding importName;
 };
 
 } // namespace tintora

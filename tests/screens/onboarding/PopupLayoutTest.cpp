@@ -122,9 +122,9 @@ void CheckEveryState(OnboardingRig& rig, QSize size, const std::vector<std::stri
                 ADD_FAILURE() << at << " " << code << " " << state.name << ": " << problem;
             EXPECT_LE(WidestCard(*root), ReadablePopupWidth)
                 << at << " " << state.name << ": too wide to read";
-            const QString file =
-                ShotFolder() + "/" +
-                QString::fromStdString((shape ? at + "-" : std::string()) + state.name + "-" + code) + ".png";
+            std::string stem = shape ? at + "-" : std::string();
+            stem += state.name + "-" + code;
+            const QString file = ShotFolder() + "/" + QString::fromStdString(stem) + ".png";
             EXPECT_TRUE(WidgetScreenshot::Save(UIManager::UICanvas(), file)) << file.toStdString();
             if (state.name == "language" || state.name == "settings" || state.name.rfind("tutorial", 0) == 0)
                 UIManager::Hide(state.name == "language"   ? ChooseLanguagePopup::Identifier
