@@ -2,6 +2,7 @@
 #include "engine/platform/QtInputBridge.h"
 
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QWheelEvent>
 #include <Qt>
 
@@ -135,10 +136,14 @@ TEST(Input, WheelStepsAndDoubleClicksKeepWhatTheirQtEventsCarried) {
     Input in;
     QtInputBridge bridge(in);
     bridge.SetViewHeight(100);
+    // Events made without a device would make Qt a process-wide default one, kept until exit.
+    const QPointingDevice mouse(QStringLiteral("test mouse"), 1, QInputDevice::DeviceType::Mouse,
+                                QPointingDevice::PointerType::Generic, QInputDevice::Capability::Position, 1,
+                                3);
     QWheelEvent notch({10.0, 20.0}, {10.0, 20.0}, {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+                      Qt::NoScrollPhase, false, Qt::MouseEventNotSynthesized, &mouse);
     QWheelEvent fine({30.0, 40.0}, {30.0, 40.0}, {}, {0, -30}, Qt::NoButton, Qt::ShiftModifier,
-                     Qt::NoScrollPhase, false);
+                     Qt::NoScrollPhase, false, Qt::MouseEventNotSynthesized, &mouse);
     ASSERT_TRUE(bridge.Handle(&notch));
     ASSERT_TRUE(bridge.Handle(&fine));
     in.BeginFrame();
@@ -157,7 +162,8 @@ TEST(Input, WheelStepsAndDoubleClicksKeepWhatTheirQtEventsCarried) {
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
                                     QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
         QMouseEvent e(type, at, at, at, Qt::MiddleButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MiddleButton, Qt::NoModifier);
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MiddleButton, Qt::NoModifier,
+                      &mouse);
         ASSERT_TRUE(bridge.Handle(&e));
         in.BeginFrame();
         EXPECT_EQ(in.GetMouseButtonDoubleClick(Input::MiddleButton), type == QEvent::MouseButtonDblClick);
