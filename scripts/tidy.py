@@ -83,10 +83,12 @@ class CleanCache:
         listed = self.deps.get(os.path.normpath(str(self.objects.get(source, ""))))
         if not self.enabled or listed is None:
             return None
-        deps = [Path(d) for d in sorted(set(listed))]
+        # Named relative to the checkout and sorted by those names: the same key wherever the
+        # checkout lies.
+        named = sorted({(self._name(Path(d)), Path(d)) for d in listed} | {(self._name(source), source)})
         digest = hashlib.sha256(self.salt.encode())
-        for dep in [source] + deps:
-            digest.update(f"{self._name(dep)}={self._hash(dep)};".encode())
+        for name, dep in named:
+            digest.update(f"{name}={self._hash(dep)};".encode())
         return digest.hexdigest()
 
     def clean(self, key: str | None) -> bool:
